@@ -1,0 +1,1 @@
+// the computer's choice of card; see computer.h

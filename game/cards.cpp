@@ -1,0 +1,20 @@
+// Names of the cards, as screen readers and tests know them.
+#include "game/cards.h"
+
+namespace orvane {
+
+std::string cardName(int c)
+{
+    if (c == kRedJoker)
+        return "Red joker";
+    if (c == kBlackJoker)
+        return "Black joker";
+    const int block = blockOf(c);
+    if (block == 0)
+        return "Card back";
+    static constexpr std::array<const char*, 11> ranks{"4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King", "Ace"};
+    const char* suit = block == kDiamonds ? "diamonds" : block == kSpades ? "spades" : block == kHearts ? "hearts" : "clubs";
+    return std::string(ranks[static_cast<std::size_t>(c - block)]) + " of " + suit;
+}
+
+} // namespace orvane

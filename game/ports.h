@@ -1,0 +1,86 @@
+// The few ways the hand flow reaches the outside world: the screen, the dialogs, the
+// network peer and the random source. Each has a Qt form and a scripted form for tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace orvane {
+
+struct MatchSettings;
+struct BidDialogState;
+enum class GameMode;
+
+// What is moving, so the window can give each kind of slide its own pace.
+enum class Motion { Card, Kitty, Trick };
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // The model changed: show it.
+    virtual void changed() = 0;
+    // One step of a slide of `steps` steps; the window paces slides by time, tests don't.
+    virtual void moved(Motion motion, int step, int steps) = 0;
+    // Timer1: empty the status line one second from now (a restart counts from now).
+    virtual void startTimer() = 0;
+};
+
+enum class Icon { None, Error, Question };
+enum class Buttons { Ok, YesNo };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // The options dialog: edits the names, table option and target in place; false on Cancel.
+    virtual bool options(MatchSettings& settings) = 0;
+    // The bid dialog, with its enabled options and selection; leaves the answer in `bid`.
+    virtual void bid(BidDialogState& bid) = 0;
+    // The network dialog: connects or hosts, writes the local name (and the host's table and
+    // target) into `settings`, and returns the game mode it leaves (Host, Remote or Cancelled).
+    virtual GameMode network(MatchSettings& settings) = 0;
+    // A message box; true for OK or Yes.
+    virtual bool message(const std::string& text, const std::string& title, Icon icon, Buttons buttons) = 0;
+    // An input box whose typing is hidden; nothing when cancelled.
+    virtual std::optional<std::string> password(const std::string& prompt, const std::string& title) = 0;
+};
+
+// The connection to the other player broke, or the other player broke the protocol.
+class PeerError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Peer {
+public:
+    virtual ~Peer() = default;
+    virtual void setReceiveLength(int n) = 0;
+    virtual void setSendLength(int n) = 0;
+    // Throw PeerError when the connection is gone.
+    virtual void send(const std::string& text) = 0;
+    virtual std::string receive() = 0;
+    virtual bool isOpen() const = 0;
+    virtual void close() = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    // Uniform in 0..n-1.
+    virtual int below(int n) = 0;
+};
+
+// One generator seeded once per run: from the system's entropy, or a fixed seed in tests.
+class SeededRandom : public Random {
+public:
+    SeededRandom() : m_engine(std::random_device{}()) {}
+    explicit SeededRandom(std::uint32_t seed) : m_engine(seed) {}
+    int below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+} // namespace orvane

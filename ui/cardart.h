@@ -1,0 +1,41 @@
+// The pictures of the table: card faces from the installed KDE card deck, the 32 back
+// designs, rendered at the screen's device-pixel ratio and cached.
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class QSvgRenderer;
+
+namespace orvane {
+
+class CardArt {
+public:
+    // Finds the deck among the installed card decks; an empty dir means the system's place.
+    explicit CardArt(const QString& deckDir = {});
+    ~CardArt();
+    CardArt(const CardArt&) = delete;
+    CardArt& operator=(const CardArt&) = delete;
+
+    // False when no usable deck was found; error() then says what is missing, for a message box.
+    bool ok() const;
+    QString error() const;
+
+    // Element name of a card code in the deck: "1_club" ... "king_heart", "red_joker".
+    static QString elementName(int code);
+
+    // A face, a back design (1..32) or a picture file stretched as a back, `size` in logical
+    // pixels, drawn at `dpr` device pixels per logical pixel.
+    QPixmap face(int code, QSize size, qreal dpr);
+    QPixmap back(int design, QSize size, qreal dpr);
+
+    static constexpr int kDesigns = 32;
+
+private:
+    struct Private;
+    Private* d;
+};
+
+} // namespace orvane
