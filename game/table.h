@@ -163,18 +163,18 @@ private:
     void takeKitty();
     void discardClick(int code);
     void playClick(int code);
-    void slideTo(Picture& p, int left, int top, Motion motion);
+    void slideTo(Picture& p, int left, int top, Motion motion = Motion::Card);
     void slideOpponentCard(int code);
     void layoutHand(int firstSlot);
     void setMenus(bool enabled);
+    void clearTable();
+    void startTimer();
     void setStatus(const std::string& text);
     void showChanges();
-    void fatalError(int check);
     void expectOki(int check);
-    int receiveCard();
     int receiveNumber(int low, int high, const char* what);
-    std::string receiveName();
-    void requirePeer();
+    int receiveLevel();
+    int receivePlayedCard();
 
     Screen& m_screen;
     Dialogs& m_dialogs;

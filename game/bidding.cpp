@@ -1,0 +1,239 @@
+// Settling the contract of a hand (against the computer, or bid for bid with a peer),
+// the kitty sliding to its holder, and the local holder's discard.
+#include "game/cards.h"
+#include "game/rules.h"
+#include "game/table.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+const std::string kWhile = "Wait while ";
+
+} // namespace
+
+void Table::biddingComputer()
+{
+    m_dialogs.bid(m_s.bid);
+    if (m_s.bid.answer == "prends") {
+        readBid();
+        m_s.oppcontract = 0;
+        appendContract(m_s.nom1, m_s.needed, m_s.trump);
+        m_s.nom2.visible = m_s.nom1.visible = true;
+        slideKitty(true);
+        takeKitty();
+        return;
+    }
+    // The computer takes a no-trumps contract at random, without a look at its cards.
+    m_s.oppcontract = 1;
+    const int level = computerContractLevel(m_random.below(10) + 1);
+    m_s.trump = kNoTrumps;
+    m_s.needed = 11 - level;
+    m_s.bidlevel = level;
+    appendContract(m_s.nom2, level, kNoTrumps);
+    slideKitty(false);
+    m_s.toi = true;
+    m_s.nom2.visible = m_s.nom1.visible = true;
+    setStatus("");
+    showChanges();
+    computerplay();
+}
+
+// The selected option of the bid dialog into `needed` and `trump`. A bid the dialog let
+// through although its option is disabled would not be higher than the opponent's: it
+// becomes the lowest bid still open.
+void Table::readBid()
+{
+    BidDialogState& b = m_s.bid;
+    if (b.selected < 1 || b.selected > kBidOptions)
+        b.selected = 1;
+    if (b.answer == "prends" && !b.enabled[static_cast<std::size_t>(b.selected - 1)]) {
+        for (int n = kBidOptions; n >= 1; --n) {
+            if (b.enabled[static_cast<std::size_t>(n - 1)]) {
+                b.selected = n;
+                break;
+            }
+        }
+    }
+    const Bid bid = bidOption(b.selected);
+    m_s.needed = bid.level;
+    m_s.trump = bid.suit;
+}
+
+void Table::appendContract(Label& name, int level, int suit)
+{
+    name.caption += " -" + numberText(level) + " " + std::string(suitWord(suit));
+}
+
+void Table::biddingNetwork()
+{
+    int oppLevel = 0;
+    int oppSuit = 0;
+    if (m_s.bidfirst == 1) {
+        m_dialogs.bid(m_s.bid);
+        readBid();
+        if (m_s.bid.answer != "prends")
+            m_s.needed = 0;
+        m_peer->send(std::to_string(m_s.needed));
+        expectOki(4);
+        m_peer->send(std::to_string(m_s.trump));
+        setStatus(kWhile + m_s.nom2.caption + " bids.");
+        showChanges();
+        oppLevel = receiveLevel();
+        m_peer->send("oki");
+        oppSuit = receiveNumber(0, 4, "a suit");
+        // The second bidder may not pass after a pass, and must bid higher than a bid.
+        if (m_s.needed == 0 && oppLevel == 0)
+            throw PeerError("The other player passed after your pass: the match cannot go on.");
+        if (oppLevel != 0 && m_s.needed != 0 && !bidHigher({oppLevel, oppSuit}, {m_s.needed, m_s.trump}))
+            throw PeerError("The other player's bid is not higher than yours: the match cannot go on.");
+        if (oppLevel == 0) {
+            m_s.oppcontract = 0;
+        } else {
+            m_s.oppcontract = 1;
+            m_s.needed = 11 - oppLevel;
+            m_s.trump = oppSuit;
+        }
+    } else {
+        setStatus(kWhile + m_s.nom2.caption + " bids.");
+        setMenus(false);
+        showChanges();
+        oppLevel = receiveLevel();
+        m_peer->send("oki");
+        oppSuit = receiveNumber(0, 4, "a suit");
+        setStatus("");
+        setMenus(true);
+        if (oppLevel == 0) {
+            m_s.bid.passEnabled = false;
+        } else {
+            m_s.bid.enabled = narrowedOptions({oppLevel, oppSuit});
+        }
+        showChanges();
+        m_dialogs.bid(m_s.bid);
+        // Nothing higher than 10 no trumps exists: then only a pass remains.
+        const bool anyOpen = std::find(m_s.bid.enabled.begin(), m_s.bid.enabled.end(), true) != m_s.bid.enabled.end();
+        if (!anyOpen)
+            m_s.bid.answer = "passe";
+        if (!m_s.bid.passEnabled)
+            m_s.bid.answer = "prends";
+        readBid();
+        if (m_s.bid.answer != "prends")
+            m_s.needed = 0;
+        m_peer->send(std::to_string(m_s.needed));
+        expectOki(5);
+        m_peer->send(std::to_string(m_s.trump));
+        if (m_s.needed != 0) {
+            m_s.oppcontract = 0;
+        } else {
+            m_s.oppcontract = 1;
+            m_s.needed = 11 - oppLevel;
+            m_s.trump = oppSuit;
+        }
+    }
+    endNetworkBidding(oppLevel);
+}
+
+void Table::endNetworkBidding(int oppLevel)
+{
+    m_s.bidfirst = m_s.bidfirst == 1 ? 0 : 1;
+    if (m_s.oppcontract == 0) {
+        appendContract(m_s.nom1, m_s.needed, m_s.trump);
+        slideKitty(true);
+        takeKitty();
+        setStatus("Choose 6 cards to discard");
+        setMenus(true);
+        m_s.nom2.visible = m_s.nom1.visible = true;
+        showChanges();
+        return;
+    }
+    slideKitty(false);
+    appendContract(m_s.nom2, oppLevel, m_s.trump);
+    setStatus(kWhile + m_s.settings.opponentName + " discards.");
+    m_s.nom2.visible = m_s.nom1.visible = true;
+    // The holder takes the kitty on its own table: any of those six may come back in play.
+    for (int k = 11; k <= 16; ++k) {
+        const int code = numberOf(m_s.back(k).tag);
+        if (isCard(code))
+            m_peerHolds[static_cast<std::size_t>(code - kFirstCode)] = true;
+    }
+    showChanges();
+    expectOki(6);
+    m_s.toi = true;
+    setStatus("");
+    m_s.bidlevel = oppLevel;
+    showChanges();
+    remoteplay();
+}
+
+// The six kitty backs slide off the table, one after the other, towards the holder.
+void Table::slideKitty(bool down)
+{
+    for (int k = 16; k >= 11; --k) {
+        Picture& p = m_s.back(k);
+        const int steps = down ? (kOffBottom - p.top) / kKittyStep + 1 : (p.top - kOffTop) / kKittyStep + 1;
+        for (int step = 1; down ? p.top <= kOffBottom : p.top >= kOffTop; ++step) {
+            p.top += down ? kKittyStep : -kKittyStep;
+            m_screen.moved(Motion::Kitty, step, steps);
+        }
+    }
+    showChanges();
+}
+
+void Table::takeKitty()
+{
+    for (int k = 11; k <= 16; ++k)
+        m_s.card(numberOf(m_s.back(k).tag)).top = kHandTop;
+    for (int k = 11; k <= 16; ++k)
+        m_s.card(numberOf(m_s.back(k).tag)).visible = true;
+    for (int k = 11; k <= 16; ++k)
+        m_s.mescartes.add(std::to_string(numberOf(m_s.back(k).tag)));
+    layoutHand(0);
+    m_s.todiscard = 6;
+    setStatus(m_s.network() ? "Choose 6 cards to discard" : "Choose 6 cards to discard.");
+    showChanges();
+}
+
+void Table::discardClick(int code)
+{
+    if (m_s.mescartes.find(code) < 0)
+        return; // only the sixteen hand cards can be marked
+    Picture& p = m_s.card(code);
+    if (p.top != kRaisedTop) {
+        m_s.mise.add(std::to_string(code));
+        p.top = kRaisedTop;
+        --m_s.todiscard;
+    } else {
+        m_s.mise.removeAt(m_s.mise.find(code));
+        p.top = kHandTop;
+        ++m_s.todiscard;
+    }
+    setStatus("Choose" + numberText(m_s.todiscard) + " cards to discard");
+    if (m_s.todiscard > 0) {
+        showChanges();
+        return;
+    }
+    // The sixth mark completes the discard at once.
+    for (int i = 0; i < m_s.mise.count(); ++i) {
+        const int c = m_s.mise.value(i);
+        m_s.card(c).visible = false;
+        m_s.mescartes.removeAt(m_s.mescartes.find(c));
+    }
+    m_s.mise.clear();
+    for (int k = 0; k < m_s.mescartes.count(); ++k) {
+        Picture& card = m_s.card(m_s.mescartes.value(k));
+        card.left = m_s.slotx[static_cast<std::size_t>(k + 3)];
+        card.top = kHandTop;
+    }
+    m_s.todiscard = -1;
+    setStatus("");
+    setMenus(true);
+    showChanges();
+    if (m_s.network())
+        m_peer->send("oki");
+    m_s.moi = true;
+    showChanges();
+}
+
+} // namespace orvane

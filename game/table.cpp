@@ -1,0 +1,310 @@
+// The table's menu commands, the reset and deal that open every hand, and the way out
+// of a network match that broke.
+#include "game/table.h"
+
+#include "game/cards.h"
+
+#include <cstdlib>
+
+namespace orvane {
+
+namespace {
+
+constexpr std::array<std::array<int, 2>, 6> kKittyPlaces{{
+    {2700, 2520}, {2730, 2475}, {2760, 2430}, {2790, 2400}, {2820, 2385}, {2850, 2370}}};
+
+constexpr const char* kDefaultDebugPassword = "pelumor";
+
+} // namespace
+
+std::string modeText(GameMode mode)
+{
+    switch (mode) {
+    case GameMode::Computer:
+        return "0";
+    case GameMode::Host:
+        return "host";
+    case GameMode::Remote:
+        return "remote";
+    case GameMode::Cancelled:
+        return "5";
+    case GameMode::None:
+        break;
+    }
+    return {};
+}
+
+Table::Table(Screen& screen, Dialogs& dialogs, Random& random, Peer* peer)
+    : m_screen(screen), m_dialogs(dialogs), m_random(random), m_peer(peer)
+{
+    load();
+}
+
+// The window's load: hand slots, the kitty's places, an empty status line.
+void Table::load()
+{
+    for (int k = 0; k < 16; ++k)
+        m_s.slotx[static_cast<std::size_t>(k)] = 1110 + 210 * k;
+    for (int k = 1; k <= 10; ++k) {
+        m_s.back(k).left = m_s.slotx[static_cast<std::size_t>(k + 2)];
+        m_s.back(k).top = 0;
+    }
+    for (std::size_t i = 0; i < kKittyPlaces.size(); ++i) {
+        Picture& p = m_s.deck[10 + i];
+        p.left = kKittyPlaces[i][0];
+        p.top = kKittyPlaces[i][1];
+        m_s.kittyx[i] = p.left;
+        m_s.kittyy[i] = p.top;
+    }
+    for (Picture& p : m_s.deck)
+        m_s.toFront(p);
+    m_s.levee1.caption = "0";
+    m_s.levee2.caption = "0";
+    m_s.score1.caption = " 0";
+    m_s.score2.caption = " 0";
+    m_s.status.caption.clear();
+    m_s.bid.enabled.fill(true);
+}
+
+void Table::playAgainstComputer()
+{
+    if (!m_dialogs.options(m_s.settings))
+        return; // cancelled: whatever game is under way goes on untouched
+    m_s.settings.scoreTable = std::to_string(m_s.settings.tableOption);
+    // A network match left for a game against the computer is over: closing tells the peer.
+    if (m_peer && m_peer->isOpen())
+        m_peer->close();
+    m_s.mode = GameMode::Computer;
+    m_s.score1.caption = " 0";
+    m_s.score2.caption = " 0";
+    newhand();
+}
+
+void Table::playInNetwork()
+{
+    const bool wasNetwork = m_s.network();
+    const GameMode mode = m_dialogs.network(m_s.settings);
+    if (mode != GameMode::Host && mode != GameMode::Remote) {
+        if (m_peer && m_peer->isOpen())
+            m_peer->close();
+        // A game against the computer goes on in its own mode; a network match whose
+        // connection the Cancel just closed cannot.
+        if (wasNetwork)
+            clearTable();
+        showChanges();
+        return;
+    }
+    m_s.mode = mode;
+    m_s.score1.caption = " 0";
+    m_s.score2.caption = " 0";
+    m_s.bidfirst = mode == GameMode::Host ? 1 : 0;
+    newhand();
+}
+
+void Table::toggleRules()
+{
+    if (m_s.rulesCheck) {
+        m_s.rulesCheck = false;
+        showChanges();
+        return;
+    }
+    m_s.rulesCheck = true;
+    showChanges();
+    m_dialogs.message("This option does not work perfectly. Some bugs can occur.\n\n"
+                      "If you try to play a card and the message 'You can't !' appears, disable this option.\n\n"
+                      "Sorry.",
+                      "Orvane", Icon::Error, Buttons::Ok);
+}
+
+bool Table::confirmExit()
+{
+    return m_dialogs.message("Are you sure ?", "Orvane", Icon::Question, Buttons::YesNo);
+}
+
+void Table::openDebugView()
+{
+    // The password is a setting, not a secret kept in the code; the default is the old word.
+    const char* configured = std::getenv("ORVANE_DEBUG_PASSWORD");
+    const std::string expected = configured ? configured : kDefaultDebugPassword;
+    const auto answer = m_dialogs.password("password?", "password?");
+    if (answer && *answer == expected) {
+        m_s.debugView = true;
+        showChanges();
+    }
+}
+
+void Table::timerFired()
+{
+    m_s.timerRunning = false;
+    m_s.status.caption.clear();
+    showChanges();
+}
+
+void Table::abandon(const std::string& why)
+{
+    if (m_peer && m_peer->isOpen())
+        m_peer->close();
+    clearTable();
+    showChanges();
+    m_dialogs.message(why, "Orvane", Icon::Error, Buttons::Ok);
+}
+
+// An idle table: the match is over, nothing lies on the cloth, the menus answer again.
+void Table::clearTable()
+{
+    for (Picture& p : m_s.carte)
+        p.visible = false;
+    for (Picture& p : m_s.deck)
+        p.visible = false;
+    for (Label* l : {&m_s.nom1, &m_s.nom2, &m_s.levee1, &m_s.levee2, &m_s.score1, &m_s.score2})
+        l->visible = false;
+    m_s.shape1 = m_s.shape2 = false;
+    m_s.moi = m_s.toi = false;
+    m_s.jeu.clear();
+    m_s.mise.clear();
+    m_s.todiscard = 0;
+    m_s.mode = GameMode::None;
+    m_s.status.caption.clear();
+    m_s.menusEnabled = true;
+}
+
+void Table::newhand()
+{
+    reset();
+    switch (m_s.mode) {
+    case GameMode::Computer:
+        deal();
+        break;
+    case GameMode::Host:
+        deal();
+        dealExchangeHost();
+        break;
+    case GameMode::Remote:
+        receiveDeal();
+        break;
+    case GameMode::None:
+    case GameMode::Cancelled:
+        // No side deals in these modes; the commands never start a hand in them.
+        setMenus(true);
+        showChanges();
+        return;
+    }
+    closeDeal();
+    if (m_s.network())
+        biddingNetwork();
+    else
+        biddingComputer();
+}
+
+void Table::reset()
+{
+    m_s.levee1.caption = "0";
+    m_s.levee2.caption = "0";
+    m_s.moi = m_s.toi = false;
+    m_s.bid.enabled.fill(true);
+    m_s.bid.passEnabled = true;
+    m_s.lastcard = 9;
+    m_s.nextback = 1;
+    m_s.mescartes.clear();
+    m_s.tescartes.clear();
+    m_s.diff.clear();
+    m_s.jeu.clear();
+    for (Picture& p : m_s.deck)
+        p.visible = true;
+    for (int k = 11; k <= 16; ++k) {
+        m_s.back(k).left = m_s.kittyx[static_cast<std::size_t>(k - 11)];
+        m_s.back(k).top = m_s.kittyy[static_cast<std::size_t>(k - 11)];
+    }
+    for (Label* l : {&m_s.levee1, &m_s.levee2, &m_s.score1, &m_s.score2})
+        l->visible = true;
+    m_s.shape1 = m_s.shape2 = true;
+    for (int k = 1; k <= 10; ++k) {
+        m_s.back(k).left = m_s.slotx[static_cast<std::size_t>(k + 2)];
+        m_s.back(k).top = 0;
+    }
+    for (Picture& p : m_s.carte) {
+        p.tag = "0";
+        p.visible = false;
+    }
+    m_peerHolds.fill(false);
+    setStatus("Dealing cards...");
+    setMenus(false);
+    showChanges();
+}
+
+// One card drawn uniformly among the 46 until it is one not dealt yet this hand.
+int Table::draw()
+{
+    for (;;) {
+        const int code = kFirstCode + m_random.below(kCardCount);
+        Picture& p = m_s.card(code);
+        if (p.tag != "1") {
+            p.tag = "1";
+            return code;
+        }
+    }
+}
+
+void Table::deal()
+{
+    for (int i = 0; i < 10; ++i) {
+        const int code = draw();
+        Picture& p = m_s.card(code);
+        p.visible = true;
+        p.top = kHandTop;
+        m_s.mescartes.add(std::to_string(code));
+    }
+    for (int i = 1; i <= 16; ++i) {
+        const int code = draw();
+        m_s.back(i).tag = std::to_string(code);
+        if (i <= 10)
+            m_s.tescartes.add(std::to_string(code));
+    }
+    layoutHand(3);
+    showChanges();
+}
+
+void Table::closeDeal()
+{
+    if (m_s.network()) {
+        m_peer->setReceiveLength(3);
+        m_peer->setSendLength(3);
+    }
+    m_s.nom2.caption = m_s.settings.opponentName;
+    m_s.nom1.caption = m_s.settings.localName;
+    showChanges();
+}
+
+// Lay out the hand from slot `firstSlot`, each card in front of its left neighbour.
+void Table::layoutHand(int firstSlot)
+{
+    for (int k = 0; k < m_s.mescartes.count(); ++k) {
+        Picture& p = m_s.card(m_s.mescartes.value(k));
+        p.left = m_s.slotx[static_cast<std::size_t>(k + firstSlot)];
+        p.top = kHandTop;
+        m_s.toFront(p);
+    }
+}
+
+void Table::setMenus(bool enabled)
+{
+    m_s.menusEnabled = enabled;
+}
+
+void Table::setStatus(const std::string& text)
+{
+    m_s.status.caption = text;
+}
+
+void Table::startTimer()
+{
+    m_s.timerRunning = true;
+    m_screen.startTimer();
+}
+
+void Table::showChanges()
+{
+    m_screen.changed();
+}
+
+} // namespace orvane
