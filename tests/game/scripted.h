@@ -1,0 +1,106 @@
+// Scripted stand-ins for the screen, the dialogs and the local player, so that whole
+// hands and matches run as plain tests.
+#pragma once
+
+#include "game/cards.h"
+#include "game/rules.h"
+#include "game/table.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvane::testing {
+
+struct ScriptedScreen : Screen {
+    int changes = 0;
+    int steps = 0;
+    int timerStarts = 0;
+    std::function<void()> onChanged;
+    void changed() override
+    {
+        ++changes;
+        if (onChanged)
+            onChanged();
+    }
+    void moved(Motion, int, int) override { ++steps; }
+    void startTimer() override { ++timerStarts; }
+};
+
+// Bid option for a level and suit.
+inline int option(int level, int suit) { return optionOf({level, suit}); }
+
+struct ScriptedDialogs : Dialogs {
+    std::function<bool(MatchSettings&)> onOptions = [](MatchSettings&) { return true; };
+    // Default: pass every bid the dialog allows passing, else take the lowest open bid.
+    std::function<void(BidDialogState&)> onBid = [](BidDialogState& b) {
+        if (b.passEnabled) {
+            b.answer = "passe";
+            return;
+        }
+        b.answer = "prends";
+        for (int n = kBidOptions; n >= 1; --n)
+            if (b.enabled[static_cast<std::size_t>(n - 1)]) {
+                b.selected = n;
+                break;
+            }
+    };
+    std::function<GameMode(MatchSettings&)> onNetwork = [](MatchSettings&) { return GameMode::Cancelled; };
+    std::vector<std::string> messages;
+    std::vector<std::string> titles;
+    bool answerYes = true;
+    std::optional<std::string> passwordAnswer;
+
+    bool options(MatchSettings& s) override { return onOptions(s); }
+    void bid(BidDialogState& b) override { onBid(b); }
+    GameMode network(MatchSettings& s) override { return onNetwork(s); }
+    bool message(const std::string& text, const std::string& title, Icon, Buttons buttons) override
+    {
+        messages.push_back(text);
+        titles.push_back(title);
+        return buttons == Buttons::Ok || answerYes;
+    }
+    std::optional<std::string> password(const std::string&, const std::string&) override { return passwordAnswer; }
+};
+
+inline auto bidOf(int level, int suit)
+{
+    return [level, suit](BidDialogState& b) {
+        b.selected = option(level, suit);
+        b.answer = "prends";
+    };
+}
+
+// The local player's move, whichever the table waits for: mark the first unmarked cards for
+// the discard, or play the first card the rules allow. False when the table waits for nothing.
+inline bool playOneStep(Table& table)
+{
+    const TableState& s = table.state();
+    if (s.todiscard > 0) {
+        for (int i = 0; i < s.mescartes.count(); ++i) {
+            const int c = s.mescartes.value(i);
+            if (s.card(c).top == kHandTop) {
+                table.cardClick(c);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (s.todiscard == -1 && s.moi && s.mescartes.count() > 0 && s.score1.visible) {
+        const std::vector<int> hand = s.mescartes.values();
+        std::vector<int> legal = hand;
+        if (s.jeu.count() == 1)
+            legal = legalSet(hand, s.jeu.value(0), s.trump, true);
+        int pick = hand.front();
+        for (int c : hand)
+            if (mayPlay(c, legal)) {
+                pick = c;
+                break;
+            }
+        table.cardClick(pick);
+        return true;
+    }
+    return false;
+}
+
+} // namespace orvane::testing

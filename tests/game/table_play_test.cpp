@@ -1,0 +1,354 @@
+// Bidding against the computer, the discard, card play, tricks, scoring and whole matches.
+#include "game/scripted.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace orvane {
+namespace {
+
+using testing::ScriptedDialogs;
+using testing::ScriptedScreen;
+
+struct PlayFixture : ::testing::Test {
+    ScriptedScreen screen;
+    ScriptedDialogs dialogs;
+    SeededRandom random{2024};
+    Table table{screen, dialogs, random};
+    TableState& s = table.state();
+
+    // Every dealt card is somewhere it should be: in a hand, on the trick, played or discarded.
+    void expectCardsAccountedFor(int playedTricks)
+    {
+        EXPECT_EQ(s.mescartes.count(), 10 - playedTricks);
+        EXPECT_EQ(numberOf(s.levee1.caption) + numberOf(s.levee2.caption), playedTricks);
+        EXPECT_EQ(s.lastcard, 9 - playedTricks);
+    }
+};
+
+TEST_F(PlayFixture, LocalBidTakesTheKittyAndTheDiscardMarksUnmarksAndCompletes)
+{
+    dialogs.onBid = testing::bidOf(7, kHeart);
+    table.playAgainstComputer();
+    EXPECT_EQ(s.nom1.caption, "You - 7 heart");
+    EXPECT_TRUE(s.nom1.visible && s.nom2.visible);
+    EXPECT_EQ(s.oppcontract, 0);
+    EXPECT_EQ(s.needed, 7);
+    EXPECT_EQ(s.trump, kHeart);
+    for (int k = 11; k <= 16; ++k)
+        EXPECT_GT(s.back(k).top, kOffBottom);
+    ASSERT_EQ(s.mescartes.count(), 16);
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(s.card(s.mescartes.value(k)).left, s.slotx[static_cast<std::size_t>(k)]);
+        EXPECT_TRUE(s.card(s.mescartes.value(k)).visible);
+    }
+    EXPECT_EQ(s.todiscard, 6);
+    EXPECT_EQ(s.status.caption, "Choose 6 cards to discard.");
+    EXPECT_FALSE(s.menusEnabled);
+
+    const std::vector<int> hand = s.mescartes.values();
+    table.cardClick(hand[3]);
+    EXPECT_EQ(s.card(hand[3]).top, kRaisedTop);
+    EXPECT_EQ(s.status.caption, "Choose 5 cards to discard");
+    table.cardClick(hand[3]); // unmark
+    EXPECT_EQ(s.card(hand[3]).top, kHandTop);
+    EXPECT_EQ(s.mise.count(), 0);
+    EXPECT_EQ(s.todiscard, 6);
+    EXPECT_EQ(s.status.caption, "Choose 6 cards to discard");
+
+    // Discard exactly the six highest: the last mark completes without confirmation.
+    for (int i = 10; i < 15; ++i)
+        table.cardClick(hand[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(s.status.caption, "Choose 1 cards to discard");
+    EXPECT_EQ(s.mise.count(), 5);
+    table.cardClick(hand[15]);
+    EXPECT_EQ(s.todiscard, -1);
+    EXPECT_EQ(s.mise.count(), 0);
+    ASSERT_EQ(s.mescartes.count(), 10);
+    for (int k = 0; k < 10; ++k) {
+        const Picture& p = s.card(hand[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(s.mescartes.value(k), hand[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(p.left, s.slotx[static_cast<std::size_t>(k + 3)]);
+        EXPECT_EQ(p.top, kHandTop);
+    }
+    for (int i = 10; i < 16; ++i)
+        EXPECT_FALSE(s.card(hand[static_cast<std::size_t>(i)]).visible);
+    EXPECT_TRUE(s.moi);
+    EXPECT_TRUE(s.menusEnabled);
+    EXPECT_TRUE(s.status.caption.empty());
+}
+
+TEST_F(PlayFixture, PassGivesTheComputerANoTrumpsContractAndItLeadsAtOnce)
+{
+    std::set<int> levels;
+    for (int hand = 0; hand < 60; ++hand) {
+        table.playAgainstComputer(); // the scripted dialog passes
+        EXPECT_EQ(s.oppcontract, 1);
+        EXPECT_EQ(s.trump, kNoTrumps);
+        EXPECT_GE(s.bidlevel, 6);
+        EXPECT_LE(s.bidlevel, 9);
+        EXPECT_EQ(s.needed, 11 - s.bidlevel);
+        EXPECT_EQ(s.nom2.caption, "Computer -" + numberText(s.bidlevel) + " no trumps");
+        for (int k = 11; k <= 16; ++k)
+            EXPECT_LT(s.back(k).top, kOffTop);
+        EXPECT_EQ(s.mescartes.count(), 10);
+        // The computer's lead is on the trick, out of its first back.
+        ASSERT_EQ(s.jeu.count(), 1);
+        EXPECT_FALSE(s.back(1).visible);
+        EXPECT_EQ(s.nextback, 2);
+        EXPECT_EQ(s.tescartes.count(), 9);
+        EXPECT_EQ(s.card(s.jeu.value(0)).left, kTrickLeft);
+        EXPECT_EQ(s.card(s.jeu.value(0)).top, kYourTrickTop);
+        EXPECT_TRUE(s.moi);
+        EXPECT_FALSE(s.toi);
+        EXPECT_TRUE(s.menusEnabled);
+        EXPECT_EQ(s.diff.count(), 0);
+        EXPECT_TRUE(s.status.caption.empty());
+        levels.insert(s.bidlevel);
+    }
+    EXPECT_EQ(levels, (std::set<int>{6, 7, 8, 9}));
+}
+
+TEST_F(PlayFixture, RefusedClickSaysYouCantAndALegalClickThenPlays)
+{
+    table.toggleRules();
+    // Find a deal where the computer leads a card of a block the local hand holds, and the
+    // hand also holds a card of another block.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        table.playAgainstComputer();
+        const int led = s.jeu.value(0);
+        const std::vector<int> hand = s.mescartes.values();
+        int legal = 0;
+        int illegal = 0;
+        for (int c : hand) {
+            if (isJoker(led))
+                break;
+            if (blockOf(c) == blockOf(led))
+                legal = c;
+            else
+                illegal = c;
+        }
+        if (!legal || !illegal)
+            continue;
+        const int timers = screen.timerStarts;
+        table.cardClick(illegal);
+        EXPECT_EQ(s.status.caption, "You can't !");
+        EXPECT_EQ(screen.timerStarts, timers + 1);
+        EXPECT_EQ(s.mescartes.values(), hand);
+        EXPECT_EQ(s.jeu.count(), 1);
+        EXPECT_TRUE(s.moi);
+        table.timerFired();
+        EXPECT_TRUE(s.status.caption.empty());
+        table.cardClick(legal);
+        EXPECT_EQ(s.mescartes.count(), 9);
+        EXPECT_EQ(numberOf(s.levee1.caption) + numberOf(s.levee2.caption), 1);
+        return;
+    }
+    FAIL() << "no deal gave a refusable card";
+}
+
+TEST_F(PlayFixture, ClicksOutOfTurnOrOffTheHandRowDoNothing)
+{
+    dialogs.onBid = testing::bidOf(6, kSpade);
+    table.playAgainstComputer();
+    for (int i = 0; i < 6; ++i)
+        testing::playOneStep(table);
+    ASSERT_TRUE(s.moi);
+    const int c = s.mescartes.value(0);
+    s.moi = false;
+    table.cardClick(c);
+    EXPECT_EQ(s.mescartes.count(), 10);
+    s.moi = true;
+    s.card(c).top = kRaisedTop;
+    table.cardClick(c);
+    EXPECT_EQ(s.mescartes.count(), 10);
+    s.card(c).top = kHandTop;
+    table.cardClick(c);
+    EXPECT_EQ(s.mescartes.count(), 9);
+}
+
+TEST_F(PlayFixture, TricksCountAndTheTakerLeads)
+{
+    dialogs.onBid = testing::bidOf(6, kSpade);
+    table.playAgainstComputer();
+    for (int i = 0; i < 6; ++i)
+        testing::playOneStep(table);
+    EXPECT_EQ(s.levee1.caption, "0");
+    for (int trick = 1; trick <= 9; ++trick) {
+        ASSERT_TRUE(s.moi);
+        const int before2 = numberOf(s.levee2.caption);
+        ASSERT_TRUE(testing::playOneStep(table));
+        if (numberOf(s.levee2.caption) > before2) {
+            // The computer took it and led again at once.
+            EXPECT_EQ(s.jeu.count(), 1);
+            EXPECT_EQ(s.levee2.caption, numberText(before2 + 1));
+        } else {
+            EXPECT_EQ(s.jeu.count(), 0);
+            EXPECT_EQ(s.levee1.caption, numberText(trick - before2));
+        }
+        EXPECT_TRUE(s.menusEnabled);
+        expectCardsAccountedFor(trick);
+        EXPECT_EQ(s.nextback, trick + 1 + (s.jeu.count() == 1 ? 1 : 0));
+    }
+}
+
+// The price of a hand and the status line, from a prepared end of hand.
+struct ScoreCase {
+    const char* table;
+    int oppcontract;
+    int level;
+    int suit;
+    int taken;
+    const char* status;
+    const char* score1;
+    const char* score2;
+};
+
+struct Scoring : PlayFixture, ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(Scoring, PricesTheContractForTheSideThatSucceeded)
+{
+    const ScoreCase& c = GetParam();
+    s.settings.scoreTable = c.table;
+    s.settings.target = "1000";
+    s.oppcontract = c.oppcontract;
+    s.trump = c.suit;
+    s.bidlevel = c.level;
+    s.needed = c.oppcontract ? 11 - c.level : c.level;
+    s.levee1.caption = numberText(c.taken);
+    s.score1.caption = " 0";
+    s.score2.caption = " 0";
+    s.mode = GameMode::Computer;
+    int nextHands = 0;
+    std::string reported;
+    dialogs.onBid = [&](BidDialogState& b) {
+        ++nextHands;
+        b.answer = "prends";
+    };
+    screen.onChanged = [&] {
+        if (reported.empty() && s.status.caption.find("points") != std::string::npos)
+            reported = s.status.caption;
+    };
+    table.scorehand();
+    EXPECT_EQ(reported, c.status);
+    EXPECT_EQ(s.score1.caption, c.score1);
+    EXPECT_EQ(s.score2.caption, c.score2);
+    EXPECT_EQ(nextHands, 1) << "the next hand starts at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, Scoring,
+    ::testing::Values(ScoreCase{"2", 0, 8, kSpade, 8, "You won 120 points.", " 120", " 0"},
+        ScoreCase{"2", 0, 8, kSpade, 7, "I won 120 points.", " 0", " 120"},
+        ScoreCase{"1", 1, 7, kNoTrumps, 4, "You won 220 points.", " 220", " 0"},
+        ScoreCase{"1", 1, 7, kNoTrumps, 3, "I won 220 points.", " 0", " 220"},
+        ScoreCase{"3", 0, 6, kHeart, 10, "You won 80 points.", " 80", " 0"},
+        ScoreCase{"3", 0, 6, kDiamond, 6, "You won 100 points.", " 100", " 0"},
+        ScoreCase{"1", 0, 10, kNoTrumps, 10, "You won 520 points.", " 520", " 0"},
+        ScoreCase{"2", 0, 10, kNoTrumps, 0, "I won 600 points.", " 0", " 600"}));
+
+struct MatchEnd : PlayFixture {
+    void endHand(const char* score1, int taken)
+    {
+        s.settings.scoreTable = "1";
+        s.settings.target = "500";
+        s.oppcontract = 0;
+        s.trump = kNoTrumps;
+        s.needed = 6;
+        s.levee1.caption = numberText(taken);
+        s.score1.caption = score1;
+        s.score2.caption = " 0";
+        s.score1.visible = s.nom1.visible = s.moi = true;
+        s.mode = GameMode::Computer;
+        table.scorehand();
+    }
+};
+
+TEST_F(MatchEnd, ExactlyTheTargetEndsTheMatch)
+{
+    endHand(" 380", 6); // 380 + 120 = 500
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Bravo ! You won !");
+    EXPECT_EQ(dialogs.titles[0], "Orvane");
+    EXPECT_FALSE(s.score1.visible || s.nom1.visible || s.moi || s.levee1.visible || s.shape1);
+}
+
+TEST_F(MatchEnd, TenShortOfTheTargetGoesOn)
+{
+    int hands = 0;
+    dialogs.onBid = [&](BidDialogState& b) {
+        ++hands;
+        b.answer = "prends";
+    };
+    endHand(" 370", 6); // 490
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(hands, 1);
+    EXPECT_EQ(s.score1.caption, " 490");
+}
+
+TEST_F(MatchEnd, TheOpponentReachingTheTargetSaysYeah)
+{
+    endHand(" 0", 2);
+    EXPECT_TRUE(dialogs.messages.empty());
+    dialogs.onBid = [](BidDialogState& b) { b.answer = "prends"; };
+    s.score2.caption = " 400";
+    s.levee1.caption = "0";
+    s.needed = 6;
+    s.oppcontract = 0;
+    s.trump = kNoTrumps;
+    table.scorehand();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Yeah ! I won !");
+}
+
+// Whole matches with a scripted player who always plays its first legal card.
+struct WholeMatch : ::testing::TestWithParam<unsigned> {};
+
+TEST_P(WholeMatch, PlaysToTheTargetWithEveryCardAccountedFor)
+{
+    ScriptedScreen screen;
+    ScriptedDialogs dialogs;
+    SeededRandom random{GetParam()};
+    Table table{screen, dialogs, random};
+    const TableState& s = table.state();
+    int hand = 0;
+    dialogs.onBid = [&](BidDialogState& b) {
+        ++hand;
+        // Alternate between bidding and passing, so both contract holders come up.
+        if (hand % 2) {
+            b.answer = "prends";
+            b.selected = testing::option(6 + hand % 3, hand % 5);
+        } else {
+            b.answer = "passe";
+        }
+    };
+    dialogs.onOptions = [](MatchSettings& m) {
+        m.tableOption = 2;
+        m.target = "1000";
+        return true;
+    };
+    table.playAgainstComputer();
+    int moves = 0;
+    int previousTotal = 0;
+    while (testing::playOneStep(table)) {
+        ASSERT_LT(++moves, 20000);
+        const int total = numberOf(s.score1.caption) + numberOf(s.score2.caption);
+        EXPECT_GE(total, previousTotal);
+        previousTotal = total;
+        if (s.todiscard == -1 && s.score1.visible) {
+            EXPECT_LE(s.jeu.count(), 1);
+            EXPECT_EQ(numberOf(s.levee1.caption) + numberOf(s.levee2.caption), 9 - s.lastcard);
+            EXPECT_EQ(s.tescartes.count(), s.lastcard + 1 - (s.jeu.count() == 1 && s.moi ? 1 : 0));
+        }
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0] == "Bravo ! You won !" || dialogs.messages[0] == "Yeah ! I won !");
+    EXPECT_TRUE(numberOf(s.score1.caption) >= 1000 || numberOf(s.score2.caption) >= 1000);
+    EXPECT_FALSE(s.score1.visible);
+    EXPECT_GT(hand, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, ::testing::Values(1u, 7u, 99u, 2025u));
+
+} // namespace
+} // namespace orvane
