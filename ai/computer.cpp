@@ -23,6 +23,7 @@ ComputerChoice voidPlay(std::span<const int> hand, int trump)
 {
     ComputerChoice choice;
     choice.index = kNoCard;
+    choice.diff.reserve(hand.size());
     const int trumpBlock = isSuitContract(trump) ? blockOfSuit(trump) : 0;
     int lowestGap = 0;
     for (std::size_t i = 0; i < hand.size(); ++i) {
@@ -86,6 +87,7 @@ ComputerChoice computerLead(std::span<const int> hand, int trump)
 {
     ComputerChoice choice;
     choice.index = hand.empty() ? kNoCard : 0;
+    choice.diff.reserve(hand.size());
     int best = kNoCard;
     for (std::size_t i = 0; i < hand.size(); ++i) {
         const int g = gap(workingCode(hand[i], trump));
@@ -108,6 +110,7 @@ ComputerChoice computerFollow(std::span<const int> hand, int led, int trump)
         return voidPlay(hand, trump);
 
     ComputerChoice choice;
+    choice.diff.reserve(hand.size());
     int above = kNoCard; // the cheapest card that wins inside the block
     int below = kNoCard; // else the lowest card of the block
     for (std::size_t i = 0; i < hand.size(); ++i) {
