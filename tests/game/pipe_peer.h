@@ -39,7 +39,7 @@ public:
             throw PeerError("The connection to the other player was lost.");
         m_out->queue.push_back({text, m_sendLength});
         ++sent;
-        log.push_back(text);
+        log.push_back({text, m_sendLength});
         m_out->ready.notify_all();
     }
     std::string receive() override
@@ -67,7 +67,7 @@ public:
 
     int sent = 0;
     int lengthMismatches = 0;
-    std::vector<std::string> log;
+    std::vector<PipeMessage> log;
 
 private:
     std::shared_ptr<Pipe> m_in;

@@ -188,7 +188,10 @@ std::vector<std::string> recordHost(unsigned seed)
     std::thread r([&] { remote.run(); });
     h.join();
     r.join();
-    return host.peer.log;
+    std::vector<std::string> said;
+    for (const auto& m : host.peer.log)
+        said.push_back(m.text);
+    return said;
 }
 
 struct Hostile : ::testing::Test {

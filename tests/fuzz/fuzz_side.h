@@ -1,0 +1,36 @@
+// How the fuzzed table's own player behaves, decided by the input's first byte: which side
+// it sits on and whether it bids or passes. The seed maker plays by the same rules, so its
+// recorded games replay exactly.
+#pragma once
+
+#include "game/scripted.h"
+
+#include <cstdint>
+
+namespace orvane::testing {
+
+inline GameMode fuzzMode(std::uint8_t setup) { return setup & 1 ? GameMode::Host : GameMode::Remote; }
+
+inline void scriptFuzzSide(ScriptedDialogs& dialogs, int& hands, std::uint8_t setup)
+{
+    const GameMode mode = fuzzMode(setup);
+    dialogs.onNetwork = [mode](MatchSettings& m) {
+        m.scoreTable = "1";
+        return mode;
+    };
+    dialogs.onBid = [&hands, setup](BidDialogState& b) {
+        ++hands;
+        if (b.passEnabled && ((setup >> 1) + hands) % 2) {
+            b.answer = "passe";
+            return;
+        }
+        b.answer = "prends";
+        for (int n = kBidOptions; n >= 1; --n)
+            if (b.enabled[static_cast<std::size_t>(n - 1)]) {
+                b.selected = n;
+                break;
+            }
+    };
+}
+
+} // namespace orvane::testing
