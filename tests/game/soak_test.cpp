@@ -1,0 +1,141 @@
+// A long soak of the real hand flow: thousands of hands against the computer and between
+// two tables, every trick checked, and the heap watched from hand to hand.
+#include "fuzz/consistency.h"
+#include "game/pipe_peer.h"
+#include "game/scripted.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <thread>
+
+namespace orvane {
+namespace {
+
+using testing::ScriptedDialogs;
+using testing::ScriptedScreen;
+
+constexpr int kComputerHands = 3000;
+
+std::size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// Checks made whenever the table shows a change: nothing inconsistent, and between tricks
+// every dealt card accounted for.
+void checkTable(const TableState& s, bool againstComputer)
+{
+    const std::string why = testing::inconsistency(s);
+    ASSERT_EQ(why, "");
+    // Between tricks of a hand in play (a turn marker shows once the bidding is over).
+    if (s.todiscard != -1 || s.jeu.count() != 0 || !(s.moi || s.toi) || s.lastcard < 0)
+        return;
+    const int tricks = numberOf(s.levee1.caption) + numberOf(s.levee2.caption);
+    ASSERT_EQ(tricks, 9 - s.lastcard);
+    ASSERT_EQ(s.mescartes.count(), s.lastcard + 1);
+    if (againstComputer) {
+        ASSERT_EQ(s.tescartes.count(), s.lastcard + 1);
+    }
+}
+
+TEST(Soak, ThousandsOfHandsAgainstTheComputer)
+{
+    ScriptedScreen screen;
+    ScriptedDialogs dialogs;
+    SeededRandom random(77);
+    Table table(screen, dialogs, random);
+    const TableState& s = table.state();
+    int hands = 0;
+    int scores[2] = {0, 0};
+    std::size_t heapAtStart = 0;
+    dialogs.onBid = [&](BidDialogState& b) {
+        // Exactly one side scored the hand just played.
+        const int now[2] = {numberOf(s.score1.caption), numberOf(s.score2.caption)};
+        if (hands > 0 && now[0] + now[1] > 0) {
+            EXPECT_NE(now[0] > scores[0], now[1] > scores[1]) << "hand " << hands;
+        }
+        scores[0] = now[0];
+        scores[1] = now[1];
+        ++hands;
+        if (hands == 200)
+            heapAtStart = heapInUse();
+        b.answer = hands % 3 ? "prends" : "passe";
+        b.selected = 1 + hands % kBidOptions;
+    };
+    dialogs.onOptions = [](MatchSettings& m) {
+        m.tableOption = 1;
+        m.target = "1000";
+        return true;
+    };
+    screen.onChanged = [&] { checkTable(s, true); };
+    while (hands < kComputerHands) {
+        scores[0] = scores[1] = 0;
+        table.playAgainstComputer();
+        while (testing::playOneStep(table)) {
+        }
+        ASSERT_FALSE(::testing::Test::HasFailure());
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    // The table holds the same things every hand: its heap must not creep upwards.
+    EXPECT_LT(heapInUse(), heapAtStart + 64 * 1024);
+#endif
+}
+
+TEST(Soak, HundredsOfHandsBetweenTwoTables)
+{
+    struct Side {
+        ScriptedScreen screen;
+        ScriptedDialogs dialogs;
+        SeededRandom random{3};
+        testing::PipePeer peer;
+        Table table;
+        int hands = 0;
+        Side(std::shared_ptr<testing::Pipe> in, std::shared_ptr<testing::Pipe> out, GameMode mode)
+            : peer(std::move(in), std::move(out)), table(screen, dialogs, random, &peer)
+        {
+            dialogs.onNetwork = [mode](MatchSettings& m) {
+                m.scoreTable = "1";
+                m.networkTarget = "1000";
+                return mode;
+            };
+            dialogs.onBid = [this](BidDialogState& b) {
+                ++hands;
+                if (b.passEnabled && hands % 2) {
+                    b.answer = "passe";
+                    return;
+                }
+                if (b.passEnabled) {
+                    b.answer = "prends";
+                    b.selected = 1 + hands % kBidOptions;
+                    return;
+                }
+                ScriptedDialogs().onBid(b); // the second bidder after a pass must bid
+            };
+            screen.onChanged = [this] { checkTable(table.state(), false); };
+        }
+        void play(int matches)
+        {
+            for (int m = 0; m < matches; ++m) {
+                table.playInNetwork();
+                while (testing::playOneStep(table)) {
+                }
+            }
+        }
+    };
+    auto toRemote = std::make_shared<testing::Pipe>();
+    auto toHost = std::make_shared<testing::Pipe>();
+    Side host(toHost, toRemote, GameMode::Host);
+    Side remote(toRemote, toHost, GameMode::Remote);
+    constexpr int kMatches = 40;
+    std::thread h([&] { host.play(kMatches); });
+    std::thread r([&] { remote.play(kMatches); });
+    h.join();
+    r.join();
+    EXPECT_EQ(host.hands, remote.hands);
+    EXPECT_GT(host.hands, 300);
+    EXPECT_EQ(host.peer.sent + remote.peer.sent, 84 * host.hands);
+}
+
+} // namespace
+} // namespace orvane
