@@ -1,0 +1,22 @@
+// The About box `splash`: the first window of the program, and the "About..." command's box.
+#pragma once
+
+#include <QDialog>
+
+namespace orvane {
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget* parent = nullptr);
+
+    // Centred on the screen, not blocking: start-up goes on when OK is pressed.
+    void showCentred();
+    // Modal, for the "About..." command.
+    void runModal();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace orvane

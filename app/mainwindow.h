@@ -1,0 +1,71 @@
+// Form1, the table window: owns the table model and its ports, draws the model through the
+// TableView, and turns menu commands, card clicks and the timer into calls of the table.
+#pragma once
+
+#include "app/help.h"
+#include "app/qtports.h"
+#include "game/ports.h"
+#include "game/table.h"
+#include "net/connection.h"
+#include "ui/cardart.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+
+namespace orvane {
+
+class AboutBox;
+class TableView;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up: the About box first; its OK brings up the table.
+    void start();
+    // Shows the table window, centred on the screen the first time.
+    void showTable();
+
+    Table& table() { return m_table; }
+    TableView& view() { return *m_view; }
+    QtDialogs& dialogs() { return m_dialogs; }
+    AboutBox& splash() { return *m_splash; }
+    // True while a flow started by the window runs (a slide, a dialog, a wait for the peer).
+    bool busy() const { return m_busy; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void sync();
+    void chooseBacks();
+    // Runs a flow of the table, catching whatever it throws before it reaches Qt.
+    template <class Flow>
+    void runFlow(Flow&& flow);
+    void recover(const char* why);
+
+    CardArt m_art;
+    Connection m_connection;
+    SeededRandom m_random;
+    TableView* m_view;
+    QtScreen m_screen;
+    QtDialogs m_dialogs;
+    Table m_table;
+    AboutBox* m_splash;
+    HelpPage m_help;
+
+    QMenu* m_mnu1 = nullptr;
+    QMenu* m_mnu2 = nullptr;
+    QAction* m_mnu3 = nullptr;
+    QAction* m_rules = nullptr;
+    bool m_busy = false;
+    bool m_quitRequested = false;
+    bool m_shown = false;
+};
+
+} // namespace orvane

@@ -1,0 +1,148 @@
+// The screen paces each slide to a fixed duration, showing the latest state at most once a
+// frame; the dialogs are the real modal windows.
+#include "app/qtports.h"
+
+#include "app/optionsdialog.h"
+#include "game/table.h"
+#include "net/connection.h"
+#include "net/networkdialog.h"
+#include "ui/biddialog.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace orvane {
+
+QtScreen::QtScreen(std::function<void()> show) : m_show(std::move(show))
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kStatusTimerMs);
+    m_clock.start();
+}
+
+void QtScreen::changed()
+{
+    m_show();
+}
+
+int QtScreen::durationOf(Motion motion)
+{
+    switch (motion) {
+    case Motion::Kitty:
+        return kKittyBackSlideMs;
+    case Motion::Trick:
+        return kTrickCardSlideMs;
+    case Motion::Card:
+        break;
+    }
+    return kCardSlideMs;
+}
+
+void QtScreen::moved(Motion motion, int step, int steps)
+{
+    steps = std::max(steps, 1);
+    step = std::clamp(step, 1, steps);
+    if (step == 1 || motion != m_motion) {
+        m_clock.restart();
+        m_lastShown = 0;
+        m_motion = motion;
+    }
+    // When this step is due, counted from the start of the slide.
+    const qint64 due = qint64{durationOf(motion)} * step / steps;
+    // The model runs on through the steps between two frames without waiting.
+    if (step < steps && due - m_lastShown < kFrameMs)
+        return;
+    m_lastShown = due;
+    m_show();
+    waitUntil(due);
+}
+
+// Lets the window paint and answer while the slide waits for its time. Input cannot start
+// another flow meanwhile: the window ignores it while a flow runs.
+void QtScreen::waitUntil(qint64 ms)
+{
+    const qint64 remaining = ms - m_clock.elapsed();
+    if (remaining <= 0) {
+        // Behind time on a slow machine: no wait, but the frame still gets painted.
+        QCoreApplication::processEvents();
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(remaining), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void QtScreen::startTimer()
+{
+    m_timer.start();
+}
+
+QtDialogs::QtDialogs(QWidget* parent, Connection& connection) : m_parent(parent), m_connection(connection) {}
+
+QtDialogs::~QtDialogs() = default;
+
+OptionsDialog& QtDialogs::optionsDialog()
+{
+    if (!m_options)
+        m_options = std::make_unique<OptionsDialog>(m_parent);
+    return *m_options;
+}
+
+BidDialog& QtDialogs::bidDialog()
+{
+    if (!m_bid)
+        m_bid = std::make_unique<BidDialog>(m_parent);
+    return *m_bid;
+}
+
+bool QtDialogs::options(MatchSettings& settings)
+{
+    return optionsDialog().run(settings);
+}
+
+void QtDialogs::bid(BidDialogState& bid)
+{
+    bidDialog().run(bid);
+}
+
+GameMode QtDialogs::network(MatchSettings& settings)
+{
+    if (!m_network)
+        m_network = std::make_unique<NetworkDialog>(m_connection, m_parent);
+    return m_network->run(settings);
+}
+
+bool QtDialogs::message(const std::string& text, const std::string& title, Icon icon, Buttons buttons)
+{
+    const QMessageBox::Icon boxIcon = icon == Icon::Error ? QMessageBox::Critical
+                                      : icon == Icon::Question ? QMessageBox::Question
+                                                               : QMessageBox::NoIcon;
+    const QMessageBox::StandardButtons boxButtons =
+        buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox box(boxIcon, QString::fromStdString(title), QString::fromStdString(text), boxButtons, m_parent);
+    // The text may carry what a peer sent: show it as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == Buttons::YesNo)
+        box.setDefaultButton(QMessageBox::Yes);
+    const int answer = box.exec();
+    return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogs::password(const std::string& prompt, const std::string& title)
+{
+    QInputDialog box(m_parent);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setTextEchoMode(QLineEdit::Password);
+    box.setInputMode(QInputDialog::TextInput);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue().toStdString();
+}
+
+} // namespace orvane

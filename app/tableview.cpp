@@ -1,0 +1,315 @@
+// The table window's cloth: lays out the controls in twips and mirrors the model onto them.
+#include "app/tableview.h"
+
+#include "app/cardpicture.h"
+#include "app/twips.h"
+#include "game/cards.h"
+#include "game/table.h"
+#include "ui/backs.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <numeric>
+
+namespace orvane {
+
+namespace {
+
+const QColor kCloth(0, 128, 0);
+
+// A turn marker: our own picture when the resources hold it, else a drawn arrow pointing to
+// the player whose turn it is.
+class TurnMarker : public QWidget {
+public:
+    TurnMarker(const char* resource, bool pointsDown, QWidget* parent)
+        : QWidget(parent), m_resource(QString::fromLatin1(resource)), m_pointsDown(pointsDown)
+    {
+        if (QFile::exists(m_resource))
+            m_renderer = new QSvgRenderer(m_resource, this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (m_renderer && m_renderer->isValid()) {
+            m_renderer->render(&painter, QRectF(rect()));
+            return;
+        }
+        const qreal w = width();
+        const qreal h = height();
+        QPainterPath arrow;
+        const qreal tip = m_pointsDown ? h - 1 : 1;
+        const qreal base = m_pointsDown ? h * 0.45 : h * 0.55;
+        const qreal tail = m_pointsDown ? 1 : h - 1;
+        arrow.moveTo(w / 2, tip);
+        arrow.lineTo(w - 1, base);
+        arrow.lineTo(w * 0.68, base);
+        arrow.lineTo(w * 0.68, tail);
+        arrow.lineTo(w * 0.32, tail);
+        arrow.lineTo(w * 0.32, base);
+        arrow.lineTo(1, base);
+        arrow.closeSubpath();
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(255, 215, 0));
+        painter.drawPath(arrow);
+    }
+
+private:
+    QString m_resource;
+    bool m_pointsDown;
+    QSvgRenderer* m_renderer = nullptr;
+};
+
+QFrame* makeBox(QWidget* parent, const char* name, QRect place)
+{
+    auto* box = new QFrame(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    box->setPalette(palette);
+    box->hide();
+    return box;
+}
+
+struct ListPlace {
+    const char* name;
+    const char* description;
+    QRect place;
+};
+
+const std::array<ListPlace, 6> kLists{{
+    {"mescartes", "Your cards", twipRect(510, 1830, 615, 2625)},
+    {"tescartes", "Opponent's cards", twipRect(1110, 1830, 615, 2625)},
+    {"jeu", "Cards of the trick", twipRect(1710, 1830, 495, 2625)},
+    {"diff", "Computer's working values", twipRect(2190, 1830, 495, 2625)},
+    {"mise", "Cards marked for discard", twipRect(4020, 1830, 900, 2625)},
+    {"ver", "Cards you may play", twipRect(4935, 1830, 735, 2625)},
+}};
+
+} // namespace
+
+TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1Cloth"));
+    setFixedSize(pixels(kTableWidth), pixels(kTableHeight));
+    setAutoFillBackground(true);
+    QPalette cloth = palette();
+    cloth.setColor(QPalette::Window, kCloth);
+    cloth.setColor(QPalette::WindowText, Qt::black);
+    setPalette(cloth);
+
+    // Created back to front: labels and boxes lie under the cards, the debug lists over them.
+    const QFont plain = tableFont(kDialogPoints);
+    m_nom2 = makeLabel("nom2", twipRect(60, 45, 1680, 1425), plain, "Opponent's name and contract");
+    m_toi = new TurnMarker(kToiResource, false, this);
+    m_toi->setObjectName(QStringLiteral("toi"));
+    m_toi->setGeometry(twipRect(30, 1455, 405, 525));
+    m_toi->setAccessibleName(QStringLiteral("Opponent's turn"));
+    m_toi->hide();
+    m_shape1 = makeBox(this, "Shape1", twipRect(30, 2025, 405, 345));
+    m_levee2 = makeLabel("levee2", twipRect(60, 2025, 375, 345), tableFont(15.75, true), "Opponent's tricks");
+    m_score2 = makeLabel("score2", twipRect(30, 2355, 405, 195), tableFont(6.75), "Opponent's score");
+    m_score1 = makeLabel("score1", twipRect(30, 3810, 405, 195), tableFont(6.75), "Your score");
+    m_shape2 = makeBox(this, "Shape2", twipRect(30, 3990, 405, 345));
+    m_levee1 = makeLabel("levee1", twipRect(60, 3990, 375, 345), tableFont(15.75, true), "Your tricks");
+    m_moi = new TurnMarker(kMoiResource, true, this);
+    m_moi->setObjectName(QStringLiteral("moi"));
+    m_moi->setGeometry(twipRect(30, 4395, 405, 525));
+    m_moi->setAccessibleName(QStringLiteral("Your turn"));
+    m_moi->hide();
+    m_nom1 = makeLabel("nom1", twipRect(30, 4995, 1515, 1695), plain, "Your name and contract");
+    m_status = makeLabel("status", twipRect(0, 6675, 6885, 285), tableFont(9.75, true), "Status line");
+    m_label1 = makeLabel("Label1", twipRect(6825, 6660, 135, 150), plain, "Double-click opens the debug view");
+    m_label1->setAccessibleName(QStringLiteral("Debug view"));
+    m_label1->installEventFilter(this);
+
+    for (QLabel* label : {m_nom1, m_nom2})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel* label : {m_levee1, m_levee2, m_status})
+        label->setAlignment(Qt::AlignCenter);
+    for (QLabel* label : {m_nom1, m_nom2})
+        label->setWordWrap(true);
+    for (QLabel* label : {m_score1, m_score2, m_status, m_label1})
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    for (QLabel* label : {m_score1, m_score2, m_status}) {
+        QPalette palette = label->palette();
+        const bool window = label != m_status; // the scores wear the window colours
+        palette.setColor(QPalette::Window, window ? palette.color(QPalette::Base) : palette.color(QPalette::Button));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
+    m_levee1->setText(QStringLiteral("0"));
+    m_levee2->setText(QStringLiteral("0"));
+    m_score1->setText(QStringLiteral(" 0"));
+    m_score2->setText(QStringLiteral(" 0"));
+    m_status->show();
+    m_label1->show();
+
+    for (int k = 1; k <= 16; ++k) {
+        auto* back = new CardPicture(art, 0, this);
+        back->setObjectName(QStringLiteral("deck%1").arg(k));
+        if (k > 10)
+            back->setToolTip(QStringLiteral("Mise"));
+        back->hide();
+        m_backs[static_cast<std::size_t>(k - 1)] = back;
+    }
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        auto* face = new CardPicture(art, code, this);
+        face->setObjectName(QStringLiteral("carte%1").arg(code));
+        face->hide();
+        connect(face, &QAbstractButton::clicked, this, [this, code] { emit cardClicked(code); });
+        m_faces[static_cast<std::size_t>(code - kFirstCode)] = face;
+    }
+    for (std::size_t i = 0; i < kLists.size(); ++i) {
+        auto* list = new QListWidget(this);
+        list->setObjectName(QString::fromLatin1(kLists[i].name));
+        list->setAccessibleName(QString::fromLatin1(kLists[i].name));
+        list->setAccessibleDescription(QString::fromLatin1(kLists[i].description));
+        list->setGeometry(kLists[i].place);
+        list->setFont(plain);
+        list->hide();
+        m_lists[i] = list;
+    }
+}
+
+QLabel* TableView::makeLabel(const char* name, QRect place, const QFont& font, const char* description)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    // Names come from the other player over the network: never read them as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAccessibleDescription(QString::fromLatin1(description));
+    label->hide();
+    return label;
+}
+
+CardPicture* TableView::face(int code) const
+{
+    return isCard(code) ? m_faces[static_cast<std::size_t>(code - kFirstCode)] : nullptr;
+}
+
+CardPicture* TableView::back(int k) const
+{
+    return k >= 1 && k <= 16 ? m_backs[static_cast<std::size_t>(k - 1)] : nullptr;
+}
+
+bool TableView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_label1 && event->type() == QEvent::MouseButtonDblClick) {
+        emit debugRequested();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TableView::syncLabel(QLabel* label, const Label& model)
+{
+    const QString text = QString::fromStdString(model.caption);
+    if (label->text() != text)
+        label->setText(text);
+    label->setVisible(model.visible);
+}
+
+void TableView::syncList(int index, const CardList& list, bool visible)
+{
+    const auto i = static_cast<std::size_t>(index);
+    if (visible) {
+        QStringList items;
+        for (const std::string& item : list.items())
+            items << QString::fromStdString(item);
+        if (items != m_listItems[i]) {
+            m_lists[i]->clear();
+            m_lists[i]->addItems(items);
+            m_listItems[i] = items;
+        }
+    }
+    m_lists[i]->setVisible(visible);
+}
+
+void TableView::syncBacks(const TableState& state)
+{
+    if (state.backFile != m_backFile) {
+        m_backFile = state.backFile;
+        m_backPicture = m_backFile.empty() ? QPixmap() : loadBackPicture(QString::fromStdString(m_backFile));
+    }
+    for (CardPicture* back : m_backs)
+        back->setBack(state.backDesign, m_backPicture);
+}
+
+// Brings the card pictures to the front in ascending order of their stacking number.
+void TableView::restack(const TableState& state)
+{
+    std::vector<int> z;
+    z.reserve(m_faces.size() + m_backs.size());
+    for (const Picture& p : state.carte)
+        z.push_back(p.z);
+    for (const Picture& p : state.deck)
+        z.push_back(p.z);
+    if (z == m_stack)
+        return;
+    m_stack = z;
+    std::vector<std::size_t> order(z.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&z](std::size_t a, std::size_t b) { return z[a] < z[b]; });
+    for (std::size_t i : order) {
+        if (i < m_faces.size())
+            m_faces[i]->raise();
+        else
+            m_backs[i - m_faces.size()]->raise();
+    }
+    for (QListWidget* list : m_lists)
+        list->raise();
+}
+
+void TableView::sync(const TableState& state)
+{
+    const auto place = [](QWidget* w, const Picture& p) {
+        const QPoint at(pixels(p.left), pixels(p.top));
+        if (w->pos() != at)
+            w->move(at);
+        w->setVisible(p.visible);
+    };
+    for (std::size_t i = 0; i < m_faces.size(); ++i)
+        place(m_faces[i], state.carte[i]);
+    for (std::size_t i = 0; i < m_backs.size(); ++i)
+        place(m_backs[i], state.deck[i]);
+    syncBacks(state);
+    restack(state);
+
+    syncLabel(m_nom1, state.nom1);
+    syncLabel(m_nom2, state.nom2);
+    syncLabel(m_levee1, state.levee1);
+    syncLabel(m_levee2, state.levee2);
+    syncLabel(m_score1, state.score1);
+    syncLabel(m_score2, state.score2);
+    syncLabel(m_status, state.status);
+    m_status->show(); // the status line is always there, empty or not
+    m_shape1->setVisible(state.shape1);
+    m_shape2->setVisible(state.shape2);
+    m_moi->setVisible(state.moi);
+    m_toi->setVisible(state.toi);
+
+    const std::array<const CardList*, 6> lists{&state.mescartes, &state.tescartes, &state.jeu,
+                                               &state.diff, &state.mise, &state.ver};
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        syncList(static_cast<int>(i), *lists[i], state.debugView);
+}
+
+} // namespace orvane

@@ -1,0 +1,131 @@
+// The bid dialog: lays out the 25 contracts in three columns and keeps "I bid" from sending a
+// bid that the narrowing has ruled out.
+#include "ui/biddialog.h"
+
+#include "game/cards.h"
+#include "game/table.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace orvane {
+
+namespace {
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+}
+
+QFont dialogFont()
+{
+    QFont font;
+    // Arial, or a face with the same metrics where Arial is not installed.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11); // 8.25 points at 96 dots per inch
+    return font;
+}
+
+// Left of each level's column and the top of its block: 10 and 7 on the left, 9 and 6 in the
+// middle, 8 on the right.
+struct Block {
+    int left;
+    int top;
+    int width;
+};
+constexpr std::array<Block, 5> kBlocks{{{120, 240, 1500}, {1680, 240, 1380}, {3120, 240, 1200},
+                                        {120, 1800, 1500}, {1680, 1800, 1380}}};
+constexpr int kOptionHeight = 255;
+constexpr int kOptionPitch = 240;
+
+} // namespace
+
+BidDialog::BidDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Orvane : Bid"));
+    setFont(dialogFont());
+    setFixedSize(4530 / kTwipsPerPixel, 3735 / kTwipsPerPixel);
+
+    auto* frame = new QGroupBox(QStringLiteral("Bid"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twips(45, 30, 4365, 3285));
+    auto* group = new QButtonGroup(this);
+    for (int n = 1; n <= kOptions; ++n) {
+        const Block& block = kBlocks[static_cast<std::size_t>((n - 1) / 5)];
+        const QString caption = QStringLiteral("%1 %2").arg(levelOf(n)).arg(
+            QString::fromLatin1(suitWord(suitOf(n)).data(), static_cast<qsizetype>(suitWord(suitOf(n)).size())));
+        auto* option = new QRadioButton(caption, frame);
+        option->setObjectName(QStringLiteral("Option%1").arg(n));
+        option->setGeometry(twips(block.left, block.top + kOptionPitch * suitOf(n), block.width, kOptionHeight));
+        group->addButton(option, n);
+        m_option[static_cast<std::size_t>(n - 1)] = option;
+    }
+    m_option[0]->setChecked(true);
+
+    m_pass = new QPushButton(QStringLiteral("I pass"), this);
+    m_pass->setObjectName(QStringLiteral("Command3"));
+    m_pass->setGeometry(twips(90, 3390, 1125, 285));
+    m_pass->setAutoDefault(false);
+    connect(m_pass, &QPushButton::clicked, this, [this] { answer("passe"); });
+
+    m_bid = new QPushButton(QStringLiteral("I bid"), this);
+    m_bid->setObjectName(QStringLiteral("Command2"));
+    m_bid->setGeometry(twips(3360, 2400, 825, 615));
+    m_bid->setDefault(true);
+    connect(m_bid, &QPushButton::clicked, this, [this] { answer("prends"); });
+}
+
+void BidDialog::load(const BidDialogState& bid)
+{
+    int lowestEnabled = 0;
+    for (int n = 1; n <= kOptions; ++n) {
+        const bool enabled = bid.enabled[static_cast<std::size_t>(n - 1)];
+        m_option[static_cast<std::size_t>(n - 1)]->setEnabled(enabled);
+        if (enabled)
+            lowestEnabled = n; // options run from the highest bid down to the lowest
+    }
+    int selected = bid.selected >= 1 && bid.selected <= kOptions ? bid.selected : 1;
+    // The narrowing may have disabled the option left selected from the last hand; "I bid"
+    // would then send a bid no higher than the opponent's. Offer the lowest bid still allowed.
+    if (!bid.enabled[static_cast<std::size_t>(selected - 1)] && lowestEnabled != 0)
+        selected = lowestEnabled;
+    m_option[static_cast<std::size_t>(selected - 1)]->setChecked(true);
+    m_bid->setEnabled(lowestEnabled != 0);
+    // With nothing to bid the player must be able to pass, or the dialog could never close.
+    m_pass->setEnabled(bid.passEnabled || lowestEnabled == 0);
+    (m_bid->isEnabled() ? m_bid : m_pass)->setFocus();
+}
+
+int BidDialog::selected() const
+{
+    for (int n = 1; n <= kOptions; ++n)
+        if (m_option[static_cast<std::size_t>(n - 1)]->isChecked())
+            return n;
+    return 1;
+}
+
+void BidDialog::answer(const char* text)
+{
+    m_answer = QString::fromLatin1(text);
+    accept();
+}
+
+void BidDialog::run(BidDialogState& bid)
+{
+    load(bid);
+    m_answer.clear();
+    exec();
+    // Closed from outside (the program is ending): leave an answer the buttons allowed.
+    if (m_answer.isEmpty())
+        m_answer = QString::fromLatin1(m_pass->isEnabled() ? "passe" : "prends");
+    bid.answer = m_answer.toStdString();
+    bid.selected = selected();
+}
+
+} // namespace orvane

@@ -1,0 +1,44 @@
+// The bid dialog Form3: 25 contracts from "10 no trumps" down to "6 spade", "I pass" and
+// "I bid". It shows a BidDialogState and leaves the answer and the selection in it.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+
+namespace orvane {
+
+struct BidDialogState;
+
+class BidDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kOptions = 25;
+
+    explicit BidDialog(QWidget* parent = nullptr);
+
+    // Runs the dialog modally; answer becomes "passe" or "prends", selected the option chosen.
+    void run(BidDialogState& bid);
+
+    // The dialog closes only through its two buttons: Escape and the window manager do nothing.
+    void reject() override {}
+
+    // Option n (1..25) is level 10 - (n-1)/5 in suit index (n-1)%5.
+    static int levelOf(int option) { return 10 - (option - 1) / 5; }
+    static int suitOf(int option) { return (option - 1) % 5; }
+
+private:
+    void load(const BidDialogState& bid);
+    void answer(const char* text);
+    int selected() const;
+
+    std::array<QRadioButton*, kOptions> m_option{};
+    QPushButton* m_pass;
+    QPushButton* m_bid;
+    QString m_answer;
+};
+
+} // namespace orvane
