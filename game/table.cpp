@@ -82,6 +82,8 @@ void Table::playAgainstComputer()
 
 void Table::playInNetwork()
 {
+    if (!m_peer)
+        return; // a table built without a connection plays against the computer only
     const bool wasNetwork = m_s.network();
     const GameMode mode = m_dialogs.network(m_s.settings);
     if (mode != GameMode::Host && mode != GameMode::Remote) {
