@@ -1,0 +1,280 @@
+// Card art: the installed deck's faces for all 46 codes, the 32 back designs, what a
+// missing or incomplete deck says, and the loading of an imported back picture.
+#include "game/cards.h"
+#include "ui/backs.h"
+#include "ui/cardart.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace orvane;
+
+namespace {
+
+// The share of pixels that are not see-through: a card is drawn, not blank.
+double opaqueShare(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    qint64 opaque = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            opaque += qAlpha(argb.pixel(x, y)) > 200;
+    return double(opaque) / double(argb.width() * argb.height());
+}
+
+// Mean difference per channel (0..255) between two pictures of one size.
+double difference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return double(sum) / (4.0 * x.width() * x.height());
+}
+
+QByteArray bytesOf(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    return QByteArray(reinterpret_cast<const char*>(argb.constBits()), argb.sizeInBytes());
+}
+
+// Each of the 32 designs must be told apart at a glance: a mean difference of this much per
+// channel is far more than two near-copies would give.
+constexpr double kDistinct = 12.0;
+
+void expectAllDistinct(const std::vector<QImage>& backs)
+{
+    for (std::size_t i = 0; i < backs.size(); ++i)
+        for (std::size_t j = i + 1; j < backs.size(); ++j)
+            EXPECT_GT(difference(backs[i], backs[j]), kDistinct) << "designs " << i + 1 << " and " << j + 1;
+}
+
+// A deck folder of plain rectangles named like the KDE decks' elements.
+void writeDeck(const QString& folder, bool withJokers, const QString& svgBody = {})
+{
+    QDir().mkpath(folder);
+    QFile index(folder + "/index.desktop");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[KDE Backdeck]\nName=Test\nSVG=test.svg\n");
+    QString svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"100\">";
+    if (svgBody.isEmpty()) {
+        for (int code = kFirstCode; code <= kLastCode; ++code) {
+            if (isJoker(code) && !withJokers)
+                continue;
+            svg += QString("<rect id=\"%1\" x=\"%2\" y=\"0\" width=\"20\" height=\"28\" fill=\"#%3\"/>")
+                       .arg(CardArt::elementName(code))
+                       .arg((code - kFirstCode) * 21)
+                       .arg(code * 5000 % 0xffffff, 6, 16, QChar('0'));
+        }
+        svg += "</svg>";
+    } else {
+        svg = svgBody;
+    }
+    QFile file(folder + "/test.svg");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(svg.toUtf8());
+}
+
+} // namespace
+
+TEST(CardArt, ElementNamesFollowTheDeck)
+{
+    const struct {
+        int code;
+        const char* name;
+    } cases[] = {
+        {101, "4_diamond"}, {106, "9_diamond"}, {107, "10_diamond"}, {108, "jack_diamond"}, {111, "1_diamond"},
+        {112, "4_spade"},   {119, "jack_spade"}, {120, "queen_spade"}, {122, "1_spade"},    {123, "4_heart"},
+        {130, "jack_heart"}, {131, "queen_heart"}, {132, "king_heart"}, {134, "4_club"},    {143, "king_club"},
+        {144, "1_club"},    {145, "red_joker"},  {146, "black_joker"}, {100, ""},            {147, ""},
+        {0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CardArt::elementName(c.code), QString(c.name)) << c.code;
+}
+
+TEST(CardArt, InstalledDeckDrawsEveryCardAtBothRatios)
+{
+    CardArt art;
+    ASSERT_TRUE(art.ok()) << art.error().toStdString();
+    EXPECT_TRUE(art.error().isEmpty());
+    QSet<QByteArray> seen;
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        const QPixmap one = art.face(code, QSize(71, 96), 1);
+        ASSERT_FALSE(one.isNull()) << code;
+        EXPECT_EQ(one.size(), QSize(71, 96));
+        EXPECT_GT(opaqueShare(one.toImage()), 0.8) << code;
+        seen.insert(bytesOf(one.toImage()));
+
+        const QPixmap two = art.face(code, QSize(71, 96), 2);
+        EXPECT_EQ(two.size(), QSize(142, 192)) << code;
+        EXPECT_EQ(two.devicePixelRatio(), 2.0);
+        EXPECT_EQ(two.deviceIndependentSize(), QSizeF(71, 96));
+        EXPECT_GT(opaqueShare(two.toImage()), 0.8) << code;
+    }
+    EXPECT_EQ(seen.size(), kCardCount) << "two codes show the same picture";
+    EXPECT_EQ(art.face(123, QSize(71, 96), 1).cacheKey(), art.face(123, QSize(71, 96), 1).cacheKey());
+    EXPECT_TRUE(art.face(147, QSize(71, 96), 1).isNull());
+}
+
+TEST(CardArt, ThirtyTwoBacksAreDrawnAndTellApart)
+{
+    CardArt art;
+    std::vector<QImage> backs;
+    for (int design = 1; design <= CardArt::kDesigns; ++design) {
+        const QPixmap back = art.back(design, QSize(71, 96), 1);
+        ASSERT_EQ(back.size(), QSize(71, 96)) << design;
+        EXPECT_GT(opaqueShare(back.toImage()), 0.85) << design;
+        EXPECT_EQ(art.back(design, QSize(71, 96), 2).size(), QSize(142, 192)) << design;
+        backs.push_back(back.toImage());
+    }
+    expectAllDistinct(backs);
+    EXPECT_EQ(bytesOf(art.back(0, QSize(71, 96), 1).toImage()), bytesOf(backs[0].copy())) << "out of range gives design 1";
+    EXPECT_EQ(bytesOf(art.back(33, QSize(71, 96), 1).toImage()), bytesOf(backs[0].copy()));
+}
+
+TEST(CardArt, OurOwnBackDrawingsTellApartWithoutAnyDeck)
+{
+    std::vector<QImage> backs;
+    for (int design = 1; design <= kBackDesignCount; ++design) {
+        QImage image(71, 96, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintBackDesign(painter, QRectF(0, 0, 71, 96), design);
+        painter.end();
+        EXPECT_GT(opaqueShare(image), 0.85) << design;
+        backs.push_back(image);
+    }
+    expectAllDistinct(backs);
+
+    // With no deck at all the backs fall back on those drawings.
+    QTemporaryDir empty;
+    CardArt art(empty.path());
+    for (int design = 1; design <= kBackDesignCount; ++design)
+        EXPECT_LT(difference(art.back(design, QSize(71, 96), 1).toImage(), backs[std::size_t(design - 1)]), 1.0) << design;
+}
+
+TEST(CardArt, MissingDeckSaysWhatIsMissing)
+{
+    QTemporaryDir root;
+    const QString nowhere = root.path() + "/nowhere";
+    CardArt art(nowhere);
+    EXPECT_FALSE(art.ok());
+    EXPECT_TRUE(art.error().contains(nowhere)) << art.error().toStdString();
+    EXPECT_TRUE(art.error().contains("kdegames-card-data-kf5"));
+    // The table is never blank: a plain face stands in for each card.
+    EXPECT_GT(opaqueShare(art.face(133, QSize(71, 96), 1).toImage()), 0.8);
+    EXPECT_GT(opaqueShare(art.face(kRedJoker, QSize(71, 96), 2).toImage()), 0.8);
+}
+
+TEST(CardArt, IncompleteOrBrokenDeckNamesTheFault)
+{
+    QTemporaryDir root;
+    writeDeck(root.path() + "/svg-nojokers", false);
+    {
+        CardArt art(root.path()); // a folder of decks
+        EXPECT_FALSE(art.ok());
+        EXPECT_TRUE(art.error().contains("red_joker, black_joker")) << art.error().toStdString();
+        EXPECT_FALSE(art.error().contains("1_club"));
+    }
+    {
+        CardArt art(root.path() + "/svg-nojokers"); // the deck folder itself
+        EXPECT_FALSE(art.ok());
+        EXPECT_TRUE(art.error().contains("red_joker"));
+    }
+    writeDeck(root.path() + "/svg-broken", true, "<svg this is not xml");
+    CardArt broken(root.path() + "/svg-broken");
+    EXPECT_FALSE(broken.ok());
+    EXPECT_TRUE(broken.error().contains("cannot be read")) << broken.error().toStdString();
+}
+
+TEST(CardArt, CompleteDeckIsFoundBesideIncompleteOnes)
+{
+    QTemporaryDir root;
+    writeDeck(root.path() + "/svg-a-nojokers", false);
+    writeDeck(root.path() + "/svg-b-complete", true);
+    CardArt art(root.path());
+    ASSERT_TRUE(art.ok()) << art.error().toStdString();
+    // The rectangle of the ace of hearts, stretched over the whole card.
+    const QImage ace = art.face(133, QSize(20, 28), 1).toImage();
+    EXPECT_EQ(ace.pixelColor(10, 14), QColor(QString("#%1").arg(133 * 5000 % 0xffffff, 6, 16, QChar('0'))));
+}
+
+TEST(BackPicture, LoadsAPictureOnceAndStretchesIt)
+{
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath("small.bmp");
+    QImage image(9, 5, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 40));
+    ASSERT_TRUE(image.save(bmp, "BMP"));
+    const QPixmap picture = loadBackPicture(bmp);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(9, 5));
+
+    const QPixmap back = stretchedBack(picture, QSize(71, 96), 2);
+    EXPECT_EQ(back.size(), QSize(142, 192));
+    EXPECT_EQ(back.devicePixelRatio(), 2.0);
+    EXPECT_EQ(back.toImage().pixelColor(70, 100), QColor(200, 30, 40));
+
+    // A huge picture is shrunk on loading: it only ever covers a card.
+    QImage big(3000, 200, QImage::Format_RGB32);
+    big.fill(Qt::blue);
+    ASSERT_TRUE(big.save(dir.filePath("big.bmp"), "BMP"));
+    const QPixmap shrunk = loadBackPicture(dir.filePath("big.bmp"));
+    EXPECT_LE(shrunk.width(), 71 * 4);
+    EXPECT_EQ(shrunk.height(), 200);
+}
+
+TEST(BackPicture, UnreadableFilesGiveNothingAndAReason)
+{
+    QTemporaryDir dir;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(dir.filePath("whole.bmp"), "BMP"));
+    QFile whole(dir.filePath("whole.bmp"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bmp = whole.readAll();
+
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"text.bmp", "this is a letter, not a picture\n"},
+        {"empty.bmp", ""},
+        {"cut.bmp", bmp.left(40)},
+        {"header-only.bmp", bmp.left(14)},
+    };
+    for (const auto& c : cases) {
+        QFile file(dir.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        QString why;
+        EXPECT_TRUE(loadBackPicture(file.fileName(), &why).isNull()) << c.name;
+        EXPECT_FALSE(why.isEmpty()) << c.name;
+    }
+    EXPECT_TRUE(loadBackPicture(dir.filePath("absent.bmp")).isNull());
+}
+
+TEST(Artwork, OurPicturesAreCompiledIn)
+{
+    initArtResources();
+    for (const char* path : {kIconResource, kMoiResource, kToiResource, kArrowLeftResource, kArrowRightResource}) {
+        QSvgRenderer svg{QString::fromLatin1(path)};
+        EXPECT_TRUE(svg.isValid()) << path;
+    }
+}

@@ -1,0 +1,50 @@
+// The 32 card-back designs, a picture imported by the user for the backs, and the paths
+// of our own artwork compiled in as resources.
+#pragma once
+
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+namespace orvane {
+
+constexpr int kBackDesignCount = 32;
+constexpr int kStartBackDesign = 1; // the back every deck picture shows at start-up
+
+// Our own drawing of a back design (1..32; anything else draws design 1), filling `rect`
+// with a rounded card: the corners outside it stay untouched. Pure vector work, so it is
+// sharp at any size; it never needs an installed deck.
+void paintBackDesign(QPainter& painter, const QRectF& rect, int design);
+
+// The installed card deck (folder name under a carddecks folder, e.g. "svg-standard")
+// whose `back` picture a design shows when that deck is installed, or empty for a design
+// that is only our own drawing. CardArt::back falls back on paintBackDesign otherwise.
+QString deckBackOf(int design);
+
+// The size of a design's picture in the chooser, in logical pixels: 71 x 96, but design 29
+// has always been one row shorter.
+QSize backPictureSize(int design);
+
+// Reads a picture file once, for the backs. A null pixmap when the file cannot be read as
+// a picture; `why` (when given) then receives the reader's reason. A very large picture is
+// shrunk on loading, since it is only ever drawn stretched over a 71 x 96 back.
+QPixmap loadBackPicture(const QString& file, QString* why = nullptr);
+
+// An imported picture stretched over a back of `size` logical pixels at `dpr`.
+QPixmap stretchedBack(const QPixmap& picture, QSize size, qreal dpr);
+
+// Our own pictures, in the resources of orvane_ui (load with QIcon or QSvgRenderer).
+// A static library's resources are there only once registered: CardArt and the chooser
+// do it themselves; anyone else reaching them first calls initArtResources() (it registers
+// them once).
+void initArtResources();
+inline constexpr const char* kIconResource = ":/icon.svg";         // the program's icon
+inline constexpr const char* kMoiResource = ":/moi.svg";           // local player's turn marker
+inline constexpr const char* kToiResource = ":/toi.svg";           // opponent's turn marker
+inline constexpr const char* kArrowLeftResource = ":/arrow-left.svg";
+inline constexpr const char* kArrowRightResource = ":/arrow-right.svg";
+
+} // namespace orvane

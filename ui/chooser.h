@@ -1,0 +1,93 @@
+// The card-back chooser: two pages of 16 back designs (Form4 the odd ones, Form6 the even
+// ones) and the import of a picture file for every back.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace orvane {
+
+class CardArt;
+
+// What the user chose: a design, or a picture file read once for all sixteen backs.
+struct ChooserResult {
+    int design = 0;  // 1..32; 0 when a file was imported
+    QString file;    // the imported file, when design is 0
+    QPixmap picture; // its picture, to be drawn stretched over every back
+};
+
+// One page: page 1 is `Form4`, page 2 is `Form6`. A click on a grid picture or an enabled
+// button writes its answer into the chooser's tag and hides the page.
+class ChooserPage : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 4;
+    static constexpr int kColumns = 4;
+
+    ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent);
+
+    int page() const { return m_page; }
+    // Whether the last showing ended with a click (and not, say, the program closing).
+    bool answered() const { return m_answered; }
+
+    // The design shown at a place of a page's grid, and the name of its picture control.
+    static int designAt(int page, int row, int column);
+    static QString controlAt(int page, int row, int column);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override; // the pages offer no cancel: Escape does nothing
+
+private:
+    void answer(const QString& value);
+
+    int m_page;
+    QString& m_tag;
+    bool m_answered = false;
+};
+
+// The "Cards decks" command. Build it once with the window; run() for each command.
+// The window then puts the result on every back: TableState::backDesign = design and an
+// empty backFile, or backFile = file with `picture` drawn stretched over each back.
+class CardBackChooser {
+public:
+    CardBackChooser(CardArt& art, QWidget* parent = nullptr);
+    virtual ~CardBackChooser();
+    CardBackChooser(const CardBackChooser&) = delete;
+    CardBackChooser& operator=(const CardBackChooser&) = delete;
+
+    // Shows page 1 and lets the user move between the pages until a design or "Import" is
+    // clicked. Nothing when the import ended without a picture (cancelled: "No file";
+    // unreadable: a message): the backs stay as they were.
+    std::optional<ChooserResult> run();
+
+    // The `Tag` of Form4: "0" whenever no page is showing; "1".."32", "-1" or "99" while
+    // the answer of the last page is being read.
+    QString tag() const { return m_tag; }
+
+    ChooserPage& page(int n) { return *m_pages.at(n == 2 ? 1 : 0); }
+
+    static constexpr const char* kNoFile = "No file";
+    static constexpr const char* kNotAPicture = "This file is not a picture Orvane can read.";
+
+protected:
+    // The file dialog "Importer", filter "Bitmap (*.bmp)"; an empty name when cancelled.
+    virtual QString askFile();
+    // A message box titled "Orvane" with an OK button.
+    virtual void tell(const QString& text, bool warning);
+
+private:
+    std::optional<ChooserResult> import();
+
+    QWidget* m_parent;
+    QString m_tag = QStringLiteral("0");
+    std::array<QPointer<ChooserPage>, 2> m_pages;
+};
+
+} // namespace orvane
