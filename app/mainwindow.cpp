@@ -57,7 +57,8 @@ Form1::Form1(QWidget* parent)
       m_screen([this] { sync(); }),
       m_dialogs(this, m_connection),
       m_table(m_screen, m_dialogs, m_random, &m_connection),
-      m_splash(new AboutBox(this))
+      m_splash(new AboutBox(this)),
+      m_chooser(m_art, this)
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));
@@ -182,9 +183,21 @@ void Form1::recover(const char* why)
     }
 }
 
+// "Cards decks": the chosen design, or the imported picture, goes on all sixteen backs.
 void Form1::chooseBacks()
 {
-    // TODO(chooser): run the card-back chooser once ui/chooser.h lands.
+    const std::optional<ChooserResult> chosen = m_chooser.run();
+    if (!chosen)
+        return;
+    TableState& s = m_table.state();
+    if (chosen->design > 0) {
+        s.backDesign = chosen->design;
+        s.backFile.clear();
+    } else {
+        s.backFile = chosen->file.toStdString();
+        m_view->setImportedBack(s.backFile, chosen->picture);
+    }
+    sync();
 }
 
 void Form1::start()

@@ -8,6 +8,7 @@
 #include "game/table.h"
 #include "net/connection.h"
 #include "ui/cardart.h"
+#include "ui/chooser.h"
 
 #include <QMainWindow>
 
@@ -36,13 +37,14 @@ public:
     AboutBox& splash() { return *m_splash; }
     // True while a flow started by the window runs (a slide, a dialog, a wait for the peer).
     bool busy() const { return m_busy; }
+    // Brings the widgets and menus up to date with the model.
+    void sync();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
-    void sync();
     void chooseBacks();
     // Runs a flow of the table, catching whatever it throws before it reaches Qt.
     template <class Flow>
@@ -57,6 +59,7 @@ private:
     QtDialogs m_dialogs;
     Table m_table;
     AboutBox* m_splash;
+    CardBackChooser m_chooser;
     HelpPage m_help;
 
     QMenu* m_mnu1 = nullptr;

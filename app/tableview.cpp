@@ -243,6 +243,12 @@ void TableView::syncList(int index, const CardList& list, bool visible)
     m_lists[i]->setVisible(visible);
 }
 
+void TableView::setImportedBack(const std::string& file, const QPixmap& picture)
+{
+    m_backFile = file;
+    m_backPicture = picture;
+}
+
 void TableView::syncBacks(const TableState& state)
 {
     if (state.backFile != m_backFile) {

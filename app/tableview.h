@@ -31,6 +31,10 @@ public:
     // Shows the model as it stands now.
     void sync(const TableState& state);
 
+    // A picture the user imported for the backs, already read: the next sync shows it
+    // without reading the file again.
+    void setImportedBack(const std::string& file, const QPixmap& picture);
+
     CardPicture* face(int code) const;
     CardPicture* back(int k) const;
 

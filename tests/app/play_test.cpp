@@ -1,0 +1,172 @@
+// Playing through the real window: F2, the options and bid dialogs answered as a user would,
+// the hand laid out at its pixel places, card clicks, and clicks refused while a flow runs.
+#include "app/cardpicture.h"
+#include "app/mainwindow.h"
+#include "app/tableview.h"
+#include "game/cards.h"
+#include "game/table.h"
+#include "modal.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+using testing::clickChild;
+using testing::ModalWatch;
+
+constexpr int kHandRowY = 349; // 5235 twips
+
+int slotPixels(int k)
+{
+    return (1110 + 210 * k) / 15;
+}
+
+// The hand as shown: the face pictures visible in the hand row, left to right.
+std::vector<int> handRow(Form1& form)
+{
+    std::vector<std::pair<int, int>> shown;
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        CardPicture* face = form.view().face(code);
+        if (face->isVisible() && face->y() == kHandRowY)
+            shown.emplace_back(face->x(), code);
+    }
+    std::sort(shown.begin(), shown.end());
+    std::vector<int> codes;
+    for (auto [x, code] : shown)
+        codes.push_back(code);
+    return codes;
+}
+
+void expectHandAt(Form1& form, int firstSlot)
+{
+    const TableState& s = form.table().state();
+    ASSERT_EQ(handRow(form), s.mescartes.values());
+    for (int k = 0; k < s.mescartes.count(); ++k) {
+        CardPicture* face = form.view().face(s.mescartes.value(k));
+        EXPECT_EQ(face->pos(), QPoint(slotPixels(k + firstSlot), kHandRowY)) << k;
+        // Each card lies over its left neighbour: its left edge shows.
+        EXPECT_EQ(form.view().childAt(face->pos() + QPoint(2, 48)), face) << k;
+    }
+}
+
+// The table up, then F2, OK in the options dialog, and the bid dialog answered by `bid`.
+void startGame(Form1& form, std::function<void(QWidget*)> bid)
+{
+    form.showTable();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ModalWatch options("Form2", [](QWidget* w) { clickChild(w, "Command1"); });
+    ModalWatch bidding("Form3", std::move(bid));
+    QTest::keyClick(&form, Qt::Key_F2);
+}
+
+// Passing against the computer: the kitty slides away, the computer leads, and the ten dealt
+// cards lie face up in the hand row.
+TEST(Play, PassLeavesTenFacesInTheHandRow)
+{
+    Form1 form;
+    startGame(form, [](QWidget* w) { clickChild(w, "Command3"); });
+    const TableState& s = form.table().state();
+    EXPECT_EQ(s.mode, GameMode::Computer);
+    EXPECT_EQ(s.mescartes.count(), 10);
+    expectHandAt(form, 3);
+    EXPECT_EQ(s.jeu.count(), 1); // the computer's lead
+    EXPECT_EQ(form.view().face(s.jeu.value(0))->pos(), QPoint(178, 114));
+    EXPECT_TRUE(form.view().findChild<QWidget*>("moi")->isVisible());
+    EXPECT_TRUE(form.view().findChild<QLabel*>("nom2")->text().startsWith("Computer -"));
+    EXPECT_TRUE(form.findChild<QMenu*>("mnu1")->menuAction()->isEnabled());
+    EXPECT_FALSE(form.busy());
+}
+
+// Bidding: the kitty joins the hand, six clicks discard, and the ten left close up.
+TEST(Play, BidThenDiscardSixByClicking)
+{
+    Form1 form;
+    startGame(form, [](QWidget* w) {
+        w->findChild<QRadioButton*>("Option25")->click(); // 6 spade
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    const TableState& s = form.table().state();
+    ASSERT_EQ(s.mescartes.count(), 16);
+    expectHandAt(form, 0);
+    EXPECT_EQ(form.view().findChild<QLabel*>("nom1")->text(), "You - 6 spade");
+    EXPECT_EQ(form.view().findChild<QLabel*>("status")->text(), "Choose 6 cards to discard.");
+
+    const std::vector<int> sixteen = s.mescartes.values();
+    QTest::mouseClick(form.view().face(sixteen[0]), Qt::LeftButton, {}, QPoint(5, 50));
+    EXPECT_EQ(form.view().face(sixteen[0])->y(), 340); // raised to 5100 twips
+    EXPECT_EQ(form.view().findChild<QLabel*>("status")->text(), "Choose 5 cards to discard");
+    for (int k = 1; k < 6; ++k)
+        QTest::mouseClick(form.view().face(sixteen[static_cast<std::size_t>(k)]), Qt::LeftButton, {}, QPoint(5, 50));
+    EXPECT_EQ(s.mescartes.count(), 10);
+    expectHandAt(form, 3);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_FALSE(form.view().face(sixteen[static_cast<std::size_t>(k)])->isVisible());
+    EXPECT_TRUE(form.view().findChild<QWidget*>("moi")->isVisible());
+}
+
+// While a flow runs, its slides let the window paint; a click then must not start another
+// flow, even at a moment when the model would take it (the local marker up, no discard).
+TEST(Play, ClicksDuringAFlowAreIgnored)
+{
+    Form1 form;
+    startGame(form, [](QWidget* w) { clickChild(w, "Command3"); });
+    const TableState& s = form.table().state();
+    ASSERT_EQ(s.jeu.count(), 1);
+    ASSERT_TRUE(s.moi);
+
+    int clicksDuringFlow = 0;
+    QTimer meddler;
+    QObject::connect(&meddler, &QTimer::timeout, [&] {
+        if (!form.busy() || !s.moi || s.todiscard != -1)
+            return;
+        for (int k = 0; k < s.mescartes.count(); ++k) {
+            CardPicture* face = form.view().face(s.mescartes.value(k));
+            if (face->isVisible() && face->y() == kHandRowY) {
+                face->click();
+                ++clicksDuringFlow;
+                return;
+            }
+        }
+    });
+    meddler.start(5);
+    // Follow the computer's lead with the first card the rules allow (the check is off).
+    const int played = s.mescartes.value(0);
+    QTest::mouseClick(form.view().face(played), Qt::LeftButton, {}, QPoint(5, 50));
+    meddler.stop();
+
+    EXPECT_GT(clicksDuringFlow, 0);
+    EXPECT_EQ(s.mescartes.count(), 9); // only the card clicked outside the flow left the hand
+    EXPECT_EQ(s.mescartes.find(played), -1);
+    EXPECT_EQ(numberOf(s.levee1.caption) + numberOf(s.levee2.caption), 1);
+    EXPECT_FALSE(form.busy());
+}
+
+// Cancelling the options in the middle of a hand changes nothing on the table.
+TEST(Play, CancelledOptionsLeaveTheHandAlone)
+{
+    Form1 form;
+    startGame(form, [](QWidget* w) { clickChild(w, "Command3"); });
+    const std::vector<int> hand = form.table().state().mescartes.values();
+    const std::string score = form.table().state().score2.caption;
+    {
+        ModalWatch cancel("Form2", [](QWidget* w) { clickChild(w, "Command4"); });
+        form.findChild<QAction*>("mnualone")->trigger();
+    }
+    EXPECT_EQ(form.table().state().mescartes.values(), hand);
+    EXPECT_EQ(form.table().state().score2.caption, score);
+    EXPECT_EQ(form.table().state().mode, GameMode::Computer);
+    expectHandAt(form, 3);
+}
+
+} // namespace
+} // namespace orvane

@@ -1,0 +1,156 @@
+// The table window: its frame, the empty table at start, and how the cloth draws the model
+// (places, stacking, labels as plain text, accessible names).
+#include "app/cardpicture.h"
+#include "app/mainwindow.h"
+#include "app/tableview.h"
+#include "game/cards.h"
+#include "modal.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using testing::ModalWatch;
+
+TEST(Window, TitleFixedSizeClientAreaAndCloth)
+{
+    Form1 form;
+    form.showTable();
+    EXPECT_EQ(form.windowTitle(), "Orvane v.1.10");
+    EXPECT_EQ(form.centralWidget()->size(), QSize(459, 464)); // 6885 x 6960 twips
+    EXPECT_EQ(form.size(), QSize(459, 464 + form.menuBar()->height()));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(form.view().palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_FALSE(form.windowIcon().isNull());
+}
+
+// Before the first game: the cloth, the empty status line and Label1's small box, nothing else.
+TEST(Window, EmptyTableBeforeTheFirstGame)
+{
+    Form1 form;
+    form.showTable();
+    QStringList shown;
+    for (QWidget* w : form.view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            shown << w->objectName();
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"Label1", "status"}));
+    auto* status = form.view().findChild<QLabel*>("status");
+    EXPECT_TRUE(status->text().isEmpty());
+    EXPECT_EQ(status->geometry(), QRect(0, 445, 459, 19));
+}
+
+TEST(Window, PicturesHaveNamesPlacesAndTips)
+{
+    Form1 form;
+    TableView& view = form.view();
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        CardPicture* face = view.face(code);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->objectName(), QString("carte%1").arg(code));
+        EXPECT_EQ(face->accessibleName().toStdString(), cardName(code));
+        EXPECT_EQ(face->size(), QSize(71, 96));
+    }
+    EXPECT_EQ(view.face(133)->accessibleName(), "Ace of hearts");
+    for (int k = 1; k <= 16; ++k) {
+        CardPicture* back = view.back(k);
+        EXPECT_EQ(back->objectName(), QString("deck%1").arg(k));
+        EXPECT_EQ(back->accessibleName(), "Card back");
+        EXPECT_EQ(back->toolTip(), k > 10 ? "Mise" : "") << k;
+    }
+}
+
+// One pixel per 15 twips, the cards off the table included; the higher z lies in front.
+TEST(Window, ModelPlacesAndStacksThePictures)
+{
+    Form1 form;
+    form.showTable();
+    TableState& s = form.table().state();
+    Picture& low = s.card(101);
+    Picture& high = s.card(146);
+    low = {2670, 3450, true, 50, "1"};
+    high = {2880, 3450, true, 60, "1"};
+    Picture& off = s.card(120);
+    off = {1110, kOffTop, true, 70, "1"};
+    form.sync();
+    EXPECT_EQ(form.view().face(101)->pos(), QPoint(178, 230));
+    EXPECT_EQ(form.view().face(146)->pos(), QPoint(192, 230));
+    EXPECT_EQ(form.view().face(120)->pos(), QPoint(74, -96));
+    const QPoint overlap(200, 260);
+    EXPECT_EQ(form.view().childAt(overlap), form.view().face(146));
+    low.z = 80; // brought to the front
+    form.sync();
+    EXPECT_EQ(form.view().childAt(overlap), form.view().face(101));
+}
+
+// Names come from the network peer: a label shows them as they are, never as markup, and keeps
+// its text as its accessible name, with a description of what it is.
+TEST(Window, LabelsShowPlainTextAndDescribeThemselves)
+{
+    Form1 form;
+    form.showTable();
+    TableState& s = form.table().state();
+    s.nom2 = {"<b>Eve</b> <img src=x>", true};
+    s.score1 = {" 120", true};
+    s.status = {"You won 120 points.", true};
+    form.sync();
+    auto* nom2 = form.view().findChild<QLabel*>("nom2");
+    EXPECT_EQ(nom2->textFormat(), Qt::PlainText);
+    EXPECT_EQ(nom2->text(), "<b>Eve</b> <img src=x>");
+    EXPECT_TRUE(nom2->accessibleName().isEmpty()); // the text itself is read out
+    const std::pair<const char*, const char*> described[] = {
+        {"status", "Status line"}, {"score1", "Your score"}, {"score2", "Opponent's score"},
+        {"levee1", "Your tricks"}, {"levee2", "Opponent's tricks"}};
+    for (auto [name, description] : described)
+        EXPECT_EQ(form.view().findChild<QLabel*>(name)->accessibleDescription(), description) << name;
+    EXPECT_EQ(form.view().findChild<QLabel*>("score1")->text(), " 120");
+    EXPECT_TRUE(form.view().findChild<QLabel*>("score1")->isVisible());
+    EXPECT_FALSE(form.view().findChild<QLabel*>("score2")->isVisible());
+}
+
+// A double-click on Label1 asks for the password; the right one shows the six lists.
+TEST(Window, DebugViewOpensWithThePassword)
+{
+    qputenv("ORVANE_DEBUG_PASSWORD", "open sesame");
+    Form1 form;
+    form.showTable();
+    form.table().state().mescartes.add("123");
+    auto* label1 = form.view().findChild<QLabel*>("Label1");
+    const auto lists = form.view().findChildren<QListWidget*>();
+    ASSERT_EQ(lists.size(), 6);
+
+    for (const char* typed : {"pelumor", "open sesame"}) {
+        ModalWatch answer({}, [typed](QWidget* box) {
+            auto* input = qobject_cast<QInputDialog*>(box);
+            ASSERT_NE(input, nullptr);
+            EXPECT_EQ(input->windowTitle(), "password?");
+            EXPECT_EQ(input->labelText(), "password?");
+            EXPECT_EQ(input->textEchoMode(), QLineEdit::Password);
+            input->setTextValue(QString::fromLatin1(typed));
+            input->accept();
+        });
+        QTest::mouseDClick(label1, Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+        const bool open = std::string(typed) == "open sesame";
+        for (QListWidget* list : lists)
+            EXPECT_EQ(list->isVisible(), open) << list->objectName().toStdString() << " after " << typed;
+    }
+    auto* mescartes = form.view().findChild<QListWidget*>("mescartes");
+    ASSERT_EQ(mescartes->count(), 1);
+    EXPECT_EQ(mescartes->item(0)->text(), "123");
+    EXPECT_EQ(mescartes->geometry(), QRect(34, 122, 41, 175));
+    qunsetenv("ORVANE_DEBUG_PASSWORD");
+}
+
+} // namespace
+} // namespace orvane
