@@ -1,0 +1,298 @@
+// The peer connection over Qt Network: connect, host one peer, and fixed-length reads and
+// writes that wait in a local event loop instead of blocking the window.
+#include "net/connection.h"
+
+#include "net/codec.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
+namespace orvane {
+
+namespace {
+
+// A few times a second is quick enough for a Cancel button and costs nothing.
+constexpr int kCancelPollMs = 50;
+// Plenty for messages of at most 100 bytes, and a flooding peer cannot fill our memory:
+// past this Qt leaves the bytes in the kernel and TCP holds the sender back.
+constexpr qint64 kReadBufferBytes = 4096;
+
+// Keep-alive probes after 30 s of silence, every 10 s, three missed ones end it; unacknowledged
+// data gives up after a minute. A vanished peer is noticed within about a minute, instead of the
+// system's two hours, while a player may still think for as long as they like.
+void tuneKeepAlive([[maybe_unused]] qintptr descriptor)
+{
+#ifdef Q_OS_LINUX
+    const int fd = static_cast<int>(descriptor);
+    const int idle = 30;
+    const int interval = 10;
+    const int count = 3;
+    const unsigned int userTimeoutMs = 60'000;
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+    setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &userTimeoutMs, sizeof userTimeoutMs);
+#endif
+}
+
+} // namespace
+
+Connection::Connection(quint16 port, QObject* parent)
+    : QObject(parent)
+    , m_port(port)
+{
+}
+
+Connection::~Connection()
+{
+    dropSocket();
+    dropServer();
+}
+
+bool Connection::connectTo(const QString& hostOrAddress)
+{
+    if (isOpen())
+        return false;
+    dropServer();
+    dropSocket();
+    const QString host = hostOrAddress.trimmed();
+    if (host.isEmpty())
+        return false;
+
+    QPointer<QTcpSocket> socket = new QTcpSocket(this);
+    m_socket = socket;
+    socket->connectToHost(host, m_port);
+    const auto settled = [socket] {
+        return !socket || socket->state() == QAbstractSocket::ConnectedState
+            || socket->state() == QAbstractSocket::UnconnectedState;
+    };
+    const WaitEnd end = waitUntil(settled, kConnectTimeoutMs);
+    if (end != WaitEnd::Ready || m_socket != socket
+        || socket->state() != QAbstractSocket::ConnectedState) {
+        if (m_socket == socket)
+            dropSocket();
+        return false;
+    }
+    adopt(socket);
+    return true;
+}
+
+bool Connection::listen()
+{
+    if (isOpen())
+        return false;
+    dropSocket();
+    dropServer();
+    auto* server = new QTcpServer(this);
+    server->setMaxPendingConnections(1);
+    // Both address families where the system has them, so a host name that resolves to an
+    // IPv6 address reaches us too; IPv4 alone where it has not.
+    if (!server->listen(QHostAddress::Any, m_port) && !server->listen(QHostAddress::AnyIPv4, m_port)) {
+        delete server;
+        return false;
+    }
+    m_server = server;
+    return true;
+}
+
+quint16 Connection::listeningPort() const
+{
+    return m_server && m_server->isListening() ? m_server->serverPort() : 0;
+}
+
+bool Connection::waitForPeer(const std::function<bool()>& cancelled)
+{
+    if (!m_server)
+        return false;
+    const auto arrived = [this] { return !m_server || m_server->hasPendingConnections(); };
+    const WaitEnd end = waitUntil(arrived, 0, cancelled);
+    if (end != WaitEnd::Ready || !m_server || !m_server->hasPendingConnections()) {
+        dropServer();
+        return false;
+    }
+    QTcpSocket* socket = m_server->nextPendingConnection();
+    socket->setParent(this);
+    // One peer only: from here on a second knock is refused.
+    dropServer();
+    m_socket = socket;
+    adopt(socket);
+    return true;
+}
+
+void Connection::setReceiveLength(int n)
+{
+    m_receiveLength = std::max(n, 1);
+}
+
+void Connection::setSendLength(int n)
+{
+    m_sendLength = std::max(n, 1);
+}
+
+void Connection::send(const std::string& text)
+{
+    if (!isOpen())
+        fail(m_socket ? lostMessage() : QStringLiteral("There is no connection to the other player."));
+    const std::string bytes = encodeMessage(text, m_sendLength);
+    const auto size = static_cast<qint64>(bytes.size());
+    if (m_socket->write(bytes.data(), size) != size)
+        fail(lostMessage());
+    m_socket->flush();
+    const auto written = [this] {
+        return !m_socket || m_socket->bytesToWrite() == 0
+            || m_socket->state() != QAbstractSocket::ConnectedState;
+    };
+    const WaitEnd end = waitUntil(written, 0);
+    if (end == WaitEnd::Interrupted)
+        fail(QStringLiteral("The program stopped while it was sending to the other player."));
+    if (!m_socket || m_socket->bytesToWrite() > 0)
+        fail(lostMessage());
+}
+
+std::string Connection::receive()
+{
+    if (!m_socket)
+        fail(QStringLiteral("There is no connection to the other player."));
+    const qint64 length = m_receiveLength;
+    const auto arrived = [this, length] {
+        return !m_socket || m_socket->bytesAvailable() >= length
+            || m_socket->state() != QAbstractSocket::ConnectedState;
+    };
+    const WaitEnd end = waitUntil(arrived, 0);
+    // Bytes that came before the peer left are still a message.
+    if (m_socket && m_socket->bytesAvailable() >= length) {
+        const QByteArray bytes = m_socket->read(length);
+        return decodeMessage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+    if (end == WaitEnd::Interrupted)
+        fail(QStringLiteral("The program stopped while it was waiting for the other player."));
+    fail(lostMessage());
+}
+
+bool Connection::isOpen() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void Connection::close()
+{
+    ++m_generation;
+    dropSocket();
+    dropServer();
+    emit closed();
+}
+
+qintptr Connection::descriptor() const
+{
+    return isOpen() ? m_socket->socketDescriptor() : -1;
+}
+
+Connection::WaitEnd Connection::waitUntil(const std::function<bool()>& ready, int timeoutMs,
+                                          const std::function<bool()>& cancelled)
+{
+    const unsigned generation = m_generation;
+    const QDeadlineTimer deadline = timeoutMs > 0 ? QDeadlineTimer(timeoutMs) : QDeadlineTimer(QDeadlineTimer::Forever);
+    for (;;) {
+        if (m_generation != generation)
+            return WaitEnd::Closed;
+        if (ready())
+            return WaitEnd::Ready;
+        if (cancelled && cancelled())
+            return WaitEnd::Closed;
+        if (deadline.hasExpired())
+            return WaitEnd::TimedOut;
+
+        // Any news from the socket, the listener or close() wakes the loop to look again.
+        QEventLoop loop;
+        bool woke = false;
+        const auto wake = [&loop, &woke] {
+            woke = true;
+            loop.quit();
+        };
+        connect(this, &Connection::closed, &loop, wake);
+        if (m_socket) {
+            connect(m_socket, &QTcpSocket::readyRead, &loop, wake);
+            connect(m_socket, &QTcpSocket::bytesWritten, &loop, wake);
+            connect(m_socket, &QTcpSocket::stateChanged, &loop, wake);
+            connect(m_socket, &QTcpSocket::errorOccurred, &loop, wake);
+        }
+        if (m_server)
+            connect(m_server, &QTcpServer::newConnection, &loop, wake);
+        QTimer poll;
+        if (cancelled) {
+            connect(&poll, &QTimer::timeout, &loop, wake);
+            poll.start(kCancelPollMs);
+        }
+        QTimer limit;
+        if (!deadline.isForever()) {
+            limit.setSingleShot(true);
+            connect(&limit, &QTimer::timeout, &loop, wake);
+            limit.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+        }
+        loop.exec();
+        // Woken by nobody: the application is quitting and ends every loop.
+        if (!woke)
+            return WaitEnd::Interrupted;
+    }
+}
+
+void Connection::adopt(QTcpSocket* socket)
+{
+    m_lastError.clear();
+    socket->setReadBufferSize(kReadBufferBytes);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    tuneKeepAlive(socket->socketDescriptor());
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { m_lastError = socket->errorString(); });
+    connect(socket, &QTcpSocket::disconnected, this, &Connection::closed);
+}
+
+void Connection::dropSocket()
+{
+    if (!m_socket)
+        return;
+    QTcpSocket* socket = m_socket;
+    m_socket = nullptr;
+    socket->disconnect(this);
+    socket->flush();
+    socket->abort();
+    // Not deleted at once: this may run from a handler its own signals started.
+    socket->deleteLater();
+}
+
+void Connection::dropServer()
+{
+    if (!m_server)
+        return;
+    QTcpServer* server = m_server;
+    m_server = nullptr;
+    server->disconnect(this);
+    server->close();
+    server->deleteLater();
+}
+
+void Connection::fail(const QString& why) const
+{
+    throw PeerError(why.toStdString());
+}
+
+QString Connection::lostMessage() const
+{
+    QString text = QStringLiteral("The connection to the other player was lost.");
+    if (!m_lastError.isEmpty())
+        text += QStringLiteral(" (%1)").arg(m_lastError);
+    return text;
+}
+
+} // namespace orvane

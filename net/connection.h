@@ -1,0 +1,83 @@
+// The one TCP connection to the other player: connect or host, then fixed-length messages.
+// Every wait runs a local event loop, so the window keeps repainting while the peer thinks.
+#pragma once
+
+#include "game/ports.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace orvane {
+
+constexpr quint16 kDefaultPort = 7335;
+constexpr int kConnectTimeoutMs = 10'000;
+
+class Connection : public QObject, public Peer {
+    Q_OBJECT
+
+public:
+    // `port` is where a host listens and where connectTo() knocks; 0 lets a host pick a
+    // free one (see listeningPort()).
+    explicit Connection(quint16 port = kDefaultPort, QObject* parent = nullptr);
+    ~Connection() override;
+
+    // Connects to a dotted address or a host name, blanks around it ignored. Gives up after
+    // kConnectTimeoutMs, or at once when close() is called meanwhile. False while a
+    // connection is already open.
+    bool connectTo(const QString& hostOrAddress);
+
+    // Starts listening for one peer. False when the port is taken or a connection is open.
+    bool listen();
+    // The port being listened on, 0 when not listening.
+    quint16 listeningPort() const;
+    // Waits for the one peer, then stops listening. False when close() was called meanwhile,
+    // `cancelled` (asked a few times a second) said so, or the program is quitting; the
+    // listener is then closed too.
+    bool waitForPeer(const std::function<bool()>& cancelled = {});
+
+    // Peer: each read and write is exactly the length set. send() and receive() throw
+    // PeerError when there is no connection, it breaks, or close() ends the wait.
+    void setReceiveLength(int n) override;
+    void setSendLength(int n) override;
+    void send(const std::string& text) override;
+    std::string receive() override;
+    bool isOpen() const override;
+    // Drops the connection or the listener; any wait in progress ends.
+    void close() override;
+
+    // The socket's descriptor, -1 without a connection: lets tests look at its options.
+    qintptr descriptor() const;
+
+signals:
+    // The connection went away: close() was called or the peer is gone.
+    void closed();
+
+private:
+    enum class WaitEnd { Ready, Closed, TimedOut, Interrupted };
+
+    WaitEnd waitUntil(const std::function<bool()>& ready, int timeoutMs,
+                      const std::function<bool()>& cancelled = {});
+    void adopt(QTcpSocket* socket);
+    void dropSocket();
+    void dropServer();
+    [[noreturn]] void fail(const QString& why) const;
+    QString lostMessage() const;
+
+    quint16 m_port;
+    QPointer<QTcpSocket> m_socket;
+    QPointer<QTcpServer> m_server;
+    int m_receiveLength = 3;
+    int m_sendLength = 3;
+    // Bumped by close(), so a wait knows it was called off.
+    unsigned m_generation = 0;
+    QString m_lastError;
+};
+
+} // namespace orvane

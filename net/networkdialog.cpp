@@ -1,0 +1,286 @@
+// Form5: its controls laid out in twips, and the Connect, Host, Cancel, name box and target
+// spinner handlers.
+#include "net/networkdialog.h"
+
+#include "net/connection.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+constexpr int kSpinnerMiddle = 2;
+constexpr int kTargetStep = 10;
+constexpr int kTargetMin = 100;
+constexpr int kTargetMax = 1000;
+constexpr int kFallbackTarget = 500;
+constexpr int kFontPixels = 11;
+
+const QString kConnectionError = QStringLiteral("Connection error !");
+const QString kConnected = QStringLiteral("Connecté!");
+const QString kWaiting = QStringLiteral("Waiting for a connection...");
+const QString kCannotHost = QStringLiteral("Can't create a game !");
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+}
+
+template <typename W>
+W* place(W* widget, const char* name, const QRect& where)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(where);
+    return widget;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, const QRect& where)
+{
+    return place(new QGroupBox(caption, parent), name, where);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& where)
+{
+    auto* l = place(new QLabel(text, parent), name, where);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, const QString& text, const QString& accessible, const QRect& where)
+{
+    auto* b = place(new QLineEdit(text, parent), name, where);
+    b->setAccessibleName(accessible);
+    return b;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& where)
+{
+    auto* b = place(new QPushButton(text, parent), name, where);
+    // No default button: Enter in the name box must not start a connection.
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The value of the box's leading digits, blanks skipped.
+int leadingNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype end = 0;
+    while (end < trimmed.size() && end < 9 && trimmed.at(end).isDigit())
+        ++end;
+    return end == 0 ? kFallbackTarget : trimmed.left(end).toInt();
+}
+
+} // namespace
+
+NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_connection(connection)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Orvane : Play in network"));
+    setFixedSize(2970 / kTwipsPerPixel, 5265 / kTwipsPerPixel);
+    // The layout is in twips for a small dialog font; a larger desktop font would clip the
+    // captions, so the dialog keeps that size.
+    QFont small = font();
+    small.setPixelSize(kFontPixels);
+    setFont(small);
+
+    auto* nameFrame = frame(this, "Frame3", QStringLiteral("Your name"), twips(45, 0, 2895, 645));
+    m_name = box(nameFrame, "Text4", QString(), QStringLiteral("Your name"), twips(90, 255, 2685, 285));
+
+    auto* connectFrame = frame(this, "Frame1", QStringLiteral("Connect to another computer"), twips(45, 750, 2895, 1470));
+    // Label1 and Option1 reach to their neighbours, so that their captions are not clipped.
+    label(connectFrame, "Label1", QStringLiteral("IP Address:"), twips(120, 360, 900, 255));
+    m_address = box(connectFrame, "Text1", QStringLiteral("127.0.0.1"), QStringLiteral("IP Address"), twips(1020, 300, 1785, 315));
+    m_connect = button(connectFrame, "Command1", QStringLiteral("Connect"), twips(90, 660, 2715, 315));
+    m_connectStatus = box(connectFrame, "Text2", QString(), QStringLiteral("Connection status"), twips(90, 1050, 2715, 285));
+    m_connectStatus->setReadOnly(true);
+    m_connectStatus->setEnabled(false);
+
+    auto* hostFrame = frame(this, "Frame2", QStringLiteral("Host a game"), twips(15, 2355, 2925, 2550));
+    m_host = button(hostFrame, "Command2", QStringLiteral("Host"), twips(105, 270, 2715, 315));
+    m_hostStatus = box(hostFrame, "Text3", QString(), QStringLiteral("Hosting status"), twips(120, 660, 2715, 315));
+    m_hostStatus->setReadOnly(true);
+    m_hostStatus->setEnabled(false);
+
+    // Drawn over the hosting frame, as a sibling made after it.
+    auto* tableFrame = frame(this, "Frame4", QStringLiteral("Score table"), twips(120, 3375, 2715, 1425));
+    m_tables[0] = place(new QRadioButton(QStringLiteral("Traditional table"), tableFrame), "Option1", twips(120, 240, 1695, 275));
+    m_tables[1] = place(new QRadioButton(QStringLiteral("Original table"), tableFrame), "Option2", twips(120, 510, 1695, 275));
+    m_tables[2] = place(new QRadioButton(QStringLiteral("Reversed table"), tableFrame), "Option3", twips(120, 780, 1695, 275));
+    m_tables[0]->setChecked(true);
+    label(tableFrame, "Label2", QStringLiteral("Points to reach:"), twips(135, 1110, 1590, 255));
+    m_target = box(tableFrame, "Text5", QStringLiteral("500"), QStringLiteral("Points to reach"), twips(1710, 1065, 750, 300));
+    m_target->setReadOnly(true);
+    m_spinner = place(new QScrollBar(Qt::Vertical, tableFrame), "VScroll1", twips(2490, 1065, 165, 300));
+    m_spinner->setRange(1, 3);
+    m_spinner->setValue(kSpinnerMiddle);
+    m_spinner->setAccessibleName(QStringLiteral("Change the points to reach"));
+
+    m_cancel = button(this, "Command4", QStringLiteral("Cancel"), twips(45, 4935, 2895, 285));
+
+    m_name->installEventFilter(this);
+    connect(m_name, &QLineEdit::textEdited, this, [this] { m_nameVisited = true; });
+    connect(m_connect, &QPushButton::clicked, this, &NetworkDialog::onConnect);
+    connect(m_host, &QPushButton::clicked, this, &NetworkDialog::onHost);
+    connect(m_cancel, &QPushButton::clicked, this, &NetworkDialog::onCancel);
+    connect(m_spinner, &QScrollBar::valueChanged, this, &NetworkDialog::onSpin);
+    connect(&m_connection, &Connection::closed, this, &NetworkDialog::onConnectionClosed);
+}
+
+GameMode NetworkDialog::run(MatchSettings& settings)
+{
+    m_settings = &settings;
+    m_mode = GameMode::Cancelled;
+    m_finished = false;
+    m_nameVisited = false;
+    if (!m_connection.isOpen())
+        rearm();
+    // Not the name box: a visit there is what copies the name, so it must be the user's.
+    if (m_connect->isEnabled())
+        m_connect->setFocus();
+    else
+        m_cancel->setFocus();
+    exec();
+    m_settings = nullptr;
+    return m_mode;
+}
+
+void NetworkDialog::reject()
+{
+    onCancel();
+}
+
+bool NetworkDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_name) {
+        // Focus the window system hands back on activation is not a visit by the user.
+        if (event->type() == QEvent::FocusIn
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+            m_nameVisited = true;
+        else if (event->type() == QEvent::FocusOut && m_nameVisited)
+            copyName();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NetworkDialog::onConnect()
+{
+    m_connectStatus->clear();
+    // The attempt runs in a local event loop: no second attempt or hosting meanwhile.
+    const bool hostWasEnabled = m_host->isEnabled();
+    m_connect->setEnabled(false);
+    m_host->setEnabled(false);
+    m_busy = true;
+    const bool connected = m_connection.connectTo(m_address->text());
+    m_busy = false;
+    if (m_finished)
+        return; // Cancel was pressed during the attempt
+    if (!connected) {
+        m_connectStatus->setText(kConnectionError);
+        m_connect->setEnabled(true);
+        m_host->setEnabled(hostWasEnabled);
+        return;
+    }
+    m_connectStatus->setText(kConnected);
+    finish(GameMode::Remote);
+}
+
+void NetworkDialog::onHost()
+{
+    for (auto* option : m_tables)
+        option->setEnabled(false);
+    const auto chosen = std::find_if(m_tables.begin(), m_tables.end(), [](auto* o) { return o->isChecked(); });
+    const auto table = chosen == m_tables.end() ? 1 : static_cast<int>(chosen - m_tables.begin()) + 1;
+    if (m_settings)
+        m_settings->scoreTable = std::to_string(table);
+    m_host->setEnabled(false);
+    m_address->setEnabled(false);
+    m_connect->setEnabled(false);
+    m_hostStatus->setText(kWaiting);
+
+    if (!m_connection.listen()) {
+        m_hostStatus->setText(kCannotHost);
+        return;
+    }
+    m_busy = true;
+    const bool joined = m_connection.waitForPeer([this] { return m_finished; });
+    m_busy = false;
+    if (!joined || m_finished)
+        return; // Cancel ended the wait and closed the listener
+    m_hostStatus->setText(kConnected);
+    m_connectStatus->setVisible(false);
+    finish(GameMode::Host);
+}
+
+void NetworkDialog::onCancel()
+{
+    // Finish first, so a handler whose wait this ends sees that it was called off.
+    finish(GameMode::Cancelled);
+    m_connection.close();
+}
+
+void NetworkDialog::onSpin(int value)
+{
+    // Putting the bar back in the middle lands here again; that changes nothing.
+    if (value == kSpinnerMiddle)
+        return;
+    int target = leadingNumber(m_target->text());
+    target += value < kSpinnerMiddle ? kTargetStep : -kTargetStep;
+    target = std::clamp(target, kTargetMin, kTargetMax);
+    m_target->setText(QString::number(target));
+    if (m_settings)
+        m_settings->networkTarget = m_target->text().toStdString();
+    m_spinner->setValue(kSpinnerMiddle);
+}
+
+void NetworkDialog::onConnectionClosed()
+{
+    if (isVisible() && !m_busy && !m_finished)
+        rearm();
+}
+
+void NetworkDialog::rearm()
+{
+    m_connect->setEnabled(true);
+    m_host->setEnabled(true);
+    m_address->setEnabled(true);
+    for (auto* option : m_tables)
+        option->setEnabled(true);
+    m_connectStatus->setVisible(true);
+    if (m_connectStatus->text() == kConnected)
+        m_connectStatus->clear();
+    m_hostStatus->clear();
+}
+
+void NetworkDialog::copyName()
+{
+    if (m_settings)
+        m_settings->localName = m_name->text().toStdString();
+}
+
+void NetworkDialog::finish(GameMode mode)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_mode = mode;
+    if (m_nameVisited)
+        copyName();
+    if (m_settings)
+        m_settings->networkTarget = m_target->text().toStdString();
+    done(mode == GameMode::Cancelled ? QDialog::Rejected : QDialog::Accepted);
+}
+
+} // namespace orvane

@@ -1,0 +1,272 @@
+// The network dialog driven with clicks and keys: failed and successful Connect, Host with
+// Cancel while waiting, a taken port, re-opening after a match, the name box and the spinner.
+#include "net/connection.h"
+#include "net/networkdialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace orvane {
+namespace {
+
+constexpr int kWatchdogMs = 5000;
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+class NetDialog : public ::testing::Test {
+protected:
+    template <typename W = QWidget>
+    W* control(const char* name)
+    {
+        auto* w = dialog->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    bool enabled(const char* name) { return control(name)->isEnabled(); }
+    QString text(const char* name) { return control<QLineEdit>(name)->text(); }
+
+    // Runs the dialog with `script` started from its event loop; a dialog still open after
+    // the watchdog's time is cancelled and the test fails.
+    GameMode run(const std::function<void()>& script)
+    {
+        bool hung = false;
+        QTimer::singleShot(0, dialog.get(), script);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [this, &hung] {
+            hung = true;
+            dialog->reject();
+        });
+        watchdog.start(kWatchdogMs);
+        const GameMode mode = dialog->run(settings);
+        EXPECT_FALSE(hung) << "the dialog did not close by itself";
+        return mode;
+    }
+
+    void make(quint16 port)
+    {
+        connection = std::make_unique<Connection>(port);
+        dialog = std::make_unique<NetworkDialog>(*connection);
+    }
+
+    MatchSettings settings;
+    std::unique_ptr<Connection> connection;
+    std::unique_ptr<NetworkDialog> dialog;
+};
+
+TEST_F(NetDialog, FailedConnectSaysSoAndLeavesEverythingUsable)
+{
+    make(closedPort());
+    bool hostUsable = false;
+    bool connectUsable = false;
+    QString status;
+    const GameMode mode = run([&] {
+        control<QLineEdit>("Text1")->setText("  127.0.0.1 ");
+        click("Command1");
+        status = text("Text2");
+        hostUsable = enabled("Command2");
+        connectUsable = enabled("Command1");
+        click("Command4");
+    });
+    EXPECT_EQ(mode, GameMode::Cancelled);
+    EXPECT_EQ(status, "Connection error !");
+    EXPECT_TRUE(hostUsable);
+    EXPECT_TRUE(connectUsable);
+    EXPECT_EQ(settings.localName, "You") << "the name box was never visited";
+}
+
+TEST_F(NetDialog, HostThenCancelWhileWaitingClosesTheListener)
+{
+    make(0);
+    QString status;
+    bool optionsLocked = false;
+    quint16 port = 0;
+    const GameMode mode = run([&] {
+        control<QRadioButton>("Option2")->setChecked(true);
+        QTimer::singleShot(100, dialog.get(), [&] {
+            status = text("Text3");
+            port = connection->listeningPort();
+            optionsLocked = !enabled("Option1") && !enabled("Option2") && !enabled("Option3")
+                && !enabled("Command1") && !enabled("Command2") && !enabled("Text1");
+            QTest::keyClick(dialog.get(), Qt::Key_Escape); // Escape is Cancel
+        });
+        click("Command2"); // waits for a peer until the Escape above
+    });
+    EXPECT_EQ(mode, GameMode::Cancelled);
+    EXPECT_EQ(status, "Waiting for a connection...");
+    EXPECT_TRUE(optionsLocked);
+    EXPECT_NE(port, 0);
+    EXPECT_EQ(settings.scoreTable, "2");
+    EXPECT_EQ(connection->listeningPort(), 0);
+    EXPECT_FALSE(Connection(port).connectTo("127.0.0.1")) << "still listening after Cancel";
+
+    // Nothing is open, so the next opening offers both ways again.
+    bool offered = false;
+    run([&] {
+        offered = enabled("Command1") && enabled("Command2") && enabled("Option1") && enabled("Text1")
+            && text("Text3").isEmpty();
+        click("Command4");
+    });
+    EXPECT_TRUE(offered);
+}
+
+TEST_F(NetDialog, HostingAMatchThenReopeningItOffersOnlyCancel)
+{
+    make(0);
+    std::unique_ptr<Connection> guest;
+    const GameMode mode = run([&] {
+        control<QRadioButton>("Option3")->setChecked(true);
+        QTimer::singleShot(50, dialog.get(), [&] {
+            guest = std::make_unique<Connection>(connection->listeningPort());
+            EXPECT_TRUE(guest->connectTo("127.0.0.1"));
+        });
+        click("Command2");
+    });
+    ASSERT_EQ(mode, GameMode::Host);
+    EXPECT_EQ(settings.scoreTable, "3");
+    EXPECT_EQ(text("Text3"), "Connecté!");
+    EXPECT_FALSE(control("Text2")->isVisible());
+    ASSERT_TRUE(connection->isOpen());
+
+    bool locked = false;
+    EXPECT_EQ(run([&] {
+        locked = !enabled("Command1") && !enabled("Command2");
+        click("Command4");
+    }), GameMode::Cancelled);
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(connection->isOpen()) << "Cancel must close the match's connection";
+    EXPECT_THROW(guest->receive(), PeerError);
+
+    bool offered = false;
+    run([&] {
+        offered = enabled("Command1") && enabled("Command2") && enabled("Option3") && control("Text2")->isVisible();
+        click("Command4");
+    });
+    EXPECT_TRUE(offered);
+}
+
+TEST_F(NetDialog, ConnectingThenLosingThePeerOffersConnectAndHostAgain)
+{
+    Connection host(0);
+    ASSERT_TRUE(host.listen());
+    make(host.listeningPort());
+    EXPECT_EQ(run([&] { click("Command1"); }), GameMode::Remote);
+    EXPECT_EQ(text("Text2"), "Connecté!");
+    ASSERT_TRUE(host.waitForPeer());
+
+    host.close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !connection->isOpen(); }, kWatchdogMs));
+    bool offered = false;
+    QString status;
+    run([&] {
+        offered = enabled("Command1") && enabled("Command2");
+        status = text("Text2");
+        click("Command4");
+    });
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(status.isEmpty()) << "a lost connection still shown as connected";
+}
+
+TEST_F(NetDialog, ATakenPortLeavesOnlyCancel)
+{
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress::Any, 0));
+    make(squatter.serverPort());
+    QString status;
+    bool onlyCancel = false;
+    EXPECT_EQ(run([&] {
+        click("Command2");
+        status = text("Text3");
+        onlyCancel = !enabled("Command1") && !enabled("Command2") && !enabled("Option1") && enabled("Command4");
+        click("Command4");
+    }), GameMode::Cancelled);
+    EXPECT_EQ(status, "Can't create a game !");
+    EXPECT_TRUE(onlyCancel);
+    EXPECT_EQ(settings.scoreTable, "1") << "the table is chosen even when the listen fails";
+}
+
+TEST_F(NetDialog, TheNameBoxIsCopiedOnceVisitedEvenWhenEmpty)
+{
+    make(closedPort());
+    run([&] {
+        QTest::keyClicks(control("Text4"), "Zo");
+        QTest::sendKeyEvent(QTest::Click, control("Text4"), Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier);
+        click("Command4");
+    });
+    EXPECT_EQ(settings.localName, "Zo\xC3\xA9");
+
+    settings.localName = "Set elsewhere";
+    run([&] { click("Command4"); });
+    EXPECT_EQ(settings.localName, "Set elsewhere") << "a box left alone changes nothing";
+
+    run([&] {
+        auto* name = control<QLineEdit>("Text4");
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Backspace);
+        click("Command4");
+    });
+    EXPECT_EQ(settings.localName, "");
+}
+
+TEST_F(NetDialog, TheSpinnerStepsByTenWithinItsBounds)
+{
+    make(0);
+    auto* spinner = control<QScrollBar>("VScroll1");
+    struct Step {
+        QAbstractSlider::SliderAction action;
+        int presses;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {QAbstractSlider::SliderSingleStepSub, 1, "510"},  // the upper arrow raises
+        {QAbstractSlider::SliderSingleStepAdd, 2, "490"},  // the lower arrow lowers
+        {QAbstractSlider::SliderSingleStepSub, 51, "1000"},
+        {QAbstractSlider::SliderSingleStepSub, 1, "1000"}, // 1000 stays 1000
+        {QAbstractSlider::SliderSingleStepAdd, 90, "100"},
+        {QAbstractSlider::SliderSingleStepAdd, 1, "100"},  // 100 stays 100
+        {QAbstractSlider::SliderSingleStepSub, 3, "130"},
+    };
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.presses; ++i)
+            spinner->triggerAction(s.action);
+        EXPECT_EQ(text("Text5"), s.expected);
+        EXPECT_EQ(spinner->value(), 2) << "the bar goes back to the middle";
+    }
+    run([&] { click("Command4"); });
+    EXPECT_EQ(settings.networkTarget, "130");
+}
+
+TEST_F(NetDialog, ControlsCarryTheirNamesAndTexts)
+{
+    make(0);
+    EXPECT_EQ(dialog->objectName(), "Form5");
+    EXPECT_EQ(dialog->windowTitle(), "Orvane : Play in network");
+    EXPECT_EQ(text("Text1"), "127.0.0.1");
+    EXPECT_EQ(text("Text5"), "500");
+    EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());
+    EXPECT_EQ(control<QPushButton>("Command1")->text(), "Connect");
+    EXPECT_EQ(control<QPushButton>("Command2")->text(), "Host");
+    EXPECT_EQ(control<QPushButton>("Command4")->text(), "Cancel");
+    EXPECT_EQ(control("Text4")->geometry(), QRect(6, 17, 179, 19)); // twips over 15
+}
+
+} // namespace
+} // namespace orvane
