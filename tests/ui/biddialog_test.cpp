@@ -1,0 +1,168 @@
+// The bid dialog: its 25 contracts in their places, the two answers, and the narrowing after
+// the opponent's bid, where "I bid" may only send a bid higher than the opponent's.
+#include "app/modal.h"
+#include "game/cards.h"
+#include "game/rules.h"
+#include "game/table.h"
+#include "ui/biddialog.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using testing::clickChild;
+using testing::ModalWatch;
+
+QRadioButton* option(QWidget* dialog, int n)
+{
+    return dialog->findChild<QRadioButton*>(QString("Option%1").arg(n));
+}
+
+QPushButton* button(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QPushButton*>(name);
+}
+
+BidDialogState everythingOpen()
+{
+    BidDialogState bid;
+    bid.enabled.fill(true);
+    return bid;
+}
+
+TEST(BidDialog, ContractsInTheirColumnsAndRows)
+{
+    BidDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Orvane : Bid");
+    EXPECT_EQ(dialog.size(), QSize(302, 249));
+    auto* frame = dialog.findChild<QGroupBox*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), "Bid");
+    // Columns: 10 and 7 on the left, 9 and 6 in the middle, 8 on the right.
+    const int left[] = {8, 112, 208, 8, 112};
+    const int top[] = {16, 16, 16, 120, 120};
+    for (int n = 1; n <= 25; ++n) {
+        QRadioButton* o = option(&dialog, n);
+        ASSERT_NE(o, nullptr) << n;
+        const int level = 10 - (n - 1) / 5;
+        const int suit = (n - 1) % 5;
+        EXPECT_EQ(o->text().toStdString(), std::to_string(level) + " " + std::string(suitWord(suit))) << n;
+        EXPECT_EQ(o->pos(), QPoint(left[(n - 1) / 5], top[(n - 1) / 5] + 16 * suit)) << n;
+        EXPECT_EQ(o->parentWidget(), frame);
+    }
+    EXPECT_EQ(button(&dialog, "Command3")->text(), "I pass");
+    EXPECT_EQ(button(&dialog, "Command2")->text(), "I bid");
+    EXPECT_TRUE(button(&dialog, "Command2")->isDefault());
+}
+
+// The answer is left in the state with the selection, which the next showing keeps.
+TEST(BidDialog, AnswersPassOrBidWithTheSelection)
+{
+    BidDialog dialog;
+    BidDialogState bid = everythingOpen();
+    {
+        ModalWatch pass("Form3", [](QWidget* w) {
+            EXPECT_TRUE(option(w, 1)->isChecked()); // "10 no trumps" at first
+            option(w, 17)->click();
+            clickChild(w, "Command3");
+        });
+        dialog.run(bid);
+    }
+    EXPECT_EQ(bid.answer, "passe");
+    EXPECT_EQ(bid.selected, 17);
+    {
+        ModalWatch take("Form3", [](QWidget* w) {
+            EXPECT_TRUE(option(w, 17)->isChecked());
+            QTest::keyClick(w, Qt::Key_Escape); // the dialog closes only through its buttons
+            EXPECT_TRUE(w->isVisible());
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        dialog.run(bid);
+    }
+    EXPECT_EQ(bid.answer, "prends");
+    EXPECT_EQ(bid.selected, 17);
+}
+
+// After the opponent's bid only higher ones stay open. A selection left on a closed option
+// moves to the lowest open bid, so "I bid" never sends a bid that is not higher.
+TEST(BidDialog, NarrowedDialogOnlyBidsHigher)
+{
+    struct Case {
+        Bid opponent;
+        int selectedBefore;
+        int selectedShown;
+    };
+    const Case cases[] = {
+        {{8, kDiamond}, 23, 12}, // 6 diamond was left selected: 8 heart is the lowest higher bid
+        {{8, kDiamond}, 13, 12}, // the opponent's own bid
+        {{8, kDiamond}, 4, 4},   // 10 club is higher: it stays
+        {{6, kSpade}, 25, 24},
+        {{10, kHeart}, 9, 1},    // only 10 no trumps beats 10 heart
+    };
+    for (const Case& c : cases) {
+        BidDialog dialog;
+        BidDialogState bid;
+        bid.enabled = narrowedOptions(c.opponent);
+        bid.selected = c.selectedBefore;
+        ModalWatch take("Form3", [&c](QWidget* w) {
+            for (int n = 1; n <= 25; ++n)
+                EXPECT_EQ(option(w, n)->isEnabled(), bidHigher(bidOption(n), c.opponent)) << n;
+            EXPECT_TRUE(option(w, c.selectedShown)->isChecked());
+            EXPECT_TRUE(button(w, "Command2")->isEnabled());
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        dialog.run(bid);
+        EXPECT_EQ(bid.answer, "prends");
+        EXPECT_EQ(bid.selected, c.selectedShown);
+        EXPECT_TRUE(bidHigher(bidOption(bid.selected), c.opponent));
+    }
+}
+
+// After 10 no trumps nothing is higher: "I bid" is off and only the pass remains.
+TEST(BidDialog, NothingHigherLeavesOnlyThePass)
+{
+    BidDialog dialog;
+    BidDialogState bid;
+    bid.enabled = narrowedOptions({10, kNoTrumps});
+    bid.selected = 3;
+    ModalWatch pass("Form3", [](QWidget* w) {
+        EXPECT_FALSE(button(w, "Command2")->isEnabled());
+        QTest::keyClick(w, Qt::Key_Return); // no default to press
+        EXPECT_TRUE(w->isVisible());
+        clickChild(w, "Command3");
+    });
+    dialog.run(bid);
+    EXPECT_EQ(bid.answer, "passe");
+}
+
+// After the opponent's pass the player must bid: "I pass" is off. A state with neither an
+// option nor the pass open would never let the dialog close; the pass is offered then.
+TEST(BidDialog, PassOffOnlyWhenABidIsPossible)
+{
+    struct Case {
+        bool anyOption;
+        bool passShown;
+        const char* answer;
+    };
+    for (const Case& c : {Case{true, false, "prends"}, Case{false, true, "passe"}}) {
+        BidDialog dialog;
+        BidDialogState bid;
+        bid.enabled.fill(c.anyOption);
+        bid.passEnabled = false;
+        ModalWatch answer("Form3", [&c](QWidget* w) {
+            EXPECT_EQ(button(w, "Command3")->isEnabled(), c.passShown);
+            clickChild(w, c.passShown ? "Command3" : "Command2");
+        });
+        dialog.run(bid);
+        EXPECT_EQ(bid.answer, c.answer);
+    }
+}
+
+} // namespace
+} // namespace orvane
