@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display: the About box comes up first, Enter brings the table,
+# F2 and the options' OK deal a hand, a pass lets the computer lead, and the ten cards of the
+# hand lie face up. Screenshots of each step go to e2e-shots/ in the working directory.
+# Usage: run.sh path/to/orvane
+set -euo pipefail
+
+binary=${1:?usage: run.sh path/to/orvane}
+shots=${E2E_SHOTS:-$PWD/e2e-shots}
+mkdir -p "$shots"
+for tool in Xvfb xdotool import convert xdpyinfo; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (./test installs it)"; exit 1; }
+done
+
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+    echo "e2e: FAILED: $*"
+    DISPLAY=$display import -window root "$shots/failure.png" 2>/dev/null || true
+    echo "e2e: the screen at that moment: $shots/failure.png"
+    exit 1
+}
+
+# A display number nobody uses.
+display=""
+for n in $(seq 90 199); do
+    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
+        display=":$n"
+        break
+    fi
+done
+[[ -n $display ]] || { echo "e2e: no free display number"; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "e2e: Xvfb did not start on $display"; exit 1; }
+export DISPLAY=$display
+export QT_QPA_PLATFORM=xcb
+
+# Waits up to $2 seconds for a visible window whose name is $1; prints its id.
+wait_window() {
+    local id=""
+    for _ in $(seq $(($2 * 10))); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits until no visible window is named $1.
+wait_gone() {
+    for _ in $(seq $(($2 * 10))); do
+        [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true) ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Clicks at x, y inside window $1.
+click_in() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+}
+
+# The colour of the screenshot $1 at x, y, as "r,g,b".
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+"$binary" >"$shots/orvane.log" 2>&1 &
+app_pid=$!
+
+about=$(wait_window "About Orvane" 30) || fail "no About box"
+import -window root "$shots/1-about.png"
+[[ -z $(xdotool search --onlyvisible --name "Orvane v.1.10" 2>/dev/null || true) ]] \
+    || fail "the table showed before the About box was closed"
+echo "e2e: About box up"
+
+xdotool windowfocus --sync "$about" 2>/dev/null || true
+xdotool key --clearmodifiers Return
+if ! wait_gone "About Orvane" 5; then
+    # No keyboard focus without a window manager on some set-ups: click OK instead.
+    click_in "$about" 116 122
+    wait_gone "About Orvane" 10 || fail "the About box stayed after OK"
+fi
+table=$(wait_window "Orvane v.1.10" 20) || fail "no table window after OK"
+sleep 0.5
+import -window root "$shots/2-table.png"
+eval "$(xdotool getwindowgeometry --shell "$table")"
+table_x=$X
+table_y=$Y
+menu=$((HEIGHT - 464))
+[[ $WIDTH -eq 459 ]] || fail "the table window is $WIDTH pixels wide, not 459"
+[[ $(pixel "$shots/2-table.png" $((table_x + 230)) $((table_y + menu + 200))) == "0,128,0" ]] \
+    || fail "the table is not green"
+echo "e2e: table window up, ${WIDTH}x${HEIGHT} at $table_x,$table_y"
+
+xdotool windowfocus --sync "$table" 2>/dev/null || true
+xdotool key F2
+options=$(wait_window "Orvane : Play against the computer" 10) || fail "F2 brought no options dialog"
+xdotool windowfocus --sync "$options" 2>/dev/null || true
+xdotool key Return
+if ! wait_gone "Orvane : Play against the computer" 5; then
+    click_in "$options" 95 205
+    wait_gone "Orvane : Play against the computer" 10 || fail "the options dialog stayed after OK"
+fi
+bid=$(wait_window "Orvane : Bid" 20) || fail "no bid dialog after the deal"
+import -window root "$shots/3-bid.png"
+click_in "$bid" 43 235 # I pass
+wait_gone "Orvane : Bid" 10 || fail "the bid dialog stayed after I pass"
+sleep 3 # the kitty slides away, the computer leads
+import -window root "$shots/4-hand.png"
+
+# The ten cards of the hand: the left edge of each is a white card face in the hand row.
+for k in $(seq 0 9); do
+    x=$((table_x + (1110 + 210 * (k + 3)) / 15 + 4))
+    y=$((table_y + menu + 349 + 90))
+    colour=$(pixel "$shots/4-hand.png" "$x" "$y")
+    [[ $colour != "0,128,0" ]] || fail "no card in slot $k of the hand row ($x,$y is green)"
+done
+# The computer's lead on the trick.
+[[ $(pixel "$shots/4-hand.png" $((table_x + 178 + 35)) $((table_y + menu + 114 + 48))) != "0,128,0" ]] \
+    || fail "no card on the trick"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the hand"
+echo "e2e: a hand dealt, the computer led, ten cards in the hand row"
+
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+echo "e2e: screenshots in $shots"
