@@ -1,7 +1,10 @@
 // The table window's menus: captions, shortcuts, enabled states, and the commands that answer
 // without starting a hand (rules check, Exit, About, Minimize).
 #include "app/aboutbox.h"
+#include "app/cardpicture.h"
 #include "app/mainwindow.h"
+#include "app/tableview.h"
+#include "ui/chooser.h"
 #include "modal.h"
 
 #include <QAction>
@@ -168,6 +171,29 @@ TEST(Menus, AboutShowsTheSplashModallyAndMinimizeMinimizes)
 
     action(form, "mnu3")->trigger();
     EXPECT_TRUE(form.windowState() & Qt::WindowMinimized);
+}
+
+// "Cards decks": the design picked in the chooser goes on all sixteen backs.
+TEST(Menus, CardsDecksPutsTheChosenDesignOnEveryBack)
+{
+    Form1 form;
+    form.showTable();
+    const TableState& s = form.table().state();
+    const QImage before = form.view().back(1)->grab().toImage();
+    const int design = ChooserPage::designAt(1, 2, 3);
+    ASSERT_NE(design, s.backDesign);
+    ModalWatch page("Form4", [](QWidget* w) {
+        auto* picture = w->findChild<QAbstractButton*>(ChooserPage::controlAt(1, 2, 3));
+        ASSERT_NE(picture, nullptr);
+        picture->click();
+    });
+    action(form, "mnudecks")->trigger();
+    EXPECT_TRUE(page.done());
+    EXPECT_EQ(s.backDesign, design);
+    EXPECT_TRUE(s.backFile.empty());
+    for (int k : {1, 16})
+        EXPECT_NE(form.view().back(k)->grab().toImage(), before) << k;
+    EXPECT_EQ(form.view().back(1)->grab().toImage(), form.view().back(16)->grab().toImage());
 }
 
 // Start-up: the About box alone, then its OK brings up the table.
