@@ -2,10 +2,17 @@
 #include "app/help.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QUrl>
 #include <QWidget>
+
+// The page is in a static library's resources: nothing would pull them into the program unasked.
+static void initHelpResource()
+{
+    Q_INIT_RESOURCE(app);
+}
 
 namespace orvane {
 
@@ -17,6 +24,7 @@ constexpr const char* kHelpResource = ":/help.html";
 
 QString HelpPage::file()
 {
+    initHelpResource();
     if (!m_folder.isValid())
         return {};
     const QString path = m_folder.filePath(QStringLiteral("orvane-help.html"));
@@ -38,8 +46,13 @@ void HelpPage::open(QWidget* parent)
     const QString path = file();
     if (!path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return;
-    QMessageBox::warning(parent, QStringLiteral("Orvane"),
-                         QStringLiteral("The help could not be opened: no program was found to show it."));
+    QString text = QStringLiteral("The help could not be opened: no program was found to show it.");
+    if (!path.isEmpty())
+        text += QStringLiteral("\n\nYou can open the page yourself while Orvane runs:\n") + QDir::toNativeSeparators(path);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvane"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
 }
 
 } // namespace orvane

@@ -21,10 +21,9 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
-// The resources live in static libraries: nothing would pull them into the program unasked.
+// The artwork lives in a static library's resources: nothing would pull them in unasked.
 static void initResources()
 {
-    Q_INIT_RESOURCE(app);
     Q_INIT_RESOURCE(assets);
 }
 

@@ -2,12 +2,14 @@
 // without starting a hand (rules check, Exit, About, Minimize).
 #include "app/aboutbox.h"
 #include "app/cardpicture.h"
+#include "app/help.h"
 #include "app/mainwindow.h"
 #include "app/tableview.h"
 #include "ui/chooser.h"
 #include "modal.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -194,6 +196,19 @@ TEST(Menus, CardsDecksPutsTheChosenDesignOnEveryBack)
     for (int k : {1, 16})
         EXPECT_NE(form.view().back(k)->grab().toImage(), before) << k;
     EXPECT_EQ(form.view().back(1)->grab().toImage(), form.view().back(16)->grab().toImage());
+}
+
+// The help page travels in the program and is written out for the browser.
+TEST(Menus, HelpPageIsWrittenOutFromTheProgram)
+{
+    HelpPage help;
+    const QString path = help.file();
+    ASSERT_FALSE(path.isEmpty());
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    EXPECT_TRUE(html.contains("<title>How to play Orvane</title>"));
+    EXPECT_EQ(help.file(), path); // written once
 }
 
 // Start-up: the About box alone, then its OK brings up the table.
