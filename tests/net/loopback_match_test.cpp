@@ -1,0 +1,356 @@
+// Two tables play whole network matches over a real TCP connection on 127.0.0.1, each on
+// its own thread with its own Connection, and a side whose peer drops out mid-match is told.
+#include "game/scripted.h"
+#include "net/connection.h"
+
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using testing::ScriptedDialogs;
+using testing::ScriptedScreen;
+
+constexpr int kMessagesPerHand = 84;
+// Far beyond any honest wait on loopback: a side still waiting then is hung, and its
+// watchdog closes the connection so the test fails instead of hanging.
+constexpr int kWatchdogMs = 60'000;
+// A dropped peer must be noticed at once, not after the keep-alive's minute.
+constexpr auto kPrompt = std::chrono::seconds(5);
+const std::string kCutByTest = "The test closed the connection.";
+
+enum class Role { Host, Remote };
+
+struct Message {
+    std::string text;
+    int length = 0;
+    bool operator==(const Message&) const = default;
+};
+
+// How one hand ended, as one side saw it.
+struct HandEnd {
+    bool localScored = false;
+    bool localHeld = false; // the local player held the contract
+    int points = 0;
+    int messagesSoFar = 0;
+};
+
+// Counts and logs every message with the length set for it, and can drop the connection
+// before a given message, as a player who quits or a cable pulled out would.
+class CountingPeer : public Peer {
+public:
+    explicit CountingPeer(Connection& connection) : m_connection(connection) {}
+
+    void setReceiveLength(int n) override
+    {
+        m_receiveLength = n;
+        m_connection.setReceiveLength(n);
+    }
+    void setSendLength(int n) override
+    {
+        m_sendLength = n;
+        m_connection.setSendLength(n);
+    }
+    void send(const std::string& text) override
+    {
+        cutIfDue();
+        m_connection.send(text);
+        sent.push_back({text, m_sendLength});
+    }
+    std::string receive() override
+    {
+        cutIfDue();
+        std::string text = m_connection.receive();
+        received.push_back({text, m_receiveLength});
+        return text;
+    }
+    bool isOpen() const override { return m_connection.isOpen(); }
+    void close() override { m_connection.close(); }
+
+    int count() const { return static_cast<int>(sent.size() + received.size()); }
+
+    std::optional<int> cutAt;
+    std::optional<Clock::time_point> cutTime;
+    std::vector<Message> sent;
+    std::vector<Message> received;
+
+private:
+    void cutIfDue()
+    {
+        if (!cutAt || count() != *cutAt)
+            return;
+        cutAt.reset();
+        m_connection.close();
+        cutTime = Clock::now();
+        throw PeerError(kCutByTest);
+    }
+
+    Connection& m_connection;
+    int m_receiveLength = 3;
+    int m_sendLength = 3;
+};
+
+// What a side's thread hands back once its Qt objects are gone.
+struct Outcome {
+    bool connected = false;
+    std::vector<HandEnd> hands;
+    int firstBids = 0;
+    std::vector<Message> sent;
+    std::vector<Message> received;
+    std::vector<std::string> messages;
+    std::string error;
+    std::optional<Clock::time_point> cutTime;
+    std::optional<Clock::time_point> errorTime;
+    bool watchdogFired = false;
+    TableState table;
+};
+
+// The bids of one side: as first bidder it bids on its 1st, 3rd, ... first bids and passes
+// on the others; with the first bidder alternating, the contract then goes host, remote,
+// remote, host, ... and each side holds it both as first and as second bidder.
+void scriptBids(ScriptedDialogs& dialogs, const Table& table, int& firstBids)
+{
+    dialogs.onBid = [&table, &firstBids](BidDialogState& b) {
+        if (table.state().bidfirst != 1) {
+            ScriptedDialogs().onBid(b); // pass when allowed, else the lowest open bid
+            return;
+        }
+        ++firstBids;
+        if (firstBids % 2 == 1) {
+            b.answer = "prends";
+            b.selected = testing::option(6 + firstBids % 3, firstBids % 5);
+        } else {
+            b.answer = "passe";
+        }
+    };
+}
+
+// One side of a match, start to end, on the calling thread: the Connection and its sockets
+// belong to this thread, and every wait runs its own event loop here.
+Outcome playSide(Role role, unsigned seed, std::promise<quint16>& portOut, std::shared_future<quint16> portIn,
+                 std::optional<int> cutAt = {})
+{
+    Outcome out;
+    quint16 port = 0;
+    if (role == Role::Remote) {
+        if (portIn.wait_for(std::chrono::milliseconds(kWatchdogMs)) != std::future_status::ready)
+            return out;
+        port = portIn.get();
+        if (port == 0)
+            return out;
+    }
+    Connection connection(port);
+    CountingPeer peer(connection);
+    peer.cutAt = cutAt;
+    ScriptedScreen screen;
+    ScriptedDialogs dialogs;
+    SeededRandom random(seed);
+    Table table(screen, dialogs, random, &peer);
+    scriptBids(dialogs, table, out.firstBids);
+
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        out.watchdogFired = true;
+        connection.close();
+    });
+    watchdog.start(kWatchdogMs);
+
+    dialogs.onNetwork = [&](MatchSettings& m) {
+        m.scoreTable = "2";
+        m.networkTarget = "600";
+        if (role == Role::Remote) {
+            m.localName = "Bob";
+            out.connected = connection.connectTo(QStringLiteral("127.0.0.1"));
+            return out.connected ? GameMode::Remote : GameMode::Cancelled;
+        }
+        m.localName = "Ann";
+        const bool listening = connection.listen();
+        portOut.set_value(listening ? connection.listeningPort() : quint16{0});
+        out.connected = listening && connection.waitForPeer();
+        return out.connected ? GameMode::Host : GameMode::Cancelled;
+    };
+
+    // A hand ends when the scores move: scorehand adds the points, then shows them.
+    int lastMine = 0;
+    int lastTheirs = 0;
+    screen.onChanged = [&] {
+        const TableState& s = table.state();
+        const int mine = numberOf(s.score1.caption);
+        const int theirs = numberOf(s.score2.caption);
+        if (mine + theirs <= lastMine + lastTheirs)
+            return;
+        out.hands.push_back({mine > lastMine, s.oppcontract == 0, mine + theirs - lastMine - lastTheirs, peer.count()});
+        lastMine = mine;
+        lastTheirs = theirs;
+    };
+
+    try {
+        table.playInNetwork();
+        while (testing::playOneStep(table)) {
+        }
+    } catch (const PeerError& e) {
+        out.error = e.what();
+        out.errorTime = Clock::now();
+        table.abandon(out.error);
+    }
+    watchdog.stop();
+    out.sent = peer.sent;
+    out.received = peer.received;
+    out.cutTime = peer.cutTime;
+    out.messages = dialogs.messages;
+    out.table = table.state();
+    return out;
+}
+
+struct Match {
+    Outcome host;
+    Outcome remote;
+};
+
+Match playMatch(unsigned seed, std::optional<int> hostCut = {}, std::optional<int> remoteCut = {})
+{
+    std::promise<quint16> port;
+    std::shared_future<quint16> known = port.get_future().share();
+    std::promise<quint16> unused;
+    Match m;
+    // QThreads, not bare threads: a QThread has its event dispatcher from the start, so the
+    // sockets' notifiers and the watchdog's timer work before the first wait.
+    std::unique_ptr<QThread> host(QThread::create([&] { m.host = playSide(Role::Host, seed, port, known, hostCut); }));
+    std::unique_ptr<QThread> remote(
+        QThread::create([&] { m.remote = playSide(Role::Remote, seed + 1, unused, known, remoteCut); }));
+    host->start();
+    remote->start();
+    host->wait();
+    remote->wait();
+    return m;
+}
+
+TEST(LoopbackMatch, TwoTablesPlayWholeMatchesOverTcp)
+{
+    int hostWins = 0;
+    int remoteWins = 0;
+    int hostHolds = 0;
+    int remoteHolds = 0;
+    int hostFirst = 0;
+    int remoteFirst = 0;
+    for (unsigned seed : {3u, 17u, 404u, 2024u}) {
+        SCOPED_TRACE(seed);
+        const Match m = playMatch(seed);
+        const Outcome& h = m.host;
+        const Outcome& r = m.remote;
+        ASSERT_TRUE(h.connected && r.connected);
+        ASSERT_EQ(h.error, "");
+        ASSERT_EQ(r.error, "");
+        EXPECT_FALSE(h.watchdogFired || r.watchdogFired);
+
+        // Both end the match in the same hand, on the same result seen from each side.
+        ASSERT_GT(h.hands.size(), 1u);
+        ASSERT_EQ(h.hands.size(), r.hands.size());
+        for (std::size_t i = 0; i < h.hands.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NE(h.hands[i].localScored, r.hands[i].localScored);
+            EXPECT_NE(h.hands[i].localHeld, r.hands[i].localHeld);
+            EXPECT_EQ(h.hands[i].points, r.hands[i].points);
+            // Every hand is exactly 84 messages, on both ends.
+            EXPECT_EQ(h.hands[i].messagesSoFar, kMessagesPerHand * static_cast<int>(i + 1));
+            EXPECT_EQ(r.hands[i].messagesSoFar, kMessagesPerHand * static_cast<int>(i + 1));
+            hostWins += h.hands[i].localScored;
+            remoteWins += r.hands[i].localScored;
+            hostHolds += h.hands[i].localHeld;
+            remoteHolds += r.hands[i].localHeld;
+        }
+        hostFirst += h.firstBids;
+        remoteFirst += r.firstBids;
+        EXPECT_EQ(h.firstBids, static_cast<int>(h.hands.size() + 1) / 2);
+        EXPECT_EQ(r.firstBids, static_cast<int>(h.hands.size()) / 2);
+
+        // What one side wrote, the other read: same texts, same lengths, in the same order.
+        EXPECT_EQ(h.sent, r.received);
+        EXPECT_EQ(r.sent, h.received);
+        EXPECT_EQ(h.sent.size() + h.received.size(), kMessagesPerHand * h.hands.size());
+
+        // The mirrored scores agree, and exactly one side announces the match won.
+        EXPECT_EQ(h.table.score1.caption, r.table.score2.caption);
+        EXPECT_EQ(h.table.score2.caption, r.table.score1.caption);
+        const int hostScore = numberOf(h.table.score1.caption);
+        const int remoteScore = numberOf(h.table.score2.caption);
+        EXPECT_TRUE(hostScore >= 600 || remoteScore >= 600);
+        ASSERT_EQ(h.messages.size(), 1u);
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(h.messages[0] == "Bravo ! You won !", r.messages[0] == "Yeah ! I won !");
+        EXPECT_EQ(h.messages[0] == "Bravo ! You won !", hostScore >= 600);
+        EXPECT_EQ(r.table.settings.target, "600");
+        EXPECT_EQ(r.table.settings.scoreTable, "2");
+        EXPECT_EQ(h.table.settings.opponentName, "Bob");
+        EXPECT_EQ(r.table.settings.opponentName, "Ann");
+    }
+    // Over the seeds, each side wins hands, holds contracts and bids first.
+    EXPECT_GT(hostWins, 0);
+    EXPECT_GT(remoteWins, 0);
+    EXPECT_GT(hostHolds, 0);
+    EXPECT_GT(remoteHolds, 0);
+    EXPECT_GT(hostFirst, 0);
+    EXPECT_GT(remoteFirst, 0);
+}
+
+// Where the match breaks off: the message before which one side drops the connection.
+struct Cut {
+    Role closer;
+    int at;
+};
+
+class LoopbackCut : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(LoopbackCut, TheOtherSideIsToldPromptlyAndLeftIdle)
+{
+    const Cut cut = GetParam();
+    const Match m = cut.closer == Role::Host ? playMatch(7, cut.at) : playMatch(7, {}, cut.at);
+    const Outcome& closer = cut.closer == Role::Host ? m.host : m.remote;
+    const Outcome& other = cut.closer == Role::Host ? m.remote : m.host;
+    ASSERT_TRUE(closer.connected && other.connected);
+    EXPECT_EQ(closer.error, kCutByTest);
+    ASSERT_TRUE(closer.cutTime.has_value());
+
+    EXPECT_FALSE(other.watchdogFired);
+    EXPECT_EQ(other.error.rfind("The connection to the other player was lost.", 0), 0u) << other.error;
+    ASSERT_TRUE(other.errorTime.has_value());
+    EXPECT_LT(*other.errorTime - *closer.cutTime, kPrompt);
+    // What the other side read is what the closer wrote, in order, and nothing else.
+    ASSERT_LE(other.received.size(), closer.sent.size());
+    EXPECT_TRUE(std::equal(other.received.begin(), other.received.end(), closer.sent.begin()));
+    // The window's message, then an idle table that takes a new command.
+    ASSERT_FALSE(other.messages.empty());
+    EXPECT_EQ(other.messages.back(), other.error);
+    EXPECT_EQ(other.table.mode, GameMode::None);
+    EXPECT_TRUE(other.table.menusEnabled);
+    EXPECT_FALSE(other.table.score1.visible || other.table.moi || other.table.toi);
+}
+
+// In the deal (its first message, the cards, the names, the target), the bidding, the
+// discard, the card play, and the second hand.
+INSTANTIATE_TEST_SUITE_P(Points, LoopbackCut,
+                         ::testing::Values(Cut{Role::Host, 0}, Cut{Role::Remote, 0}, Cut{Role::Host, 30},
+                                           Cut{Role::Remote, 45}, Cut{Role::Host, 54}, Cut{Role::Remote, 55},
+                                           Cut{Role::Host, 56}, Cut{Role::Remote, 59}, Cut{Role::Host, 62},
+                                           Cut{Role::Remote, 63}, Cut{Role::Host, 64}, Cut{Role::Remote, 70},
+                                           Cut{Role::Host, 83}, Cut{Role::Remote, 84 + 40}),
+                         [](const ::testing::TestParamInfo<Cut>& point) {
+                             return std::string(point.param.closer == Role::Host ? "Host" : "Remote") + "At"
+                                 + std::to_string(point.param.at);
+                         });
+
+} // namespace
+} // namespace orvane
