@@ -50,8 +50,9 @@ QIcon programIcon()
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
+Form1::Form1(quint16 port, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_connection(port),
       m_view(new TableView(m_art, this)),
       m_screen([this] { sync(); }),
       m_dialogs(this, m_connection),

@@ -23,7 +23,8 @@ class TableView;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // `port`: where a network game hosts and connects (tests use a free one).
+    explicit Form1(quint16 port = kDefaultPort, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Start-up: the About box first; its OK brings up the table.

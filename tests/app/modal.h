@@ -18,8 +18,8 @@ namespace orvane::testing {
 
 constexpr int kModalTimeoutMs = 10'000;
 
-// Watches, for as long as it lives, for the modal window named `name` (any modal window when
-// empty) and runs `act` on it once. A window that never comes up fails the test; one that does
+// Watches, for as long as it lives, for the modal window named `name` (or of that class, as
+// "QMessageBox"; any modal window when empty) and runs `act` on it once. A window that never comes up fails the test; one that does
 // not get answered is closed after a while, so a test that went wrong fails instead of hanging.
 class ModalWatch {
 public:
@@ -49,7 +49,7 @@ private:
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && (m_name.isEmpty() || modal->objectName() == m_name)) {
+        if (modal && modal->isVisible() && (m_name.isEmpty() || modal->objectName() == m_name || modal->inherits(m_name.toLatin1().constData()))) {
             m_timer.stop();
             m_done = true;
             if (!m_required)

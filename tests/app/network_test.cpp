@@ -1,0 +1,84 @@
+// A network game through the real window whose peer breaks the match: the flow's exception
+// stops at the window, which says so and leaves an idle table that answers again.
+#include "app/mainwindow.h"
+#include "modal.h"
+
+#include <QAction>
+#include <QHostAddress>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orvane {
+namespace {
+
+using testing::clickChild;
+using testing::ModalWatch;
+
+struct Breakage {
+    const char* what;
+    QByteArray first; // what the fake host sends before it goes; empty: it just hangs up
+};
+
+class BrokenHost : public ::testing::TestWithParam<Breakage> {};
+
+TEST_P(BrokenHost, MatchEndsWithAMessageAndAnIdleTable)
+{
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&host, &QTcpServer::newConnection, [&host] {
+        QTcpSocket* peer = host.nextPendingConnection();
+        const QByteArray first = GetParam().first;
+        if (!first.isEmpty()) {
+            peer->write(first);
+            peer->flush();
+        } else {
+            peer->disconnectFromHost();
+        }
+    });
+
+    Form1 form(host.serverPort());
+    form.showTable();
+    std::unique_ptr<ModalWatch> error;
+    QString shown;
+    ModalWatch connect("Form5", [&](QWidget* w) {
+        w->findChild<QLineEdit*>("Text1")->setText("127.0.0.1");
+        // The error box comes up after this dialog has closed, inside the same flow.
+        error = std::make_unique<ModalWatch>("QMessageBox", [&shown](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            EXPECT_EQ(message->windowTitle(), "Orvane");
+            EXPECT_EQ(message->icon(), QMessageBox::Critical);
+            shown = message->text();
+            message->button(QMessageBox::Ok)->click();
+        });
+        clickChild(w, "Command1");
+    });
+    form.findChild<QAction*>("mnuinter")->trigger();
+
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->done());
+    EXPECT_FALSE(shown.isEmpty()) << GetParam().what;
+    const TableState& s = form.table().state();
+    EXPECT_EQ(s.mode, GameMode::None);
+    EXPECT_TRUE(s.menusEnabled);
+    EXPECT_FALSE(form.busy());
+    EXPECT_TRUE(form.findChild<QMenu*>("mnu1")->menuAction()->isEnabled());
+    for (const Picture& p : s.carte)
+        EXPECT_FALSE(p.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, BrokenHost,
+                         ::testing::Values(Breakage{"hangs up", {}},
+                                           Breakage{"sends a table that does not exist", QByteArray("9\0\0", 3)},
+                                           Breakage{"sends a card out of the pack",
+                                                    QByteArray("1\0\0" "999", 6)}),
+                         [](const ::testing::TestParamInfo<Breakage>& p) { return std::to_string(p.index); });
+
+} // namespace
+} // namespace orvane
