@@ -15,6 +15,10 @@ public:
     // Modal, for the "About..." command.
     void runModal();
 
+    // Escape or the window manager's close is OK: at start-up nothing else would bring up the
+    // table, and the program would run on with no window at all.
+    void reject() override { accept(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

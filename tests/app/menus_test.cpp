@@ -224,5 +224,15 @@ TEST(Menus, StartUpShowsTheAboutBoxThenTheTable)
     EXPECT_TRUE(form.isVisible());
 }
 
+// Escape on the first About box must not leave the program running with no window.
+TEST(Menus, EscapeOnTheStartUpBoxStillBringsTheTable)
+{
+    Form1 form;
+    form.start();
+    QTest::keyClick(&form.splash(), Qt::Key_Escape);
+    EXPECT_FALSE(form.splash().isVisible());
+    EXPECT_TRUE(form.isVisible());
+}
+
 } // namespace
 } // namespace orvane
