@@ -20,29 +20,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
+display=""
 fail() {
     echo "e2e: FAILED: $*"
+    [[ -s $shots/orvane.log ]] && sed 's/^/e2e: orvane: /' "$shots/orvane.log"
     DISPLAY=$display import -window root "$shots/failure.png" 2>/dev/null || true
     echo "e2e: the screen at that moment: $shots/failure.png"
     exit 1
 }
 
-# A display number nobody uses.
-display=""
-for n in $(seq 90 199); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
-        display=":$n"
-        break
-    fi
-done
-[[ -n $display ]] || { echo "e2e: no free display number"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own: Xvfb picks a free number itself and tells it, so two runs at once
+# (other tests, benchmarks) never share one.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
-    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+    [[ -s $display_file ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
 done
-xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "e2e: Xvfb did not start on $display"; exit 1; }
+display=":$(tr -d '[:space:]' <"$display_file")"
+rm -f "$display_file"
+[[ $display != ":" ]] || { echo "e2e: Xvfb did not start"; exit 1; }
+xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "e2e: Xvfb did not answer on $display"; exit 1; }
 export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
 
