@@ -79,7 +79,7 @@ void networkMatchOverAPipe(benchmark::State& state)
     }
     state.counters["per_hand"] = benchmark::Counter(hands, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(networkMatchOverAPipe)->Unit(benchmark::kMillisecond);
+BENCHMARK(networkMatchOverAPipe)->Unit(benchmark::kMillisecond)->UseRealTime(); // the threads mostly wait on each other
 
 } // namespace
 
