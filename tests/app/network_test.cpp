@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace orvane {
 namespace {
@@ -25,6 +26,11 @@ struct Breakage {
     const char* what;
     QByteArray first; // what the fake host sends before it goes; empty: it just hangs up
 };
+
+void PrintTo(const Breakage& b, std::ostream* out)
+{
+    *out << b.what;
+}
 
 class BrokenHost : public ::testing::TestWithParam<Breakage> {};
 
@@ -74,11 +80,10 @@ TEST_P(BrokenHost, MatchEndsWithAMessageAndAnIdleTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Peer, BrokenHost,
-                         ::testing::Values(Breakage{"hangs up", {}},
-                                           Breakage{"sends a table that does not exist", QByteArray("9\0\0", 3)},
-                                           Breakage{"sends a card out of the pack",
-                                                    QByteArray("1\0\0" "999", 6)}),
-                         [](const ::testing::TestParamInfo<Breakage>& p) { return std::to_string(p.index); });
+                         ::testing::Values(Breakage{"HangsUp", {}},
+                                           Breakage{"SendsATableThatDoesNotExist", QByteArray("9\0\0", 3)},
+                                           Breakage{"SendsACardOutOfThePack", QByteArray("1\0\0" "999", 6)}),
+                         [](const ::testing::TestParamInfo<Breakage>& p) { return std::string(p.param.what); });
 
 } // namespace
 } // namespace orvane
