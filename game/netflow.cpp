@@ -53,6 +53,7 @@ void Table::dealExchangeHost()
     m_peer->setSendLength(4);
     m_peer->send(m_s.settings.networkTarget);
     m_s.settings.target = m_s.settings.networkTarget;
+    m_dealtTarget = m_s.settings.target;
 }
 
 void Table::receiveDeal()
@@ -96,6 +97,7 @@ void Table::receiveDeal()
     if (value < 100 || value > 1000 || value % 10 != 0)
         throw PeerError("The other player sent a target score Orvane cannot play to: the match cannot go on.");
     m_s.settings.target = std::to_string(value);
+    m_dealtTarget = m_s.settings.target;
 }
 
 // An acknowledgement other than "oki" is reported and the exchange goes on as if it were.
@@ -104,7 +106,7 @@ void Table::expectOki(int check)
     if (m_peer->receive() == "oki")
         return;
     m_dialogs.message("Erreur" + std::to_string(check) + " de transmission de données entre les 2 ordinateurs.",
-                      "Fatal Error", Icon::Error, Buttons::Ok);
+                      "Fatal Error", Icon::None, Buttons::Ok);
 }
 
 int Table::receiveNumber(int low, int high, const char* what)

@@ -215,7 +215,7 @@ void Table::scorehand()
     startTimer();
     showChanges();
 
-    const int threshold = numberOf(m_s.settings.target) - 1;
+    const int threshold = numberOf(m_s.network() ? m_dealtTarget : m_s.settings.target) - 1;
     const bool localReached = numberOf(m_s.score1.caption) > threshold;
     const bool oppReached = numberOf(m_s.score2.caption) > threshold;
     if (!localReached && !oppReached) {

@@ -74,6 +74,7 @@ void Table::playAgainstComputer()
     // A network match left for a game against the computer is over: closing tells the peer.
     if (m_peer && m_peer->isOpen())
         m_peer->close();
+    abandonDiscard();
     m_s.mode = GameMode::Computer;
     m_s.score1.caption = " 0";
     m_s.score2.caption = " 0";
@@ -96,6 +97,7 @@ void Table::playInNetwork()
         showChanges();
         return;
     }
+    abandonDiscard();
     m_s.mode = mode;
     m_s.score1.caption = " 0";
     m_s.score2.caption = " 0";
@@ -149,6 +151,16 @@ void Table::abandon(const std::string& why)
     clearTable();
     showChanges();
     m_dialogs.message(why, "Orvane", Icon::Error, Buttons::Ok);
+}
+
+// A new game started in the middle of a discard (the network holder has the menus then):
+// the marks of the old hand must not take cards out of the new one.
+void Table::abandonDiscard()
+{
+    if (m_s.todiscard > 0) {
+        m_s.mise.clear();
+        m_s.todiscard = -1;
+    }
 }
 
 // An idle table: the match is over, nothing lies on the cloth, the menus answer again.

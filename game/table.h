@@ -168,6 +168,7 @@ private:
     void layoutHand(int firstSlot);
     void setMenus(bool enabled);
     void clearTable();
+    void abandonDiscard();
     void startTimer();
     void setStatus(const std::string& text);
     void showChanges();
@@ -183,6 +184,9 @@ private:
     TableState m_s;
     // Cards the peer holds and has not yet played, as the deal told us.
     std::array<bool, 46> m_peerHolds{};
+    // The target both sides agreed on at the deal: a network hand is scored against it, so
+    // an edit cancelled in the options dialog cannot make the two sides part ways.
+    std::string m_dealtTarget;
 };
 
 } // namespace orvane

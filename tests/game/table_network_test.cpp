@@ -307,3 +307,61 @@ TEST_F(Hostile, AWrongAcknowledgementIsReportedOnceAndTheFlowGoesOn)
 
 } // namespace
 } // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(NetworkEdits, ATargetEditCancelledMidMatchDoesNotPartTheTwoSides)
+{
+    auto toRemote = std::make_shared<testing::Pipe>();
+    auto toHost = std::make_shared<testing::Pipe>();
+    Side host(21, toHost, toRemote, GameMode::Host, "Ann");
+    Side remote(22, toRemote, toHost, GameMode::Remote, "Bob");
+    // The remote player opens the options dialog between hands, lowers the target and
+    // cancels: the edit stays in the dialog, but the match is the one the host announced.
+    auto bids = remote.dialogs.onBid;
+    remote.dialogs.onBid = [&](BidDialogState& b) {
+        remote.table.state().settings.target = "100";
+        bids(b);
+    };
+    std::thread h([&] { host.run(); });
+    std::thread r([&] { remote.run(); });
+    h.join();
+    r.join();
+    EXPECT_EQ(host.error, "");
+    EXPECT_EQ(remote.error, "");
+    EXPECT_EQ(host.hands, remote.hands);
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    ASSERT_EQ(remote.dialogs.messages.size(), 1u);
+    EXPECT_EQ(host.table.state().score1.caption, remote.table.state().score2.caption);
+}
+
+TEST(NetworkEdits, ANewGameInTheMiddleOfADiscardLeavesNoMarksBehind)
+{
+    auto toRemote = std::make_shared<testing::Pipe>();
+    auto toHost = std::make_shared<testing::Pipe>();
+    Side host(31, toHost, toRemote, GameMode::Host, "Ann");
+    Side remote(32, toRemote, toHost, GameMode::Remote, "Bob");
+    host.dialogs.onBid = testing::bidOf(6, kSpade); // the host bids first, the remote passes
+    std::thread r([&] { remote.run(); });
+    host.table.playInNetwork();
+    TableState& s = host.table.state();
+    ASSERT_EQ(s.todiscard, 6);
+    ASSERT_TRUE(s.menusEnabled);
+    host.table.cardClick(s.mescartes.value(0));
+    host.table.cardClick(s.mescartes.value(1));
+    // F2 in the middle of the discard: a game against the computer, and a full discard.
+    host.dialogs.onBid = testing::bidOf(7, kHeart);
+    host.table.playAgainstComputer();
+    r.join();
+    EXPECT_FALSE(remote.error.empty()); // the peer learns the match is over
+    ASSERT_EQ(s.todiscard, 6);
+    EXPECT_EQ(s.mise.count(), 0);
+    for (int i = 0; i < 6; ++i)
+        testing::playOneStep(host.table);
+    EXPECT_EQ(s.todiscard, -1);
+    EXPECT_EQ(s.mescartes.count(), 10);
+}
+
+} // namespace
+} // namespace orvane
