@@ -40,18 +40,9 @@ fail() {
     exit 1
 }
 
-# A display of our own: Xvfb itself takes the first free number and tells us which, so a
-# display another test is starting at the same moment cannot be mistaken for ours.
-Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp >"$shots/display" 2>/dev/null &
-xvfb_pid=$!
 display=""
-for _ in $(seq 100); do
-    [[ -s $shots/display ]] && { display=":$(head -n1 "$shots/display")"; break; }
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[[ -n $display ]] && xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "e2e-network: Xvfb did not start"; exit 1; }
-export DISPLAY=$display
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb 1280x720x24 || exit 1
 export QT_QPA_PLATFORM=xcb
 
 # Waits up to $3 seconds for a visible window of process $1 named $2; prints its id.

@@ -29,21 +29,8 @@ fail() {
     exit 1
 }
 
-# A display of our own: Xvfb picks a free number itself and tells it, so two runs at once
-# (other tests, benchmarks) never share one.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $display_file ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-display=":$(tr -d '[:space:]' <"$display_file")"
-rm -f "$display_file"
-[[ $display != ":" ]] || { echo "e2e: Xvfb did not start"; exit 1; }
-xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "e2e: Xvfb did not answer on $display"; exit 1; }
-export DISPLAY=$display
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb 1024x768x24 || exit 1
 export QT_QPA_PLATFORM=xcb
 
 # Waits up to $2 seconds for a visible window whose name is $1; prints its id.
