@@ -41,7 +41,7 @@ fail() {
 }
 
 display=""
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/x11.sh"
 start_xvfb 1280x720x24 || exit 1
 export QT_QPA_PLATFORM=xcb
 
@@ -64,12 +64,6 @@ wait_gone() {
         sleep 0.1
     done
     return 1
-}
-
-# Clicks at x, y inside window $1.
-click_in() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 
 # Gives window $1 the keyboard and types the keys that follow.

@@ -29,7 +29,7 @@ fail() {
     exit 1
 }
 
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/x11.sh"
 start_xvfb 1024x768x24 || exit 1
 export QT_QPA_PLATFORM=xcb
 
@@ -52,12 +52,6 @@ wait_gone() {
         sleep 0.1
     done
     return 1
-}
-
-# Clicks at x, y inside window $1.
-click_in() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 
 # The colour of the screenshot $1 at x, y, as "r,g,b".

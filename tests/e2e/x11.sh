@@ -1,4 +1,6 @@
-# Sourced by the e2e scripts: starts a virtual X display of our own and exports DISPLAY.
+# Sourced by the e2e scripts: a virtual X display of our own, and clicks into its windows.
+#
+# start_xvfb starts the display and exports DISPLAY.
 # A random display number well above the usual ones, retried while taken: a number freed a
 # moment ago by another test can still have its old server's socket closing, which a new
 # program would reach instead of ours.
@@ -24,4 +26,10 @@ start_xvfb() {
     done
     echo "e2e: no virtual X display could be started"
     return 1
+}
+
+# Clicks at x, y inside window $1.
+click_in() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
