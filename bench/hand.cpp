@@ -1,12 +1,10 @@
 // Cost of whole hands of the real flow with scripted players and unpaced slides: against
 // the computer, and between two tables over an in-memory pipe (the protocol's 84 messages
 // without a socket; the loopback figure is the network benchmark's).
-#include "game/pipe_peer.h"
-#include "game/scripted.h"
+#include "game/pipe_side.h"
 
 #include <benchmark/benchmark.h>
 
-#include <thread>
 
 namespace {
 
@@ -42,40 +40,14 @@ void networkMatchOverAPipe(benchmark::State& state)
 {
     double hands = 0;
     for (auto _ : state) {
-        auto toRemote = std::make_shared<testing::Pipe>();
-        auto toHost = std::make_shared<testing::Pipe>();
-        struct Side {
-            testing::ScriptedScreen screen;
-            testing::ScriptedDialogs dialogs;
-            SeededRandom random{8};
-            testing::PipePeer peer;
-            Table table;
-            int hands = 0;
-            Side(std::shared_ptr<testing::Pipe> in, std::shared_ptr<testing::Pipe> out, GameMode mode)
-                : peer(std::move(in), std::move(out)), table(screen, dialogs, random, &peer)
-            {
-                dialogs.onNetwork = [mode](MatchSettings& m) {
-                    m.scoreTable = "1";
-                    return mode;
-                };
-                dialogs.onBid = [this](BidDialogState& b) {
-                    ++hands;
-                    testing::ScriptedDialogs().onBid(b);
-                };
-            }
-            void play()
-            {
-                table.playInNetwork();
-                while (testing::playOneStep(table)) {
-                }
-            }
+        testing::PipeMatch match(8, 9);
+        int handsDealt = 0;
+        match.host.dialogs.onBid = [&handsDealt](BidDialogState& b) {
+            ++handsDealt;
+            testing::ScriptedDialogs().onBid(b);
         };
-        Side host(toHost, toRemote, GameMode::Host);
-        Side remote(toRemote, toHost, GameMode::Remote);
-        std::thread r([&] { remote.play(); });
-        host.play();
-        r.join();
-        hands += host.hands;
+        match.play();
+        hands += handsDealt;
     }
     state.counters["per_hand"] = benchmark::Counter(hands, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -1,7 +1,7 @@
 // A long soak of the real hand flow: thousands of hands against the computer and between
 // two tables, every trick checked, and the heap watched from hand to hand.
 #include "fuzz/consistency.h"
-#include "game/pipe_peer.h"
+#include "game/pipe_side.h"
 #include "game/scripted.h"
 
 #include <gtest/gtest.h>
@@ -84,15 +84,10 @@ TEST(Soak, ThousandsOfHandsAgainstTheComputer)
 
 TEST(Soak, HundredsOfHandsBetweenTwoTables)
 {
-    struct Side {
-        ScriptedScreen screen;
-        ScriptedDialogs dialogs;
-        SeededRandom random{3};
-        testing::PipePeer peer;
-        Table table;
+    struct Side : testing::PipeSide {
         int hands = 0;
         Side(std::shared_ptr<testing::Pipe> in, std::shared_ptr<testing::Pipe> out, GameMode mode)
-            : peer(std::move(in), std::move(out)), table(screen, dialogs, random, &peer)
+            : PipeSide(3, std::move(in), std::move(out), mode)
         {
             dialogs.onNetwork = [mode](MatchSettings& m) {
                 m.scoreTable = "1";

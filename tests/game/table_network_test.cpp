@@ -1,7 +1,6 @@
 // Two tables play whole network matches over an in-memory pipe, and a remote table meets
 // a peer that breaks off or lies at every message of a hand.
-#include "game/pipe_peer.h"
-#include "game/scripted.h"
+#include "game/pipe_side.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +35,13 @@ void scriptBids(ScriptedDialogs& d, int& hands, int& firstBids)
     };
 }
 
-struct Side {
-    ScriptedScreen screen;
-    ScriptedDialogs dialogs;
-    SeededRandom random;
-    PipePeer peer;
-    Table table;
+// A seat that names its player, plays table 2 to 600 when hosting, and counts its bids.
+struct Side : testing::PipeSide {
     int hands = 0;
     int firstBids = 0;
-    std::string error;
 
     Side(unsigned seed, std::shared_ptr<testing::Pipe> in, std::shared_ptr<testing::Pipe> out, GameMode mode, std::string name)
-        : random(seed), peer(std::move(in), std::move(out)), table(screen, dialogs, random, &peer)
+        : PipeSide(seed, std::move(in), std::move(out), mode)
     {
         dialogs.onNetwork = [mode, name](MatchSettings& m) {
             m.localName = name;
@@ -56,18 +50,6 @@ struct Side {
             return mode;
         };
         scriptBids(dialogs, hands, firstBids);
-    }
-
-    void run()
-    {
-        try {
-            table.playInNetwork();
-            while (testing::playOneStep(table)) {
-            }
-        } catch (const PeerError& e) {
-            error = e.what();
-            peer.close();
-        }
     }
 };
 
@@ -79,8 +61,8 @@ TEST_P(NetworkMatch, BothTablesPlayTheSameMatchToItsEnd)
     auto toHost = std::make_shared<testing::Pipe>();
     Side host(GetParam(), toHost, toRemote, GameMode::Host, "Ann");
     Side remote(GetParam() + 1, toRemote, toHost, GameMode::Remote, "Bob");
-    std::thread h([&] { host.run(); });
-    std::thread r([&] { remote.run(); });
+    std::thread h([&] { host.playMatch(); });
+    std::thread r([&] { remote.playMatch(); });
     h.join();
     r.join();
     ASSERT_EQ(host.error, "");
@@ -129,8 +111,8 @@ TEST(NetworkDeal, TheRemoteSideGetsTheMirrorImage)
         if (remote.table.state().status.caption == "Wait while Ann bids." && remoteDeal.mescartes.count() == 0)
             remoteDeal = remote.table.state();
     };
-    std::thread h([&] { host.run(); });
-    std::thread r([&] { remote.run(); });
+    std::thread h([&] { host.playMatch(); });
+    std::thread r([&] { remote.playMatch(); });
     h.join();
     r.join();
     EXPECT_EQ(remoteDeal.tescartes.values(), hostDeal.mescartes.values());
@@ -184,8 +166,8 @@ std::vector<std::string> recordHost(unsigned seed)
     auto toHost = std::make_shared<testing::Pipe>();
     Side host(seed, toHost, toRemote, GameMode::Host, "Ann");
     Side remote(seed + 1, toRemote, toHost, GameMode::Remote, "Bob");
-    std::thread h([&] { host.run(); });
-    std::thread r([&] { remote.run(); });
+    std::thread h([&] { host.playMatch(); });
+    std::thread r([&] { remote.playMatch(); });
     h.join();
     r.join();
     std::vector<std::string> said;
@@ -324,8 +306,8 @@ TEST(NetworkEdits, ATargetEditCancelledMidMatchDoesNotPartTheTwoSides)
         remote.table.state().settings.target = "100";
         bids(b);
     };
-    std::thread h([&] { host.run(); });
-    std::thread r([&] { remote.run(); });
+    std::thread h([&] { host.playMatch(); });
+    std::thread r([&] { remote.playMatch(); });
     h.join();
     r.join();
     EXPECT_EQ(host.error, "");
@@ -343,7 +325,7 @@ TEST(NetworkEdits, ANewGameInTheMiddleOfADiscardLeavesNoMarksBehind)
     Side host(31, toHost, toRemote, GameMode::Host, "Ann");
     Side remote(32, toRemote, toHost, GameMode::Remote, "Bob");
     host.dialogs.onBid = testing::bidOf(6, kSpade); // the host bids first, the remote passes
-    std::thread r([&] { remote.run(); });
+    std::thread r([&] { remote.playMatch(); });
     host.table.playInNetwork();
     TableState& s = host.table.state();
     ASSERT_EQ(s.todiscard, 6);
