@@ -79,10 +79,22 @@ TEST_P(BrokenHost, MatchEndsWithAMessageAndAnIdleTable)
         EXPECT_FALSE(p.visible);
 }
 
+// An honest deal, all of it written at once, followed by `name` where the host's name goes.
+QByteArray dealThenName(const QByteArray& name)
+{
+    QByteArray bytes("1\0\0", 3);
+    for (int code = 101; code < 127; ++code)
+        bytes += QByteArray::number(code);
+    return bytes + name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Peer, BrokenHost,
                          ::testing::Values(Breakage{"HangsUp", {}},
                                            Breakage{"SendsATableThatDoesNotExist", QByteArray("9\0\0", 3)},
-                                           Breakage{"SendsACardOutOfThePack", QByteArray("1\0\0" "999", 6)}),
+                                           Breakage{"SendsACardOutOfThePack", QByteArray("1\0\0" "999", 6)},
+                                           Breakage{"DealsACardTwice", QByteArray("1\0\0" "101" "101", 9)},
+                                           // 100 bytes make the name; the rest is read as the target.
+                                           Breakage{"SendsANameOf300Bytes", dealThenName(QByteArray(300, 'x'))}),
                          [](const ::testing::TestParamInfo<Breakage>& p) { return std::string(p.param.what); });
 
 } // namespace
