@@ -24,12 +24,7 @@ inline void scriptFuzzSide(ScriptedDialogs& dialogs, int& hands, std::uint8_t se
             b.answer = "passe";
             return;
         }
-        b.answer = "prends";
-        for (int n = kBidOptions; n >= 1; --n)
-            if (b.enabled[static_cast<std::size_t>(n - 1)]) {
-                b.selected = n;
-                break;
-            }
+        takeLowestOpenBid(b);
     };
 }
 

@@ -30,20 +30,25 @@ struct ScriptedScreen : Screen {
 // Bid option for a level and suit.
 inline int option(int level, int suit) { return optionOf({level, suit}); }
 
+// "I bid" on the lowest bid the dialog still offers.
+inline void takeLowestOpenBid(BidDialogState& b)
+{
+    b.answer = "prends";
+    for (int n = kBidOptions; n >= 1; --n)
+        if (b.enabled[static_cast<std::size_t>(n - 1)]) {
+            b.selected = n;
+            return;
+        }
+}
+
 struct ScriptedDialogs : Dialogs {
     std::function<bool(MatchSettings&)> onOptions = [](MatchSettings&) { return true; };
     // Default: pass every bid the dialog allows passing, else take the lowest open bid.
     std::function<void(BidDialogState&)> onBid = [](BidDialogState& b) {
-        if (b.passEnabled) {
+        if (b.passEnabled)
             b.answer = "passe";
-            return;
-        }
-        b.answer = "prends";
-        for (int n = kBidOptions; n >= 1; --n)
-            if (b.enabled[static_cast<std::size_t>(n - 1)]) {
-                b.selected = n;
-                break;
-            }
+        else
+            takeLowestOpenBid(b);
     };
     std::function<GameMode(MatchSettings&)> onNetwork = [](MatchSettings&) { return GameMode::Cancelled; };
     std::vector<std::string> messages;
