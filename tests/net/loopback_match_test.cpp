@@ -306,6 +306,25 @@ TEST(LoopbackMatch, TwoTablesPlayWholeMatchesOverTcp)
     EXPECT_GT(remoteFirst, 0);
 }
 
+// A soak over the socket: many matches in a row, each played out to the same end on both
+// sides, with every hand exactly 84 messages.
+TEST(LoopbackMatch, HundredsOfHandsOverTcp)
+{
+    std::size_t hands = 0;
+    for (unsigned seed = 100; seed < 130; ++seed) {
+        SCOPED_TRACE(seed);
+        const Match m = playMatch(seed);
+        ASSERT_EQ(m.host.error, "");
+        ASSERT_EQ(m.remote.error, "");
+        ASSERT_EQ(m.host.hands.size(), m.remote.hands.size());
+        EXPECT_EQ(m.host.sent.size() + m.host.received.size(), kMessagesPerHand * m.host.hands.size());
+        EXPECT_EQ(m.host.table.score1.caption, m.remote.table.score2.caption);
+        EXPECT_EQ(m.host.messages.size() + m.remote.messages.size(), 2u);
+        hands += m.host.hands.size();
+    }
+    EXPECT_GT(hands, 200u);
+}
+
 // Where the match breaks off: the message before which one side drops the connection.
 struct Cut {
     Role closer;
