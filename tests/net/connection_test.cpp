@@ -2,6 +2,7 @@
 // that goes away, socket options, one peer only, and waits that keep the event loop running.
 #include "net/codec.h"
 #include "net/connection.h"
+#include "net/free_ports.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -39,15 +40,7 @@ private:
     bool m_fired = false;
 };
 
-// A port where nobody listens.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
+using testing::closedPort;
 
 int intOption(qintptr descriptor, int level, int option)
 {

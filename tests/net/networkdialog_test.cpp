@@ -1,6 +1,7 @@
 // The network dialog driven with clicks and keys: failed and successful Connect, Host with
 // Cancel while waiting, a taken port, re-opening after a match, the name box and the spinner.
 #include "net/connection.h"
+#include "net/free_ports.h"
 #include "net/networkdialog.h"
 
 #include <QLineEdit>
@@ -21,14 +22,7 @@ namespace {
 
 constexpr int kWatchdogMs = 5000;
 
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
+using testing::closedPort;
 
 class NetDialog : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
-// Start of the ui tests: one QApplication for all of them, offscreen unless told otherwise
-// (test discovery runs the program without the test environment).
+// Start of every test program that needs Qt widgets or sockets: one QApplication for all its
+// tests, offscreen unless told otherwise (test discovery runs the program without the test
+// environment, so it must never reach for a display).
 #include <QApplication>
 
 #include <gtest/gtest.h>
