@@ -111,11 +111,8 @@ TEST(Soak, HundredsOfHandsBetweenTwoTables)
         }
         void play(int matches)
         {
-            for (int m = 0; m < matches; ++m) {
-                table.playInNetwork();
-                while (testing::playOneStep(table)) {
-                }
-            }
+            for (int m = 0; m < matches && error.empty(); ++m)
+                playMatch(); // the connection stays open from one match to the next
         }
     };
     auto toRemote = std::make_shared<testing::Pipe>();
@@ -127,6 +124,8 @@ TEST(Soak, HundredsOfHandsBetweenTwoTables)
     std::thread r([&] { remote.play(kMatches); });
     h.join();
     r.join();
+    EXPECT_EQ(host.error, "");
+    EXPECT_EQ(remote.error, "");
     EXPECT_EQ(host.hands, remote.hands);
     EXPECT_GT(host.hands, 300);
     EXPECT_EQ(host.peer.sent + remote.peer.sent, 84 * host.hands);
