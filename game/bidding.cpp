@@ -183,12 +183,12 @@ void Table::slideKitty(bool down)
 
 void Table::takeKitty()
 {
-    for (int k = 11; k <= 16; ++k)
-        m_s.card(numberOf(m_s.back(k).tag)).top = kHandTop;
-    for (int k = 11; k <= 16; ++k)
-        m_s.card(numberOf(m_s.back(k).tag)).visible = true;
-    for (int k = 11; k <= 16; ++k)
-        m_s.mescartes.add(std::to_string(numberOf(m_s.back(k).tag)));
+    for (int k = 11; k <= 16; ++k) {
+        const int code = numberOf(m_s.back(k).tag);
+        m_s.card(code).top = kHandTop;
+        m_s.card(code).visible = true;
+        m_s.mescartes.add(std::to_string(code));
+    }
     layoutHand(0);
     m_s.todiscard = 6;
     setStatus(m_s.network() ? "Choose 6 cards to discard" : "Choose 6 cards to discard.");
