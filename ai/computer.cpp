@@ -2,8 +2,8 @@
 // inside the led block, otherwise a joker, a ruff with the lowest trump, or the lowest card.
 #include "ai/computer.h"
 
-#include "game/cards.h"
-#include "game/rules.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
 
 namespace orvane {
 

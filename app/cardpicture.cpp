@@ -2,7 +2,7 @@
 // no picture for it, so the table is never blank.
 #include "app/cardpicture.h"
 
-#include "game/cards.h"
+#include "rules/cards.h"
 #include "game/table.h"
 #include "ui/backs.h"
 #include "ui/cardart.h"

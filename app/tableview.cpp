@@ -3,7 +3,7 @@
 
 #include "app/cardpicture.h"
 #include "app/twips.h"
-#include "game/cards.h"
+#include "rules/cards.h"
 #include "game/table.h"
 #include "ui/backs.h"
 

@@ -1,8 +1,8 @@
 // Cost of one rules call: a trick decision, a legal set, the computer's lead and follow,
 // each over a fixed spread of dealt positions so no single case flatters the figure.
 #include "ai/computer.h"
-#include "game/cards.h"
-#include "game/rules.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Settling the contract of a hand (against the computer, or bid for bid with a peer),
 // the kitty sliding to its holder, and the local holder's discard.
-#include "game/cards.h"
-#include "game/rules.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
 #include "game/table.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The network halves of the deal: the host sends the deal, the names and the target; the
 // remote side receives them. Everything the peer sends is checked before the table uses it.
-#include "game/cards.h"
+#include "rules/cards.h"
 #include "game/table.h"
 
 #include <cctype>

@@ -1,8 +1,8 @@
 // Trick play: the local player's card, the opponent's answer (the computer's or the
 // peer's), the decision of each trick and the scoring of the hand.
 #include "ai/computer.h"
-#include "game/cards.h"
-#include "game/rules.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
 #include "game/table.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // of a network match that broke.
 #include "game/table.h"
 
-#include "game/cards.h"
+#include "rules/cards.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // bid that the narrowing has ruled out.
 #include "ui/biddialog.h"
 
-#include "game/cards.h"
+#include "rules/cards.h"
 #include "game/table.h"
 
 #include <QButtonGroup>

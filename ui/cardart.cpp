@@ -2,7 +2,7 @@
 // screen's device-pixel ratio and kept, so a slide redraws from the cache.
 #include "ui/cardart.h"
 
-#include "game/cards.h"
+#include "rules/cards.h"
 #include "ui/backpatterns.h"
 #include "ui/backs.h"
 

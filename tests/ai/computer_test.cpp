@@ -1,8 +1,8 @@
 // The computer's choice of card: working codes, gaps, the lead, the follow and void play,
 // each case with the diff values the debug view shows.
 #include "ai/computer.h"
-#include "game/cards.h"
-#include "game/rules.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "app/cardpicture.h"
 #include "app/mainwindow.h"
 #include "app/tableview.h"
-#include "game/cards.h"
+#include "rules/cards.h"
 #include "game/table.h"
 #include "modal.h"
 

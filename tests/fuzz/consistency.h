@@ -2,7 +2,7 @@
 // within their bounds. Used by the fuzz target and the soak.
 #pragma once
 
-#include "game/cards.h"
+#include "rules/cards.h"
 #include "game/table.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // Contract prices in the three scoring tables, the bid order, the narrowing of the bid
 // dialog after the opponent's bid, and the level of the computer's contract.
-#include "game/cards.h"
-#include "game/rules.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The rules check: which cards of a hand may follow a lead, and the click's decision on
 // that set (jokers are never compulsory).
-#include "game/cards.h"
-#include "game/rules.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
 
 #include <gtest/gtest.h>
 

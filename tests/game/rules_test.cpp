@@ -1,7 +1,7 @@
 // Card ranking and the trick winner: the hand-picked cases, then every (led, second, trump)
 // triple checked against the ranking stated in plain words.
-#include "game/cards.h"
-#include "game/rules.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
 
 #include <gtest/gtest.h>
 

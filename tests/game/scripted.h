@@ -2,8 +2,8 @@
 // hands and matches run as plain tests.
 #pragma once
 
-#include "game/cards.h"
-#include "game/rules.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
 #include "game/table.h"
 
 #include <functional>

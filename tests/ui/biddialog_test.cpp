@@ -1,8 +1,8 @@
 // The bid dialog: its 25 contracts in their places, the two answers, and the narrowing after
 // the opponent's bid, where "I bid" may only send a bid higher than the opponent's.
 #include "app/modal.h"
-#include "game/cards.h"
-#include "game/rules.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
 #include "game/table.h"
 #include "ui/biddialog.h"
 

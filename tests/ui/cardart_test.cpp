@@ -1,6 +1,6 @@
 // Card art: the installed deck's faces for all 46 codes, the 32 back designs, what a
 // missing or incomplete deck says, and the loading of an imported back picture.
-#include "game/cards.h"
+#include "rules/cards.h"
 #include "ui/backs.h"
 #include "ui/cardart.h"
 

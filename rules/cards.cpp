@@ -1,5 +1,5 @@
 // Names of the cards, as screen readers and tests know them.
-#include "game/cards.h"
+#include "rules/cards.h"
 
 namespace orvane {
 

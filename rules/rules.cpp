@@ -1,8 +1,8 @@
 // The rules of play: who takes a trick, which cards may follow a lead, what a contract
 // is worth in each scoring table, and how bids compare in the bid dialog.
-#include "game/rules.h"
+#include "rules/rules.h"
 
-#include "game/cards.h"
+#include "rules/cards.h"
 
 #include <algorithm>
 #include <array>
