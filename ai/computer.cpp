@@ -23,18 +23,18 @@ ComputerChoice voidPlay(std::span<const int> hand, int trump)
 {
     ComputerChoice choice;
     choice.index = kNoCard;
-    choice.diff.reserve(hand.size());
+    choice.gaps.reserve(hand.size());
     const int trumpBlock = isSuitContract(trump) ? blockOfSuit(trump) : 0;
     int lowestGap = 0;
     for (std::size_t i = 0; i < hand.size(); ++i) {
         const int c = hand[i];
         if (trumpBlock != 0 && inBlock(c, trumpBlock)) {
             // Ruff as cheaply as the trump block allows; the bowers and jokers are kept.
-            choice.diff.clear();
+            choice.gaps.clear();
             const int ace = aceOf(trumpBlock);
             int best = kNoCard;
             for (std::size_t j = 0; j < hand.size(); ++j) {
-                choice.diff.push_back(ace - hand[j]);
+                choice.gaps.push_back(ace - hand[j]);
                 if (inBlock(hand[j], trumpBlock) && (best == kNoCard || hand[j] < hand[static_cast<std::size_t>(best)]))
                     best = static_cast<int>(j);
             }
@@ -43,7 +43,7 @@ ComputerChoice voidPlay(std::span<const int> hand, int trump)
         }
         if (blockOf(c) != 0) {
             const int g = gap(c);
-            choice.diff.push_back(g);
+            choice.gaps.push_back(g);
             if (choice.index == kNoCard || g > lowestGap) {
                 choice.index = static_cast<int>(i);
                 lowestGap = g;
@@ -87,12 +87,12 @@ ComputerChoice computerLead(std::span<const int> hand, int trump)
 {
     ComputerChoice choice;
     choice.index = hand.empty() ? kNoCard : 0;
-    choice.diff.reserve(hand.size());
+    choice.gaps.reserve(hand.size());
     int best = kNoCard;
     for (std::size_t i = 0; i < hand.size(); ++i) {
         const int g = gap(workingCode(hand[i], trump));
-        choice.diff.push_back(g);
-        if (g >= 0 && g <= kHighestLeadGap && (best == kNoCard || g < choice.diff[static_cast<std::size_t>(best)]))
+        choice.gaps.push_back(g);
+        if (g >= 0 && g <= kHighestLeadGap && (best == kNoCard || g < choice.gaps[static_cast<std::size_t>(best)]))
             best = static_cast<int>(i);
     }
     if (best != kNoCard)
@@ -110,12 +110,12 @@ ComputerChoice computerFollow(std::span<const int> hand, int led, int trump)
         return voidPlay(hand, trump);
 
     ComputerChoice choice;
-    choice.diff.reserve(hand.size());
+    choice.gaps.reserve(hand.size());
     int above = kNoCard; // the cheapest card that wins inside the block
     int below = kNoCard; // else the lowest card of the block
     for (std::size_t i = 0; i < hand.size(); ++i) {
         const int c = hand[i];
-        choice.diff.push_back(l - c);
+        choice.gaps.push_back(l - c);
         if (!inBlock(c, block))
             continue;
         int& slot = c > l ? above : below;

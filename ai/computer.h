@@ -15,11 +15,11 @@ int workingCode(int c, int trump);
 int gap(int code);
 
 struct ComputerChoice {
-    int index = 0;          // index in the hand (tescartes) of the card to play
-    std::vector<int> diff;  // the working values written while choosing, for the debug view
+    int index = 0;          // index in the hand of the card to play
+    std::vector<int> gaps;  // the working values written while choosing, for the debug view
 };
 
-// Lead from `hand` (tescartes items 0..lastcard). The hand is never empty.
+// Lead from `hand` (opponentHand items while tricks are left). The hand is never empty.
 ComputerChoice computerLead(std::span<const int> hand, int trump);
 
 // Follow the led card from `hand`.

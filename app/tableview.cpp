@@ -92,8 +92,8 @@ struct ListPlace {
 };
 
 const std::array<ListPlace, 6> kLists{{
-    {"mescartes", "Your cards", twipRect(510, 1830, 615, 2625)},
-    {"tescartes", "Opponent's cards", twipRect(1110, 1830, 615, 2625)},
+    {"localHand", "Your cards", twipRect(510, 1830, 615, 2625)},
+    {"opponentHand", "Opponent's cards", twipRect(1110, 1830, 615, 2625)},
     {"jeu", "Cards of the trick", twipRect(1710, 1830, 495, 2625)},
     {"diff", "Computer's working values", twipRect(2190, 1830, 495, 2625)},
     {"mise", "Cards marked for discard", twipRect(4020, 1830, 900, 2625)},
@@ -114,38 +114,38 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
 
     // Created back to front: labels and boxes lie under the cards, the debug lists over them.
     const QFont plain = tableFont(kDialogPoints);
-    m_nom2 = makeLabel("nom2", twipRect(60, 45, 1680, 1425), plain, "Opponent's name and contract");
-    m_toi = new TurnMarker(kToiResource, false, this);
-    m_toi->setObjectName(QStringLiteral("toi"));
-    m_toi->setGeometry(twipRect(30, 1455, 405, 525));
-    m_toi->setAccessibleName(QStringLiteral("Opponent's turn"));
-    m_toi->hide();
-    m_shape1 = makeBox(this, "Shape1", twipRect(30, 2025, 405, 345));
-    m_levee2 = makeLabel("levee2", twipRect(60, 2025, 375, 345), tableFont(15.75, true), "Opponent's tricks");
-    m_score2 = makeLabel("score2", twipRect(30, 2355, 405, 195), tableFont(6.75), "Opponent's score");
-    m_score1 = makeLabel("score1", twipRect(30, 3810, 405, 195), tableFont(6.75), "Your score");
-    m_shape2 = makeBox(this, "Shape2", twipRect(30, 3990, 405, 345));
-    m_levee1 = makeLabel("levee1", twipRect(60, 3990, 375, 345), tableFont(15.75, true), "Your tricks");
-    m_moi = new TurnMarker(kMoiResource, true, this);
-    m_moi->setObjectName(QStringLiteral("moi"));
-    m_moi->setGeometry(twipRect(30, 4395, 405, 525));
-    m_moi->setAccessibleName(QStringLiteral("Your turn"));
-    m_moi->hide();
-    m_nom1 = makeLabel("nom1", twipRect(30, 4995, 1515, 1695), plain, "Your name and contract");
+    m_opponentName = makeLabel("opponentName", twipRect(60, 45, 1680, 1425), plain, "Opponent's name and contract");
+    m_opponentToPlay = new TurnMarker(kToiResource, false, this);
+    m_opponentToPlay->setObjectName(QStringLiteral("toi"));
+    m_opponentToPlay->setGeometry(twipRect(30, 1455, 405, 525));
+    m_opponentToPlay->setAccessibleName(QStringLiteral("Opponent's turn"));
+    m_opponentToPlay->hide();
+    m_opponentTricksBox = makeBox(this, "opponentTricksBox", twipRect(30, 2025, 405, 345));
+    m_opponentTricks = makeLabel("opponentTricks", twipRect(60, 2025, 375, 345), tableFont(15.75, true), "Opponent's tricks");
+    m_opponentScore = makeLabel("opponentScore", twipRect(30, 2355, 405, 195), tableFont(6.75), "Opponent's score");
+    m_localScore = makeLabel("localScore", twipRect(30, 3810, 405, 195), tableFont(6.75), "Your score");
+    m_localTricksBox = makeBox(this, "localTricksBox", twipRect(30, 3990, 405, 345));
+    m_localTricks = makeLabel("localTricks", twipRect(60, 3990, 375, 345), tableFont(15.75, true), "Your tricks");
+    m_localToPlay = new TurnMarker(kMoiResource, true, this);
+    m_localToPlay->setObjectName(QStringLiteral("moi"));
+    m_localToPlay->setGeometry(twipRect(30, 4395, 405, 525));
+    m_localToPlay->setAccessibleName(QStringLiteral("Your turn"));
+    m_localToPlay->hide();
+    m_localName = makeLabel("localName", twipRect(30, 4995, 1515, 1695), plain, "Your name and contract");
     m_status = makeLabel("status", twipRect(0, 6675, 6885, 285), tableFont(9.75, true), "Status line");
     m_label1 = makeLabel("Label1", twipRect(6825, 6660, 135, 150), plain, "Double-click opens the debug view");
     m_label1->setAccessibleName(QStringLiteral("Debug view"));
     m_label1->installEventFilter(this);
 
-    for (QLabel* label : {m_nom1, m_nom2})
+    for (QLabel* label : {m_localName, m_opponentName})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QLabel* label : {m_levee1, m_levee2, m_status})
+    for (QLabel* label : {m_localTricks, m_opponentTricks, m_status})
         label->setAlignment(Qt::AlignCenter);
-    for (QLabel* label : {m_nom1, m_nom2})
+    for (QLabel* label : {m_localName, m_opponentName})
         label->setWordWrap(true);
-    for (QLabel* label : {m_score1, m_score2, m_status, m_label1})
+    for (QLabel* label : {m_localScore, m_opponentScore, m_status, m_label1})
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    for (QLabel* label : {m_score1, m_score2, m_status}) {
+    for (QLabel* label : {m_localScore, m_opponentScore, m_status}) {
         QPalette palette = label->palette();
         const bool window = label != m_status; // the scores wear the window colours
         palette.setColor(QPalette::Window, window ? palette.color(QPalette::Base) : palette.color(QPalette::Button));
@@ -153,10 +153,10 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
         label->setPalette(palette);
         label->setAutoFillBackground(true);
     }
-    m_levee1->setText(QStringLiteral("0"));
-    m_levee2->setText(QStringLiteral("0"));
-    m_score1->setText(QStringLiteral(" 0"));
-    m_score2->setText(QStringLiteral(" 0"));
+    m_localTricks->setText(QStringLiteral("0"));
+    m_opponentTricks->setText(QStringLiteral("0"));
+    m_localScore->setText(QStringLiteral(" 0"));
+    m_opponentScore->setText(QStringLiteral(" 0"));
     m_status->show();
     m_label1->show();
 
@@ -264,9 +264,9 @@ void TableView::restack(const TableState& state)
 {
     std::vector<int> z;
     z.reserve(m_faces.size() + m_backs.size());
-    for (const Picture& p : state.carte)
+    for (const Picture& p : state.faces)
         z.push_back(p.z);
-    for (const Picture& p : state.deck)
+    for (const Picture& p : state.backs)
         z.push_back(p.z);
     if (z == m_stack)
         return;
@@ -293,27 +293,27 @@ void TableView::sync(const TableState& state)
         w->setVisible(p.visible);
     };
     for (std::size_t i = 0; i < m_faces.size(); ++i)
-        place(m_faces[i], state.carte[i]);
+        place(m_faces[i], state.faces[i]);
     for (std::size_t i = 0; i < m_backs.size(); ++i)
-        place(m_backs[i], state.deck[i]);
+        place(m_backs[i], state.backs[i]);
     syncBacks(state);
     restack(state);
 
-    syncLabel(m_nom1, state.nom1);
-    syncLabel(m_nom2, state.nom2);
-    syncLabel(m_levee1, state.levee1);
-    syncLabel(m_levee2, state.levee2);
-    syncLabel(m_score1, state.score1);
-    syncLabel(m_score2, state.score2);
+    syncLabel(m_localName, state.localName);
+    syncLabel(m_opponentName, state.opponentName);
+    syncLabel(m_localTricks, state.localTricks);
+    syncLabel(m_opponentTricks, state.opponentTricks);
+    syncLabel(m_localScore, state.localScore);
+    syncLabel(m_opponentScore, state.opponentScore);
     syncLabel(m_status, state.status);
     m_status->show(); // the status line is always there, empty or not
-    m_shape1->setVisible(state.shape1);
-    m_shape2->setVisible(state.shape2);
-    m_moi->setVisible(state.moi);
-    m_toi->setVisible(state.toi);
+    m_opponentTricksBox->setVisible(state.opponentTricksBox);
+    m_localTricksBox->setVisible(state.localTricksBox);
+    m_localToPlay->setVisible(state.localToPlay);
+    m_opponentToPlay->setVisible(state.opponentToPlay);
 
-    const std::array<const CardList*, 6> lists{&state.mescartes, &state.tescartes, &state.jeu,
-                                               &state.diff, &state.mise, &state.ver};
+    const std::array<const CardList*, 6> lists{&state.localHand, &state.opponentHand, &state.trick,
+                                               &state.computerGaps, &state.discardMarks, &state.legalCards};
     for (std::size_t i = 0; i < lists.size(); ++i)
         syncList(static_cast<int>(i), *lists[i], state.debugView);
 }

@@ -54,18 +54,18 @@ private:
 
     std::array<CardPicture*, 46> m_faces{};
     std::array<CardPicture*, 16> m_backs{};
-    QLabel* m_nom1;
-    QLabel* m_nom2;
-    QLabel* m_levee1;
-    QLabel* m_levee2;
-    QLabel* m_score1;
-    QLabel* m_score2;
+    QLabel* m_localName;
+    QLabel* m_opponentName;
+    QLabel* m_localTricks;
+    QLabel* m_opponentTricks;
+    QLabel* m_localScore;
+    QLabel* m_opponentScore;
     QLabel* m_status;
     QLabel* m_label1;
-    QFrame* m_shape1;
-    QFrame* m_shape2;
-    QWidget* m_moi;
-    QWidget* m_toi;
+    QFrame* m_opponentTricksBox;
+    QFrame* m_localTricksBox;
+    QWidget* m_localToPlay;
+    QWidget* m_opponentToPlay;
     std::array<QListWidget*, 6> m_lists{};
     std::array<QStringList, 6> m_listItems;
 

@@ -19,7 +19,7 @@ void handAgainstTheComputer(benchmark::State& state)
     int hands = 0;
     dialogs.onBid = [&](BidDialogState& b) {
         ++hands;
-        b.answer = hands % 2 ? "prends" : "passe";
+        b.answer = hands % 2 ? BidAnswer::Bid : BidAnswer::Pass;
         b.selected = 1 + hands % kBidOptions;
     };
     dialogs.onOptions = [](MatchSettings& m) {

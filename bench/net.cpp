@@ -37,9 +37,9 @@ struct Side {
         // discard; the second bidder passes when it may.
         dialogs.onBid = [this](BidDialogState& b) {
             ++hands;
-            if (table.state().bidfirst == 1) {
+            if (table.state().localBidsFirst) {
                 ++firstBids;
-                b.answer = firstBids % 2 ? "prends" : "passe";
+                b.answer = firstBids % 2 ? BidAnswer::Bid : BidAnswer::Pass;
                 b.selected = testing::option(6 + firstBids % 3, firstBids % 5);
                 return;
             }

@@ -37,7 +37,7 @@ void Table::dealExchangeHost()
     m_peer->send(m_s.settings.scoreTable);
     for (int k = 0; k < 10; ++k) {
         expectOki(1);
-        m_peer->send(std::to_string(m_s.mescartes.value(k)));
+        m_peer->send(std::to_string(m_s.localHand.value(k)));
     }
     for (int i = 1; i <= 16; ++i) {
         expectOki(2);
@@ -73,12 +73,12 @@ void Table::receiveDeal()
     };
     for (int k = 0; k < 10; ++k) {
         const int code = dealt();
-        m_s.tescartes.add(std::to_string(code));
+        m_s.opponentHand.add(std::to_string(code));
         m_peerHolds[static_cast<std::size_t>(code - kFirstCode)] = true;
     }
     for (int k = 0; k < 10; ++k) {
         const int code = dealt();
-        m_s.mescartes.add(std::to_string(code));
+        m_s.localHand.add(std::to_string(code));
         m_s.card(code).visible = true;
         m_s.card(code).top = kHandTop;
     }

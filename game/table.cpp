@@ -44,24 +44,24 @@ Table::Table(Screen& screen, Dialogs& dialogs, Random& random, Peer* peer)
 void Table::load()
 {
     for (int k = 0; k < 16; ++k)
-        m_s.slotx[static_cast<std::size_t>(k)] = 1110 + 210 * k;
+        m_s.handSlots[static_cast<std::size_t>(k)] = 1110 + 210 * k;
     for (int k = 1; k <= 10; ++k) {
-        m_s.back(k).left = m_s.slotx[static_cast<std::size_t>(k + 2)];
+        m_s.back(k).left = m_s.handSlots[static_cast<std::size_t>(k + 2)];
         m_s.back(k).top = 0;
     }
     for (std::size_t i = 0; i < kKittyPlaces.size(); ++i) {
-        Picture& p = m_s.deck[10 + i];
+        Picture& p = m_s.backs[10 + i];
         p.left = kKittyPlaces[i][0];
         p.top = kKittyPlaces[i][1];
-        m_s.kittyx[i] = p.left;
-        m_s.kittyy[i] = p.top;
+        m_s.kittyLefts[i] = p.left;
+        m_s.kittyTops[i] = p.top;
     }
-    for (Picture& p : m_s.deck)
+    for (Picture& p : m_s.backs)
         m_s.toFront(p);
-    m_s.levee1.caption = "0";
-    m_s.levee2.caption = "0";
-    m_s.score1.caption = " 0";
-    m_s.score2.caption = " 0";
+    m_s.localTricks.caption = "0";
+    m_s.opponentTricks.caption = "0";
+    m_s.localScore.caption = " 0";
+    m_s.opponentScore.caption = " 0";
     m_s.status.caption.clear();
     m_s.bid.enabled.fill(true);
 }
@@ -76,9 +76,9 @@ void Table::playAgainstComputer()
         m_peer->close();
     abandonDiscard();
     m_s.mode = GameMode::Computer;
-    m_s.score1.caption = " 0";
-    m_s.score2.caption = " 0";
-    newhand();
+    m_s.localScore.caption = " 0";
+    m_s.opponentScore.caption = " 0";
+    startHand();
 }
 
 void Table::playInNetwork()
@@ -99,10 +99,10 @@ void Table::playInNetwork()
     }
     abandonDiscard();
     m_s.mode = mode;
-    m_s.score1.caption = " 0";
-    m_s.score2.caption = " 0";
-    m_s.bidfirst = mode == GameMode::Host ? 1 : 0;
-    newhand();
+    m_s.localScore.caption = " 0";
+    m_s.opponentScore.caption = " 0";
+    m_s.localBidsFirst = mode == GameMode::Host;
+    startHand();
 }
 
 void Table::toggleRules()
@@ -157,32 +157,34 @@ void Table::abandon(const std::string& why)
 // the marks of the old hand must not take cards out of the new one.
 void Table::abandonDiscard()
 {
-    if (m_s.todiscard > 0) {
-        m_s.mise.clear();
-        m_s.todiscard = -1;
+    if (m_s.phase == HandPhase::Discarding) {
+        m_s.discardMarks.clear();
+        m_s.phase = HandPhase::Dealing;
+        m_s.cardsToDiscard = 0;
     }
 }
 
 // An idle table: the match is over, nothing lies on the cloth, the menus answer again.
 void Table::clearTable()
 {
-    for (Picture& p : m_s.carte)
+    for (Picture& p : m_s.faces)
         p.visible = false;
-    for (Picture& p : m_s.deck)
+    for (Picture& p : m_s.backs)
         p.visible = false;
-    for (Label* l : {&m_s.nom1, &m_s.nom2, &m_s.levee1, &m_s.levee2, &m_s.score1, &m_s.score2})
+    for (Label* l : {&m_s.localName, &m_s.opponentName, &m_s.localTricks, &m_s.opponentTricks, &m_s.localScore, &m_s.opponentScore})
         l->visible = false;
-    m_s.shape1 = m_s.shape2 = false;
-    m_s.moi = m_s.toi = false;
-    m_s.jeu.clear();
-    m_s.mise.clear();
-    m_s.todiscard = 0;
+    m_s.opponentTricksBox = m_s.localTricksBox = false;
+    m_s.localToPlay = m_s.opponentToPlay = false;
+    m_s.trick.clear();
+    m_s.discardMarks.clear();
+    m_s.phase = HandPhase::Dealing;
+    m_s.cardsToDiscard = 0;
     m_s.mode = GameMode::None;
     m_s.status.caption.clear();
     m_s.menusEnabled = true;
 }
 
-void Table::newhand()
+void Table::startHand()
 {
     reset();
     switch (m_s.mode) {
@@ -212,31 +214,32 @@ void Table::newhand()
 
 void Table::reset()
 {
-    m_s.levee1.caption = "0";
-    m_s.levee2.caption = "0";
-    m_s.moi = m_s.toi = false;
+    m_s.localTricks.caption = "0";
+    m_s.opponentTricks.caption = "0";
+    m_s.localToPlay = m_s.opponentToPlay = false;
     m_s.bid.enabled.fill(true);
     m_s.bid.passEnabled = true;
-    m_s.lastcard = 9;
-    m_s.nextback = 1;
-    m_s.mescartes.clear();
-    m_s.tescartes.clear();
-    m_s.diff.clear();
-    m_s.jeu.clear();
-    for (Picture& p : m_s.deck)
+    m_s.phase = HandPhase::Dealing;
+    m_s.tricksLeft = 10;
+    m_s.nextOpponentBack = 1;
+    m_s.localHand.clear();
+    m_s.opponentHand.clear();
+    m_s.computerGaps.clear();
+    m_s.trick.clear();
+    for (Picture& p : m_s.backs)
         p.visible = true;
     for (int k = 11; k <= 16; ++k) {
-        m_s.back(k).left = m_s.kittyx[static_cast<std::size_t>(k - 11)];
-        m_s.back(k).top = m_s.kittyy[static_cast<std::size_t>(k - 11)];
+        m_s.back(k).left = m_s.kittyLefts[static_cast<std::size_t>(k - 11)];
+        m_s.back(k).top = m_s.kittyTops[static_cast<std::size_t>(k - 11)];
     }
-    for (Label* l : {&m_s.levee1, &m_s.levee2, &m_s.score1, &m_s.score2})
+    for (Label* l : {&m_s.localTricks, &m_s.opponentTricks, &m_s.localScore, &m_s.opponentScore})
         l->visible = true;
-    m_s.shape1 = m_s.shape2 = true;
+    m_s.opponentTricksBox = m_s.localTricksBox = true;
     for (int k = 1; k <= 10; ++k) {
-        m_s.back(k).left = m_s.slotx[static_cast<std::size_t>(k + 2)];
+        m_s.back(k).left = m_s.handSlots[static_cast<std::size_t>(k + 2)];
         m_s.back(k).top = 0;
     }
-    for (Picture& p : m_s.carte) {
+    for (Picture& p : m_s.faces) {
         p.tag = "0";
         p.visible = false;
     }
@@ -266,13 +269,13 @@ void Table::deal()
         Picture& p = m_s.card(code);
         p.visible = true;
         p.top = kHandTop;
-        m_s.mescartes.add(std::to_string(code));
+        m_s.localHand.add(std::to_string(code));
     }
     for (int i = 1; i <= 16; ++i) {
         const int code = draw();
         m_s.back(i).tag = std::to_string(code);
         if (i <= 10)
-            m_s.tescartes.add(std::to_string(code));
+            m_s.opponentHand.add(std::to_string(code));
     }
     layoutHand(3);
     showChanges();
@@ -284,17 +287,17 @@ void Table::closeDeal()
         m_peer->setReceiveLength(3);
         m_peer->setSendLength(3);
     }
-    m_s.nom2.caption = m_s.settings.opponentName;
-    m_s.nom1.caption = m_s.settings.localName;
+    m_s.opponentName.caption = m_s.settings.opponentName;
+    m_s.localName.caption = m_s.settings.localName;
     showChanges();
 }
 
 // Lay out the hand from slot `firstSlot`, each card in front of its left neighbour.
 void Table::layoutHand(int firstSlot)
 {
-    for (int k = 0; k < m_s.mescartes.count(); ++k) {
-        Picture& p = m_s.card(m_s.mescartes.value(k));
-        p.left = m_s.slotx[static_cast<std::size_t>(k + firstSlot)];
+    for (int k = 0; k < m_s.localHand.count(); ++k) {
+        Picture& p = m_s.card(m_s.localHand.value(k));
+        p.left = m_s.handSlots[static_cast<std::size_t>(k + firstSlot)];
         p.top = kHandTop;
         m_s.toFront(p);
     }

@@ -1,5 +1,5 @@
 // The card table: every card picture, label, list and state variable of the game, and the
-// hand flow (newhand, bidding, discard, card click, endtrick, scorehand) that changes them.
+// hand flow (startHand, bidding, discard, card click, finishTrick, scoreHand) that changes them.
 // The window only draws this; tests drive it through scripted ports.
 #pragma once
 
@@ -47,70 +47,79 @@ struct Label {
 
 // The options dialog's controls: the one store of the match settings.
 struct MatchSettings {
-    std::string localName = "You";         // Text1
-    std::string opponentName = "Computer"; // Text2
-    std::string target = "500";            // Text3
-    int tableOption = 1;                   // which of the three option buttons is selected
-    std::string scoreTable;                // Tag of Form2: "1".."3", empty until first set
+    std::string localName = "You";
+    std::string opponentName = "Computer";
+    std::string target = "500";
+    int tableOption = 1;                   // which of the three scoring-table buttons is selected
+    std::string scoreTable;                // the match's scoring table "1".."3", empty until first set
     std::string networkTarget = "500";     // the network dialog's target box, announced by a host
 };
+
+// How the player answered the bid dialog.
+enum class BidAnswer { Bid, Pass };
 
 // The bid dialog's controls.
 struct BidDialogState {
     std::array<bool, 25> enabled{};
     bool passEnabled = true;
     int selected = 1;    // the selected option, 1..25; "10 no trumps" at first
-    std::string answer;  // "passe" or "prends"
+    BidAnswer answer = BidAnswer::Pass;
 };
 
-struct TableState {
-    // Six card lists.
-    CardList mescartes{true};
-    CardList tescartes;
-    CardList jeu;
-    CardList diff;
-    CardList mise;
-    CardList ver;
+// Where a hand stands for the local player's clicks: before any discard, marking the six
+// kitty discards, or playing cards.
+enum class HandPhase { Dealing, Discarding, Playing };
 
-    // carte(101..146) at index code-101; deck(1..16) at index k-1.
-    std::array<Picture, 46> carte{};
-    std::array<Picture, 16> deck{};
+struct TableState {
+    // The six card lists the debug view shows.
+    CardList localHand{true};
+    CardList opponentHand;
+    CardList trick;
+    CardList computerGaps; // the computer's working values while it chooses a card
+    CardList discardMarks; // the cards marked for discard, in the order marked
+    CardList legalCards;   // what the local player may play on the card led
+
+    // Face of card code c at index c-101; back k (1..16: ten in the opponent's row, then
+    // the six of the kitty) at index k-1.
+    std::array<Picture, 46> faces{};
+    std::array<Picture, 16> backs{};
     int topZ = 0;
 
-    Label nom1, nom2, levee1, levee2, score1, score2, status;
-    bool shape1 = false;
-    bool shape2 = false;
-    bool moi = false;
-    bool toi = false;
-    bool menusEnabled = true; // mnu1, mnu2, mnu3 together
-    bool rulesCheck = false;  // mnuregles checked
+    Label localName, opponentName, localTricks, opponentTricks, localScore, opponentScore, status;
+    bool opponentTricksBox = false; // the boxes behind the two trick counts
+    bool localTricksBox = false;
+    bool localToPlay = false; // the turn markers
+    bool opponentToPlay = false;
+    bool menusEnabled = true; // the Game, Options and "?" menus together
+    bool rulesCheck = false;  // "Verify if the player follow the rules" checked
     bool debugView = false;
     bool timerRunning = false;
 
-    // The back on every deck picture: a design 1..32, or a picture file imported by the user.
+    // The back on every back picture: a design 1..32, or a picture file imported by the user.
     int backDesign = 1;
     std::string backFile;
 
-    std::array<int, 16> slotx{};
-    std::array<int, 6> kittyx{};
-    std::array<int, 6> kittyy{};
-    int needed = 0;
-    int bidlevel = 0;
-    int trump = 0;
-    int todiscard = 0;
-    int lastcard = 0;
-    int nextback = 0;
-    int oppcontract = 0;
-    int bidfirst = 0;
+    std::array<int, 16> handSlots{}; // the left edge of each of the sixteen places of the hand row
+    std::array<int, 6> kittyLefts{};
+    std::array<int, 6> kittyTops{};
+    int tricksNeeded = 0;  // what the local player must take: its contract, or enough to defeat one
+    int contractLevel = 0; // the opponent's contract level, when the opponent holds it
+    int trump = 0;         // suit index of the contract
+    HandPhase phase = HandPhase::Dealing;
+    int cardsToDiscard = 0;
+    int tricksLeft = 0;
+    int nextOpponentBack = 0; // the back the opponent's next card comes out of
+    bool opponentHoldsContract = false;
+    bool localBidsFirst = false; // in a network match
 
-    GameMode mode = GameMode::None; // Tag of Form5
+    GameMode mode = GameMode::None;
     MatchSettings settings;
     BidDialogState bid;
 
-    Picture& card(int code) { return carte.at(static_cast<std::size_t>(code - 101)); }
-    const Picture& card(int code) const { return carte.at(static_cast<std::size_t>(code - 101)); }
-    Picture& back(int k) { return deck.at(static_cast<std::size_t>(k - 1)); }
-    const Picture& back(int k) const { return deck.at(static_cast<std::size_t>(k - 1)); }
+    Picture& card(int code) { return faces.at(static_cast<std::size_t>(code - 101)); }
+    const Picture& card(int code) const { return faces.at(static_cast<std::size_t>(code - 101)); }
+    Picture& back(int k) { return backs.at(static_cast<std::size_t>(k - 1)); }
+    const Picture& back(int k) const { return backs.at(static_cast<std::size_t>(k - 1)); }
     void toFront(Picture& p) { p.z = ++topZ; }
     bool network() const { return mode == GameMode::Host || mode == GameMode::Remote; }
 };
@@ -135,16 +144,14 @@ public:
     void abandon(const std::string& why);
 
     // The hand flow.
-    void newhand();
-    void checkrules();
-    void endtrick();
-    void scorehand();
-    void computerplay();
-    void remoteplay();
-    bool havetr() const;
-    bool haveca() const;
-    bool haveco() const;
-    bool havepi() const;
+    void startHand();
+    void computeLegalCards();
+    void finishTrick();
+    void scoreHand();
+    void computerPlays();
+    void awaitOpponentCard();
+    // Does the local hand hold a card of the suit index (a jack counts in its printed suit)?
+    bool holds(int suit) const;
 
 private:
     void load();

@@ -72,13 +72,13 @@ BidDialog::BidDialog(QWidget* parent)
     m_pass->setObjectName(QStringLiteral("Command3"));
     m_pass->setGeometry(twips(90, 3390, 1125, 285));
     m_pass->setAutoDefault(false);
-    connect(m_pass, &QPushButton::clicked, this, [this] { answer("passe"); });
+    connect(m_pass, &QPushButton::clicked, this, [this] { answer(BidAnswer::Pass); });
 
     m_bid = new QPushButton(QStringLiteral("I bid"), this);
     m_bid->setObjectName(QStringLiteral("Command2"));
     m_bid->setGeometry(twips(3360, 2400, 825, 615));
     m_bid->setDefault(true);
-    connect(m_bid, &QPushButton::clicked, this, [this] { answer("prends"); });
+    connect(m_bid, &QPushButton::clicked, this, [this] { answer(BidAnswer::Bid); });
 }
 
 void BidDialog::load(const BidDialogState& bid)
@@ -110,21 +110,19 @@ int BidDialog::selected() const
     return 1;
 }
 
-void BidDialog::answer(const char* text)
+void BidDialog::answer(BidAnswer answer)
 {
-    m_answer = QString::fromLatin1(text);
+    m_answer = answer;
     accept();
 }
 
 void BidDialog::run(BidDialogState& bid)
 {
     load(bid);
-    m_answer.clear();
+    m_answer.reset();
     exec();
     // Closed from outside (the program is ending): leave an answer the buttons allowed.
-    if (m_answer.isEmpty())
-        m_answer = QString::fromLatin1(m_pass->isEnabled() ? "passe" : "prends");
-    bid.answer = m_answer.toStdString();
+    bid.answer = m_answer.value_or(m_pass->isEnabled() ? BidAnswer::Pass : BidAnswer::Bid);
     bid.selected = selected();
 }
 

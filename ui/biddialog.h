@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QPushButton;
 class QRadioButton;
@@ -12,6 +13,7 @@ class QRadioButton;
 namespace orvane {
 
 struct BidDialogState;
+enum class BidAnswer;
 
 class BidDialog : public QDialog {
     Q_OBJECT
@@ -20,7 +22,7 @@ public:
 
     explicit BidDialog(QWidget* parent = nullptr);
 
-    // Runs the dialog modally; answer becomes "passe" or "prends", selected the option chosen.
+    // Runs the dialog modally; the answer is a bid or a pass, selected the option chosen.
     void run(BidDialogState& bid);
 
     // The dialog closes only through its two buttons: Escape and the window manager do nothing.
@@ -32,13 +34,13 @@ public:
 
 private:
     void load(const BidDialogState& bid);
-    void answer(const char* text);
+    void answer(BidAnswer answer);
     int selected() const;
 
     std::array<QRadioButton*, kOptions> m_option{};
     QPushButton* m_pass;
     QPushButton* m_bid;
-    QString m_answer;
+    std::optional<BidAnswer> m_answer;
 };
 
 } // namespace orvane

@@ -1,5 +1,5 @@
 // The computer's choice of card: working codes, gaps, the lead, the follow and void play,
-// each case with the diff values the debug view shows.
+// each case with the gap values the debug view shows.
 #include "ai/computer.h"
 #include "rules/cards.h"
 #include "rules/rules.h"
@@ -61,7 +61,7 @@ struct PlayCase {
     int led; // 0 for a lead
     int trump;
     int played;
-    std::vector<int> diff;
+    std::vector<int> gaps;
 };
 
 class ComputerPlay : public testing::TestWithParam<PlayCase> {};
@@ -84,7 +84,7 @@ TEST_P(ComputerPlay, ChoosesTheCardAndWritesDiff)
     ASSERT_GE(choice.index, 0);
     ASSERT_LT(choice.index, static_cast<int>(p.hand.size()));
     EXPECT_EQ(p.hand[static_cast<std::size_t>(choice.index)], p.played);
-    EXPECT_EQ(choice.diff, p.diff);
+    EXPECT_EQ(choice.gaps, p.gaps);
 }
 
 // clang-format off
@@ -136,7 +136,7 @@ TEST(ComputerPlay, EmptyHandGivesNoCard)
     EXPECT_EQ(computerFollow({}, 145, kNoTrumps).index, -1);
 }
 
-// Dealt hands: the choice is always a card of the hand, diff has one value per card
+// Dealt hands: the choice is always a card of the hand, gaps has one value per card
 // (void play stops early only at a joker), and where the rules check binds the computer
 // to the led block it obeys.
 TEST(ComputerPlay, DealtHandsGiveSoundChoices)
@@ -154,7 +154,7 @@ TEST(ComputerPlay, DealtHandsGiveSoundChoices)
         const ComputerChoice lead = computerLead(hand, trump);
         ASSERT_GE(lead.index, 0);
         ASSERT_LT(lead.index, static_cast<int>(hand.size()));
-        EXPECT_EQ(lead.diff.size(), hand.size());
+        EXPECT_EQ(lead.gaps.size(), hand.size());
         const int leadCard = hand[static_cast<std::size_t>(lead.index)];
         if (trump == kNoTrumps && isJoker(leadCard)) {
             EXPECT_TRUE(std::all_of(hand.begin(), hand.end(), [](int c) { return isJoker(c); }));
@@ -165,7 +165,7 @@ TEST(ComputerPlay, DealtHandsGiveSoundChoices)
         ASSERT_LT(follow.index, static_cast<int>(hand.size()));
         const int card = hand[static_cast<std::size_t>(follow.index)];
         if (!isJoker(card)) {
-            EXPECT_EQ(follow.diff.size(), hand.size()) << "led " << led << " played " << card;
+            EXPECT_EQ(follow.gaps.size(), hand.size()) << "led " << led << " played " << card;
         }
 
         const auto legal = legalSet(hand, led, trump, true);

@@ -137,7 +137,7 @@ TEST(Menus, ExitAnsweredNoLeavesEverything)
     Form1 form;
     form.showTable();
     TableState& s = form.table().state();
-    s.score1 = {" 120", true};
+    s.localScore = {" 120", true};
     s.status = {"You won 120 points.", true};
     form.sync();
     ModalWatch question({}, [](QWidget* w) {
@@ -152,7 +152,7 @@ TEST(Menus, ExitAnsweredNoLeavesEverything)
     action(form, "mnuQuit")->trigger();
     EXPECT_TRUE(question.done());
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(s.score1.caption, " 120");
+    EXPECT_EQ(s.localScore.caption, " 120");
     EXPECT_EQ(s.status.caption, "You won 120 points.");
     EXPECT_TRUE(action(form, "mnu1")->isEnabled());
 }

@@ -75,7 +75,7 @@ TEST_P(BrokenHost, MatchEndsWithAMessageAndAnIdleTable)
     EXPECT_TRUE(s.menusEnabled);
     EXPECT_FALSE(form.busy());
     EXPECT_TRUE(form.findChild<QMenu*>("mnu1")->menuAction()->isEnabled());
-    for (const Picture& p : s.carte)
+    for (const Picture& p : s.faces)
         EXPECT_FALSE(p.visible);
 }
 

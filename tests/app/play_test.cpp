@@ -49,9 +49,9 @@ std::vector<int> handRow(Form1& form)
 void expectHandAt(Form1& form, int firstSlot)
 {
     const TableState& s = form.table().state();
-    ASSERT_EQ(handRow(form), s.mescartes.values());
-    for (int k = 0; k < s.mescartes.count(); ++k) {
-        CardPicture* face = form.view().face(s.mescartes.value(k));
+    ASSERT_EQ(handRow(form), s.localHand.values());
+    for (int k = 0; k < s.localHand.count(); ++k) {
+        CardPicture* face = form.view().face(s.localHand.value(k));
         EXPECT_EQ(face->pos(), QPoint(slotPixels(k + firstSlot), kHandRowY)) << k;
         // Each card lies over its left neighbour: its left edge shows.
         EXPECT_EQ(form.view().childAt(face->pos() + QPoint(2, 48)), face) << k;
@@ -77,12 +77,12 @@ TEST(Play, PassLeavesTenFacesInTheHandRow)
     startGame(form, [](QWidget* w) { clickChild(w, "Command3"); });
     const TableState& s = form.table().state();
     EXPECT_EQ(s.mode, GameMode::Computer);
-    EXPECT_EQ(s.mescartes.count(), 10);
+    EXPECT_EQ(s.localHand.count(), 10);
     expectHandAt(form, 3);
-    EXPECT_EQ(s.jeu.count(), 1); // the computer's lead
-    EXPECT_EQ(form.view().face(s.jeu.value(0))->pos(), QPoint(178, 114));
+    EXPECT_EQ(s.trick.count(), 1); // the computer's lead
+    EXPECT_EQ(form.view().face(s.trick.value(0))->pos(), QPoint(178, 114));
     EXPECT_TRUE(form.view().findChild<QWidget*>("moi")->isVisible());
-    EXPECT_TRUE(form.view().findChild<QLabel*>("nom2")->text().startsWith("Computer -"));
+    EXPECT_TRUE(form.view().findChild<QLabel*>("opponentName")->text().startsWith("Computer -"));
     EXPECT_TRUE(form.findChild<QMenu*>("mnu1")->menuAction()->isEnabled());
     EXPECT_FALSE(form.busy());
 }
@@ -96,18 +96,18 @@ TEST(Play, BidThenDiscardSixByClicking)
         QTest::keyClick(w, Qt::Key_Return);
     });
     const TableState& s = form.table().state();
-    ASSERT_EQ(s.mescartes.count(), 16);
+    ASSERT_EQ(s.localHand.count(), 16);
     expectHandAt(form, 0);
-    EXPECT_EQ(form.view().findChild<QLabel*>("nom1")->text(), "You - 6 spade");
+    EXPECT_EQ(form.view().findChild<QLabel*>("localName")->text(), "You - 6 spade");
     EXPECT_EQ(form.view().findChild<QLabel*>("status")->text(), "Choose 6 cards to discard.");
 
-    const std::vector<int> sixteen = s.mescartes.values();
+    const std::vector<int> sixteen = s.localHand.values();
     QTest::mouseClick(form.view().face(sixteen[0]), Qt::LeftButton, {}, QPoint(5, 50));
     EXPECT_EQ(form.view().face(sixteen[0])->y(), 340); // raised to 5100 twips
     EXPECT_EQ(form.view().findChild<QLabel*>("status")->text(), "Choose 5 cards to discard");
     for (int k = 1; k < 6; ++k)
         QTest::mouseClick(form.view().face(sixteen[static_cast<std::size_t>(k)]), Qt::LeftButton, {}, QPoint(5, 50));
-    EXPECT_EQ(s.mescartes.count(), 10);
+    EXPECT_EQ(s.localHand.count(), 10);
     expectHandAt(form, 3);
     for (int k = 0; k < 6; ++k)
         EXPECT_FALSE(form.view().face(sixteen[static_cast<std::size_t>(k)])->isVisible());
@@ -121,16 +121,16 @@ TEST(Play, ClicksDuringAFlowAreIgnored)
     Form1 form;
     startGame(form, [](QWidget* w) { clickChild(w, "Command3"); });
     const TableState& s = form.table().state();
-    ASSERT_EQ(s.jeu.count(), 1);
-    ASSERT_TRUE(s.moi);
+    ASSERT_EQ(s.trick.count(), 1);
+    ASSERT_TRUE(s.localToPlay);
 
     int clicksDuringFlow = 0;
     QTimer meddler;
     QObject::connect(&meddler, &QTimer::timeout, [&] {
-        if (!form.busy() || !s.moi || s.todiscard != -1)
+        if (!form.busy() || !s.localToPlay || s.phase != HandPhase::Playing)
             return;
-        for (int k = 0; k < s.mescartes.count(); ++k) {
-            CardPicture* face = form.view().face(s.mescartes.value(k));
+        for (int k = 0; k < s.localHand.count(); ++k) {
+            CardPicture* face = form.view().face(s.localHand.value(k));
             if (face->isVisible() && face->y() == kHandRowY) {
                 face->click();
                 ++clicksDuringFlow;
@@ -140,14 +140,14 @@ TEST(Play, ClicksDuringAFlowAreIgnored)
     });
     meddler.start(5);
     // Follow the computer's lead with the first card the rules allow (the check is off).
-    const int played = s.mescartes.value(0);
+    const int played = s.localHand.value(0);
     QTest::mouseClick(form.view().face(played), Qt::LeftButton, {}, QPoint(5, 50));
     meddler.stop();
 
     EXPECT_GT(clicksDuringFlow, 0);
-    EXPECT_EQ(s.mescartes.count(), 9); // only the card clicked outside the flow left the hand
-    EXPECT_EQ(s.mescartes.find(played), -1);
-    EXPECT_EQ(numberOf(s.levee1.caption) + numberOf(s.levee2.caption), 1);
+    EXPECT_EQ(s.localHand.count(), 9); // only the card clicked outside the flow left the hand
+    EXPECT_EQ(s.localHand.find(played), -1);
+    EXPECT_EQ(numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption), 1);
     EXPECT_FALSE(form.busy());
 }
 
@@ -156,14 +156,14 @@ TEST(Play, CancelledOptionsLeaveTheHandAlone)
 {
     Form1 form;
     startGame(form, [](QWidget* w) { clickChild(w, "Command3"); });
-    const std::vector<int> hand = form.table().state().mescartes.values();
-    const std::string score = form.table().state().score2.caption;
+    const std::vector<int> hand = form.table().state().localHand.values();
+    const std::string score = form.table().state().opponentScore.caption;
     {
         ModalWatch cancel("Form2", [](QWidget* w) { clickChild(w, "Command4"); });
         form.findChild<QAction*>("mnualone")->trigger();
     }
-    EXPECT_EQ(form.table().state().mescartes.values(), hand);
-    EXPECT_EQ(form.table().state().score2.caption, score);
+    EXPECT_EQ(form.table().state().localHand.values(), hand);
+    EXPECT_EQ(form.table().state().opponentScore.caption, score);
     EXPECT_EQ(form.table().state().mode, GameMode::Computer);
     expectHandAt(form, 3);
 }

@@ -100,22 +100,22 @@ TEST(Window, LabelsShowPlainTextAndDescribeThemselves)
     Form1 form;
     form.showTable();
     TableState& s = form.table().state();
-    s.nom2 = {"<b>Eve</b> <img src=x>", true};
-    s.score1 = {" 120", true};
+    s.opponentName = {"<b>Eve</b> <img src=x>", true};
+    s.localScore = {" 120", true};
     s.status = {"You won 120 points.", true};
     form.sync();
-    auto* nom2 = form.view().findChild<QLabel*>("nom2");
-    EXPECT_EQ(nom2->textFormat(), Qt::PlainText);
-    EXPECT_EQ(nom2->text(), "<b>Eve</b> <img src=x>");
-    EXPECT_TRUE(nom2->accessibleName().isEmpty()); // the text itself is read out
+    auto* opponentName = form.view().findChild<QLabel*>("opponentName");
+    EXPECT_EQ(opponentName->textFormat(), Qt::PlainText);
+    EXPECT_EQ(opponentName->text(), "<b>Eve</b> <img src=x>");
+    EXPECT_TRUE(opponentName->accessibleName().isEmpty()); // the text itself is read out
     const std::pair<const char*, const char*> described[] = {
-        {"status", "Status line"}, {"score1", "Your score"}, {"score2", "Opponent's score"},
-        {"levee1", "Your tricks"}, {"levee2", "Opponent's tricks"}};
+        {"status", "Status line"}, {"localScore", "Your score"}, {"opponentScore", "Opponent's score"},
+        {"localTricks", "Your tricks"}, {"opponentTricks", "Opponent's tricks"}};
     for (auto [name, description] : described)
         EXPECT_EQ(form.view().findChild<QLabel*>(name)->accessibleDescription(), description) << name;
-    EXPECT_EQ(form.view().findChild<QLabel*>("score1")->text(), " 120");
-    EXPECT_TRUE(form.view().findChild<QLabel*>("score1")->isVisible());
-    EXPECT_FALSE(form.view().findChild<QLabel*>("score2")->isVisible());
+    EXPECT_EQ(form.view().findChild<QLabel*>("localScore")->text(), " 120");
+    EXPECT_TRUE(form.view().findChild<QLabel*>("localScore")->isVisible());
+    EXPECT_FALSE(form.view().findChild<QLabel*>("opponentScore")->isVisible());
 }
 
 // A double-click on Label1 asks for the password; the right one shows the six lists.
@@ -124,7 +124,7 @@ TEST(Window, DebugViewOpensWithThePassword)
     qputenv("ORVANE_DEBUG_PASSWORD", "open sesame");
     Form1 form;
     form.showTable();
-    form.table().state().mescartes.add("123");
+    form.table().state().localHand.add("123");
     auto* label1 = form.view().findChild<QLabel*>("Label1");
     const auto lists = form.view().findChildren<QListWidget*>();
     ASSERT_EQ(lists.size(), 6);
@@ -145,10 +145,10 @@ TEST(Window, DebugViewOpensWithThePassword)
         for (QListWidget* list : lists)
             EXPECT_EQ(list->isVisible(), open) << list->objectName().toStdString() << " after " << typed;
     }
-    auto* mescartes = form.view().findChild<QListWidget*>("mescartes");
-    ASSERT_EQ(mescartes->count(), 1);
-    EXPECT_EQ(mescartes->item(0)->text(), "123");
-    EXPECT_EQ(mescartes->geometry(), QRect(34, 122, 41, 175));
+    auto* localHand = form.view().findChild<QListWidget*>("localHand");
+    ASSERT_EQ(localHand->count(), 1);
+    EXPECT_EQ(localHand->item(0)->text(), "123");
+    EXPECT_EQ(localHand->geometry(), QRect(34, 122, 41, 175));
     qunsetenv("ORVANE_DEBUG_PASSWORD");
 }
 

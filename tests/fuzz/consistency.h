@@ -14,7 +14,7 @@ namespace orvane::testing {
 inline std::string inconsistency(const TableState& s)
 {
     std::array<int, 46> seen{};
-    for (const CardList* list : {&s.mescartes, &s.jeu}) {
+    for (const CardList* list : {&s.localHand, &s.trick}) {
         for (int c : list->values()) {
             if (!isCard(c))
                 return "a list holds something that is not a card";
@@ -22,14 +22,14 @@ inline std::string inconsistency(const TableState& s)
                 return "a card is in two places";
         }
     }
-    if (s.mescartes.count() > 16 || s.tescartes.count() > 10 || s.jeu.count() > 2)
+    if (s.localHand.count() > 16 || s.opponentHand.count() > 10 || s.trick.count() > 2)
         return "a list holds too many cards";
-    if (s.lastcard < -1 || s.lastcard > 9 || s.nextback < 0 || s.nextback > 11)
+    if (s.tricksLeft < 0 || s.tricksLeft > 10 || s.nextOpponentBack < 0 || s.nextOpponentBack > 11)
         return "a hand counter is out of bounds";
-    const int tricks = numberOf(s.levee1.caption) + numberOf(s.levee2.caption);
+    const int tricks = numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption);
     if (tricks < 0 || tricks > 10)
         return "the trick counts do not add up";
-    if (s.todiscard < -1 || s.todiscard > 6)
+    if (s.cardsToDiscard < 0 || s.cardsToDiscard > 6 || (s.cardsToDiscard > 0) != (s.phase == HandPhase::Discarding))
         return "the discard count is out of bounds";
     return {};
 }

@@ -21,7 +21,7 @@ inline void scriptFuzzSide(ScriptedDialogs& dialogs, int& hands, std::uint8_t se
     dialogs.onBid = [&hands, setup](BidDialogState& b) {
         ++hands;
         if (b.passEnabled && ((setup >> 1) + hands) % 2) {
-            b.answer = "passe";
+            b.answer = BidAnswer::Pass;
             return;
         }
         takeLowestOpenBid(b);

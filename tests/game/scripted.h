@@ -33,7 +33,7 @@ inline int option(int level, int suit) { return optionOf({level, suit}); }
 // "I bid" on the lowest bid the dialog still offers.
 inline void takeLowestOpenBid(BidDialogState& b)
 {
-    b.answer = "prends";
+    b.answer = BidAnswer::Bid;
     for (int n = kBidOptions; n >= 1; --n)
         if (b.enabled[static_cast<std::size_t>(n - 1)]) {
             b.selected = n;
@@ -46,7 +46,7 @@ struct ScriptedDialogs : Dialogs {
     // Default: pass every bid the dialog allows passing, else take the lowest open bid.
     std::function<void(BidDialogState&)> onBid = [](BidDialogState& b) {
         if (b.passEnabled)
-            b.answer = "passe";
+            b.answer = BidAnswer::Pass;
         else
             takeLowestOpenBid(b);
     };
@@ -72,7 +72,7 @@ inline auto bidOf(int level, int suit)
 {
     return [level, suit](BidDialogState& b) {
         b.selected = option(level, suit);
-        b.answer = "prends";
+        b.answer = BidAnswer::Bid;
     };
 }
 
@@ -81,9 +81,9 @@ inline auto bidOf(int level, int suit)
 inline bool playOneStep(Table& table)
 {
     const TableState& s = table.state();
-    if (s.todiscard > 0) {
-        for (int i = 0; i < s.mescartes.count(); ++i) {
-            const int c = s.mescartes.value(i);
+    if (s.phase == HandPhase::Discarding) {
+        for (int i = 0; i < s.localHand.count(); ++i) {
+            const int c = s.localHand.value(i);
             if (s.card(c).top == kHandTop) {
                 table.cardClick(c);
                 return true;
@@ -91,11 +91,11 @@ inline bool playOneStep(Table& table)
         }
         return false;
     }
-    if (s.todiscard == -1 && s.moi && s.mescartes.count() > 0 && s.score1.visible) {
-        const std::vector<int> hand = s.mescartes.values();
+    if (s.phase == HandPhase::Playing && s.localToPlay && s.localHand.count() > 0 && s.localScore.visible) {
+        const std::vector<int> hand = s.localHand.values();
         std::vector<int> legal = hand;
-        if (s.jeu.count() == 1)
-            legal = legalSet(hand, s.jeu.value(0), s.trump, true);
+        if (s.trick.count() == 1)
+            legal = legalSet(hand, s.trick.value(0), s.trump, true);
         int pick = hand.front();
         for (int c : hand)
             if (mayPlay(c, legal)) {

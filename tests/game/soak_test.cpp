@@ -29,13 +29,13 @@ void checkTable(const TableState& s, bool againstComputer)
     const std::string why = testing::inconsistency(s);
     ASSERT_EQ(why, "");
     // Between tricks of a hand in play (a turn marker shows once the bidding is over).
-    if (s.todiscard != -1 || s.jeu.count() != 0 || !(s.moi || s.toi) || s.lastcard < 0)
+    if (s.phase != HandPhase::Playing || s.trick.count() != 0 || !(s.localToPlay || s.opponentToPlay) || s.tricksLeft <= 0)
         return;
-    const int tricks = numberOf(s.levee1.caption) + numberOf(s.levee2.caption);
-    ASSERT_EQ(tricks, 9 - s.lastcard);
-    ASSERT_EQ(s.mescartes.count(), s.lastcard + 1);
+    const int tricks = numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption);
+    ASSERT_EQ(tricks, 10 - s.tricksLeft);
+    ASSERT_EQ(s.localHand.count(), s.tricksLeft);
     if (againstComputer) {
-        ASSERT_EQ(s.tescartes.count(), s.lastcard + 1);
+        ASSERT_EQ(s.opponentHand.count(), s.tricksLeft);
     }
 }
 
@@ -51,7 +51,7 @@ TEST(Soak, ThousandsOfHandsAgainstTheComputer)
     std::size_t heapAtStart = 0;
     dialogs.onBid = [&](BidDialogState& b) {
         // Exactly one side scored the hand just played.
-        const int now[2] = {numberOf(s.score1.caption), numberOf(s.score2.caption)};
+        const int now[2] = {numberOf(s.localScore.caption), numberOf(s.opponentScore.caption)};
         if (hands > 0 && now[0] + now[1] > 0) {
             EXPECT_NE(now[0] > scores[0], now[1] > scores[1]) << "hand " << hands;
         }
@@ -60,7 +60,7 @@ TEST(Soak, ThousandsOfHandsAgainstTheComputer)
         ++hands;
         if (hands == 200)
             heapAtStart = heapInUse();
-        b.answer = hands % 3 ? "prends" : "passe";
+        b.answer = hands % 3 ? BidAnswer::Bid : BidAnswer::Pass;
         b.selected = 1 + hands % kBidOptions;
     };
     dialogs.onOptions = [](MatchSettings& m) {
@@ -97,11 +97,11 @@ TEST(Soak, HundredsOfHandsBetweenTwoTables)
             dialogs.onBid = [this](BidDialogState& b) {
                 ++hands;
                 if (b.passEnabled && hands % 2) {
-                    b.answer = "passe";
+                    b.answer = BidAnswer::Pass;
                     return;
                 }
                 if (b.passEnabled) {
-                    b.answer = "prends";
+                    b.answer = BidAnswer::Bid;
                     b.selected = 1 + hands % kBidOptions;
                     return;
                 }

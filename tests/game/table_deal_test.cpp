@@ -25,22 +25,22 @@ using TableStart = TableFixture;
 
 TEST_F(TableStart, LoadFillsSlotsAndKittyAndLeavesTheClothBare)
 {
-    EXPECT_EQ(s.slotx[0], 1110);
-    EXPECT_EQ(s.slotx[15], 4260);
-    EXPECT_EQ(s.kittyx[0], 2700);
-    EXPECT_EQ(s.kittyy[5], 2370);
+    EXPECT_EQ(s.handSlots[0], 1110);
+    EXPECT_EQ(s.handSlots[15], 4260);
+    EXPECT_EQ(s.kittyLefts[0], 2700);
+    EXPECT_EQ(s.kittyTops[5], 2370);
     EXPECT_EQ(s.back(1).left, 1740);
     EXPECT_EQ(s.back(10).left, 3630);
     EXPECT_TRUE(s.status.caption.empty());
     EXPECT_TRUE(s.menusEnabled);
-    for (const Picture& p : s.carte)
+    for (const Picture& p : s.faces)
         EXPECT_FALSE(p.visible);
-    for (const Picture& p : s.deck)
+    for (const Picture& p : s.backs)
         EXPECT_FALSE(p.visible);
-    EXPECT_FALSE(s.nom1.visible || s.score1.visible || s.levee2.visible || s.moi || s.toi);
+    EXPECT_FALSE(s.localName.visible || s.localScore.visible || s.opponentTricks.visible || s.localToPlay || s.opponentToPlay);
     // Before any hand no click can do anything.
     table.cardClick(123);
-    EXPECT_EQ(s.mise.count(), 0);
+    EXPECT_EQ(s.discardMarks.count(), 0);
 }
 
 // Deal invariants over many deals: 26 distinct cards, the other 20 nowhere, sorted layout.
@@ -58,49 +58,49 @@ TEST_P(DealSeeds, DealsTwentySixDistinctCardsLaidOutInOrder)
         // The bidding starts on a fresh deal: menus off, "Dealing cards..." still shown.
         EXPECT_FALSE(s.menusEnabled);
         EXPECT_EQ(s.status.caption, "Dealing cards...");
-        EXPECT_EQ(s.nom1.caption, "You");
-        EXPECT_EQ(s.nom2.caption, "Computer");
+        EXPECT_EQ(s.localName.caption, "You");
+        EXPECT_EQ(s.opponentName.caption, "Computer");
         std::set<int> dealt;
-        ASSERT_EQ(s.mescartes.count(), 10);
-        ASSERT_EQ(s.tescartes.count(), 10);
+        ASSERT_EQ(s.localHand.count(), 10);
+        ASSERT_EQ(s.opponentHand.count(), 10);
         for (int k = 0; k < 10; ++k) {
-            const int c = s.mescartes.value(k);
+            const int c = s.localHand.value(k);
             dealt.insert(c);
             if (k > 0) {
-                EXPECT_LT(s.mescartes.value(k - 1), c);
+                EXPECT_LT(s.localHand.value(k - 1), c);
             }
             const Picture& p = s.card(c);
             EXPECT_TRUE(p.visible);
-            EXPECT_EQ(p.left, s.slotx[static_cast<std::size_t>(k + 3)]);
+            EXPECT_EQ(p.left, s.handSlots[static_cast<std::size_t>(k + 3)]);
             EXPECT_EQ(p.top, kHandTop);
             if (k > 0) {
-                EXPECT_GT(p.z, s.card(s.mescartes.value(k - 1)).z);
+                EXPECT_GT(p.z, s.card(s.localHand.value(k - 1)).z);
             }
         }
         for (int i = 1; i <= 16; ++i) {
             dealt.insert(numberOf(s.back(i).tag));
             EXPECT_TRUE(s.back(i).visible);
             if (i <= 10) {
-                EXPECT_EQ(s.tescartes.value(i - 1), numberOf(s.back(i).tag));
-                EXPECT_EQ(s.back(i).left, s.slotx[static_cast<std::size_t>(i + 2)]);
+                EXPECT_EQ(s.opponentHand.value(i - 1), numberOf(s.back(i).tag));
+                EXPECT_EQ(s.back(i).left, s.handSlots[static_cast<std::size_t>(i + 2)]);
                 EXPECT_EQ(s.back(i).top, 0);
             } else {
-                EXPECT_EQ(s.back(i).left, s.kittyx[static_cast<std::size_t>(i - 11)]);
-                EXPECT_EQ(s.back(i).top, s.kittyy[static_cast<std::size_t>(i - 11)]);
+                EXPECT_EQ(s.back(i).left, s.kittyLefts[static_cast<std::size_t>(i - 11)]);
+                EXPECT_EQ(s.back(i).top, s.kittyTops[static_cast<std::size_t>(i - 11)]);
             }
         }
         EXPECT_EQ(dealt.size(), 26u);
         for (int c = kFirstCode; c <= kLastCode; ++c) {
             EXPECT_EQ(s.card(c).tag, dealt.count(c) ? "1" : "0") << c;
-            EXPECT_EQ(s.card(c).visible, s.mescartes.find(c) >= 0) << c;
+            EXPECT_EQ(s.card(c).visible, s.localHand.find(c) >= 0) << c;
         }
-        EXPECT_TRUE(s.levee1.visible && s.levee2.visible && s.score1.visible && s.score2.visible);
-        EXPECT_TRUE(s.shape1 && s.shape2);
-        EXPECT_EQ(s.levee1.caption, "0");
-        EXPECT_EQ(s.lastcard, 9);
-        EXPECT_EQ(s.nextback, 1);
+        EXPECT_TRUE(s.localTricks.visible && s.opponentTricks.visible && s.localScore.visible && s.opponentScore.visible);
+        EXPECT_TRUE(s.opponentTricksBox && s.localTricksBox);
+        EXPECT_EQ(s.localTricks.caption, "0");
+        EXPECT_EQ(s.tricksLeft, 10);
+        EXPECT_EQ(s.nextOpponentBack, 1);
         checkedDuringBid = true;
-        b.answer = "prends";
+        b.answer = BidAnswer::Bid;
         b.selected = testing::option(7, kHeart);
     };
     table.playAgainstComputer();
@@ -116,24 +116,24 @@ TEST_F(TableFixture, ANewGameInTheMiddleOfAHandResetsEverything)
     // Discard six and play a few tricks to leave cards, gaps and counts on the table.
     for (int i = 0; i < 9 && testing::playOneStep(table); ++i) {
     }
-    ASSERT_EQ(s.todiscard, -1);
+    ASSERT_EQ(s.phase, HandPhase::Playing);
     int checked = 0;
     dialogs.onBid = [&](BidDialogState& b) {
         int shownFaces = 0;
-        for (const Picture& p : s.carte)
+        for (const Picture& p : s.faces)
             shownFaces += p.visible;
         EXPECT_EQ(shownFaces, 10);
         for (int i = 1; i <= 16; ++i)
             EXPECT_TRUE(s.back(i).visible);
-        EXPECT_EQ(s.back(16).top, s.kittyy[5]);
-        EXPECT_EQ(s.levee1.caption, "0");
-        EXPECT_EQ(s.levee2.caption, "0");
-        EXPECT_EQ(s.score1.caption, " 0");
-        EXPECT_EQ(s.jeu.count(), 0);
-        EXPECT_FALSE(s.moi || s.toi);
-        EXPECT_EQ(s.nom1.caption, "You"); // the old contract is gone from the name
+        EXPECT_EQ(s.back(16).top, s.kittyTops[5]);
+        EXPECT_EQ(s.localTricks.caption, "0");
+        EXPECT_EQ(s.opponentTricks.caption, "0");
+        EXPECT_EQ(s.localScore.caption, " 0");
+        EXPECT_EQ(s.trick.count(), 0);
+        EXPECT_FALSE(s.localToPlay || s.opponentToPlay);
+        EXPECT_EQ(s.localName.caption, "You"); // the old contract is gone from the name
         ++checked;
-        b.answer = "prends";
+        b.answer = BidAnswer::Bid;
     };
     table.playAgainstComputer();
     EXPECT_EQ(checked, 1);
@@ -143,7 +143,7 @@ TEST_F(TableFixture, CancelledOptionsLeaveTheGameAsItWas)
 {
     dialogs.onBid = testing::bidOf(8, kSpade);
     table.playAgainstComputer();
-    const auto hand = s.mescartes.values();
+    const auto hand = s.localHand.values();
     const auto status = s.status.caption;
     dialogs.onOptions = [](MatchSettings& m) {
         m.localName = "Edited";
@@ -151,7 +151,7 @@ TEST_F(TableFixture, CancelledOptionsLeaveTheGameAsItWas)
         return false;
     };
     table.playAgainstComputer();
-    EXPECT_EQ(s.mescartes.values(), hand);
+    EXPECT_EQ(s.localHand.values(), hand);
     EXPECT_EQ(s.status.caption, status);
     EXPECT_EQ(s.mode, GameMode::Computer);
     EXPECT_EQ(s.settings.scoreTable, "1");
@@ -170,8 +170,8 @@ TEST_F(TableFixture, EmptyNamesAreAcceptedAndShownEmpty)
     dialogs.onBid = testing::bidOf(6, kClub);
     table.playAgainstComputer();
     EXPECT_EQ(s.settings.scoreTable, "3");
-    EXPECT_EQ(s.nom1.caption, " - 6 club");
-    EXPECT_EQ(s.nom2.caption, "");
+    EXPECT_EQ(s.localName.caption, " - 6 club");
+    EXPECT_EQ(s.opponentName.caption, "");
 }
 
 TEST_F(TableFixture, RulesCheckWarnsOnlyWhenSwitchedOn)
@@ -222,11 +222,11 @@ TEST_F(TableFixture, CancelledNetworkDialogKeepsTheGameAgainstTheComputer)
 {
     dialogs.onBid = testing::bidOf(7, kDiamond);
     table.playAgainstComputer();
-    const auto hand = s.mescartes.values();
+    const auto hand = s.localHand.values();
     table.playInNetwork(); // the scripted dialog cancels
     EXPECT_EQ(s.mode, GameMode::Computer);
-    EXPECT_EQ(s.mescartes.values(), hand);
-    EXPECT_EQ(s.todiscard, 6);
+    EXPECT_EQ(s.localHand.values(), hand);
+    EXPECT_EQ(s.cardsToDiscard, 6);
 }
 
 TEST_F(TableFixture, TimerEmptiesTheStatusLine)

@@ -27,10 +27,10 @@ void scriptBids(ScriptedDialogs& d, int& hands, int& firstBids)
         }
         ++firstBids;
         if (hands % 2) {
-            b.answer = "prends";
+            b.answer = BidAnswer::Bid;
             b.selected = testing::option(6 + hands % 4, hands % 5);
         } else {
-            b.answer = "passe";
+            b.answer = BidAnswer::Pass;
         }
     };
 }
@@ -79,8 +79,8 @@ TEST_P(NetworkMatch, BothTablesPlayTheSameMatchToItsEnd)
     EXPECT_EQ(remote.firstBids, host.hands / 2);
 
     // Each side scored every hand on its own and reached the same result.
-    EXPECT_EQ(hs.score1.caption, rs.score2.caption);
-    EXPECT_EQ(hs.score2.caption, rs.score1.caption);
+    EXPECT_EQ(hs.localScore.caption, rs.opponentScore.caption);
+    EXPECT_EQ(hs.opponentScore.caption, rs.localScore.caption);
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
     ASSERT_EQ(remote.dialogs.messages.size(), 1u);
     EXPECT_EQ(host.dialogs.messages[0] == "Bravo ! You won !", remote.dialogs.messages[0] == "Yeah ! I won !");
@@ -104,27 +104,27 @@ TEST(NetworkDeal, TheRemoteSideGetsTheMirrorImage)
     // Both sides look at the table when their first bid dialog opens, then stop the match.
     host.dialogs.onBid = [&](BidDialogState& b) {
         hostDeal = host.table.state();
-        b.answer = "prends";
+        b.answer = BidAnswer::Bid;
         host.peer.close();
     };
     remote.screen.onChanged = [&] {
-        if (remote.table.state().status.caption == "Wait while Ann bids." && remoteDeal.mescartes.count() == 0)
+        if (remote.table.state().status.caption == "Wait while Ann bids." && remoteDeal.localHand.count() == 0)
             remoteDeal = remote.table.state();
     };
     std::thread h([&] { host.playMatch(); });
     std::thread r([&] { remote.playMatch(); });
     h.join();
     r.join();
-    EXPECT_EQ(remoteDeal.tescartes.values(), hostDeal.mescartes.values());
+    EXPECT_EQ(remoteDeal.opponentHand.values(), hostDeal.localHand.values());
     std::vector<int> hostDeck;
     for (int i = 1; i <= 10; ++i)
         hostDeck.push_back(numberOf(hostDeal.back(i).tag));
     std::sort(hostDeck.begin(), hostDeck.end());
-    EXPECT_EQ(remoteDeal.mescartes.values(), hostDeck);
+    EXPECT_EQ(remoteDeal.localHand.values(), hostDeck);
     for (int i = 11; i <= 16; ++i)
         EXPECT_EQ(numberOf(remoteDeal.back(i).tag), numberOf(hostDeal.back(i).tag));
     for (int k = 0; k < 10; ++k)
-        EXPECT_EQ(remoteDeal.card(remoteDeal.mescartes.value(k)).left, remoteDeal.slotx[static_cast<std::size_t>(k + 3)]);
+        EXPECT_EQ(remoteDeal.card(remoteDeal.localHand.value(k)).left, remoteDeal.handSlots[static_cast<std::size_t>(k + 3)]);
     EXPECT_EQ(remoteDeal.status.caption, "Wait while Ann bids.");
     // The host's close ends the remote's match cleanly.
     EXPECT_FALSE(remote.error.empty());
@@ -200,7 +200,7 @@ struct Hostile : ::testing::Test {
             table.abandon(error);
             const TableState& s = table.state();
             EXPECT_TRUE(s.menusEnabled);
-            EXPECT_FALSE(s.moi || s.toi || s.score1.visible);
+            EXPECT_FALSE(s.localToPlay || s.opponentToPlay || s.localScore.visible);
             EXPECT_EQ(s.mode, GameMode::None);
             EXPECT_FALSE(peer.isOpen());
         }
@@ -267,7 +267,7 @@ TEST_F(Hostile, AWrongAcknowledgementIsReportedOnceAndTheFlowGoesOn)
         return GameMode::Host;
     };
     hostDialogs.onBid = [&](BidDialogState& b) {
-        b.answer = "prends";
+        b.answer = BidAnswer::Bid;
         peer.close(); // enough: the deal got through
     };
     {
@@ -315,7 +315,7 @@ TEST(NetworkEdits, ATargetEditCancelledMidMatchDoesNotPartTheTwoSides)
     EXPECT_EQ(host.hands, remote.hands);
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
     ASSERT_EQ(remote.dialogs.messages.size(), 1u);
-    EXPECT_EQ(host.table.state().score1.caption, remote.table.state().score2.caption);
+    EXPECT_EQ(host.table.state().localScore.caption, remote.table.state().opponentScore.caption);
 }
 
 TEST(NetworkEdits, ANewGameInTheMiddleOfADiscardLeavesNoMarksBehind)
@@ -328,21 +328,21 @@ TEST(NetworkEdits, ANewGameInTheMiddleOfADiscardLeavesNoMarksBehind)
     std::thread r([&] { remote.playMatch(); });
     host.table.playInNetwork();
     TableState& s = host.table.state();
-    ASSERT_EQ(s.todiscard, 6);
+    ASSERT_EQ(s.cardsToDiscard, 6);
     ASSERT_TRUE(s.menusEnabled);
-    host.table.cardClick(s.mescartes.value(0));
-    host.table.cardClick(s.mescartes.value(1));
+    host.table.cardClick(s.localHand.value(0));
+    host.table.cardClick(s.localHand.value(1));
     // F2 in the middle of the discard: a game against the computer, and a full discard.
     host.dialogs.onBid = testing::bidOf(7, kHeart);
     host.table.playAgainstComputer();
     r.join();
     EXPECT_FALSE(remote.error.empty()); // the peer learns the match is over
-    ASSERT_EQ(s.todiscard, 6);
-    EXPECT_EQ(s.mise.count(), 0);
+    ASSERT_EQ(s.cardsToDiscard, 6);
+    EXPECT_EQ(s.discardMarks.count(), 0);
     for (int i = 0; i < 6; ++i)
         testing::playOneStep(host.table);
-    EXPECT_EQ(s.todiscard, -1);
-    EXPECT_EQ(s.mescartes.count(), 10);
+    EXPECT_EQ(s.phase, HandPhase::Playing);
+    EXPECT_EQ(s.localHand.count(), 10);
 }
 
 } // namespace

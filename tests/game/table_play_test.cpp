@@ -21,9 +21,9 @@ struct PlayFixture : ::testing::Test {
     // Every dealt card is somewhere it should be: in a hand, on the trick, played or discarded.
     void expectCardsAccountedFor(int playedTricks)
     {
-        EXPECT_EQ(s.mescartes.count(), 10 - playedTricks);
-        EXPECT_EQ(numberOf(s.levee1.caption) + numberOf(s.levee2.caption), playedTricks);
-        EXPECT_EQ(s.lastcard, 9 - playedTricks);
+        EXPECT_EQ(s.localHand.count(), 10 - playedTricks);
+        EXPECT_EQ(numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption), playedTricks);
+        EXPECT_EQ(s.tricksLeft, 10 - playedTricks);
     }
 };
 
@@ -31,50 +31,50 @@ TEST_F(PlayFixture, LocalBidTakesTheKittyAndTheDiscardMarksUnmarksAndCompletes)
 {
     dialogs.onBid = testing::bidOf(7, kHeart);
     table.playAgainstComputer();
-    EXPECT_EQ(s.nom1.caption, "You - 7 heart");
-    EXPECT_TRUE(s.nom1.visible && s.nom2.visible);
-    EXPECT_EQ(s.oppcontract, 0);
-    EXPECT_EQ(s.needed, 7);
+    EXPECT_EQ(s.localName.caption, "You - 7 heart");
+    EXPECT_TRUE(s.localName.visible && s.opponentName.visible);
+    EXPECT_FALSE(s.opponentHoldsContract);
+    EXPECT_EQ(s.tricksNeeded, 7);
     EXPECT_EQ(s.trump, kHeart);
     for (int k = 11; k <= 16; ++k)
         EXPECT_GT(s.back(k).top, kOffBottom);
-    ASSERT_EQ(s.mescartes.count(), 16);
+    ASSERT_EQ(s.localHand.count(), 16);
     for (int k = 0; k < 16; ++k) {
-        EXPECT_EQ(s.card(s.mescartes.value(k)).left, s.slotx[static_cast<std::size_t>(k)]);
-        EXPECT_TRUE(s.card(s.mescartes.value(k)).visible);
+        EXPECT_EQ(s.card(s.localHand.value(k)).left, s.handSlots[static_cast<std::size_t>(k)]);
+        EXPECT_TRUE(s.card(s.localHand.value(k)).visible);
     }
-    EXPECT_EQ(s.todiscard, 6);
+    EXPECT_EQ(s.cardsToDiscard, 6);
     EXPECT_EQ(s.status.caption, "Choose 6 cards to discard.");
     EXPECT_FALSE(s.menusEnabled);
 
-    const std::vector<int> hand = s.mescartes.values();
+    const std::vector<int> hand = s.localHand.values();
     table.cardClick(hand[3]);
     EXPECT_EQ(s.card(hand[3]).top, kRaisedTop);
     EXPECT_EQ(s.status.caption, "Choose 5 cards to discard");
     table.cardClick(hand[3]); // unmark
     EXPECT_EQ(s.card(hand[3]).top, kHandTop);
-    EXPECT_EQ(s.mise.count(), 0);
-    EXPECT_EQ(s.todiscard, 6);
+    EXPECT_EQ(s.discardMarks.count(), 0);
+    EXPECT_EQ(s.cardsToDiscard, 6);
     EXPECT_EQ(s.status.caption, "Choose 6 cards to discard");
 
     // Discard exactly the six highest: the last mark completes without confirmation.
     for (int i = 10; i < 15; ++i)
         table.cardClick(hand[static_cast<std::size_t>(i)]);
     EXPECT_EQ(s.status.caption, "Choose 1 cards to discard");
-    EXPECT_EQ(s.mise.count(), 5);
+    EXPECT_EQ(s.discardMarks.count(), 5);
     table.cardClick(hand[15]);
-    EXPECT_EQ(s.todiscard, -1);
-    EXPECT_EQ(s.mise.count(), 0);
-    ASSERT_EQ(s.mescartes.count(), 10);
+    EXPECT_EQ(s.phase, HandPhase::Playing);
+    EXPECT_EQ(s.discardMarks.count(), 0);
+    ASSERT_EQ(s.localHand.count(), 10);
     for (int k = 0; k < 10; ++k) {
         const Picture& p = s.card(hand[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(s.mescartes.value(k), hand[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(p.left, s.slotx[static_cast<std::size_t>(k + 3)]);
+        EXPECT_EQ(s.localHand.value(k), hand[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(p.left, s.handSlots[static_cast<std::size_t>(k + 3)]);
         EXPECT_EQ(p.top, kHandTop);
     }
     for (int i = 10; i < 16; ++i)
         EXPECT_FALSE(s.card(hand[static_cast<std::size_t>(i)]).visible);
-    EXPECT_TRUE(s.moi);
+    EXPECT_TRUE(s.localToPlay);
     EXPECT_TRUE(s.menusEnabled);
     EXPECT_TRUE(s.status.caption.empty());
 }
@@ -84,28 +84,28 @@ TEST_F(PlayFixture, PassGivesTheComputerANoTrumpsContractAndItLeadsAtOnce)
     std::set<int> levels;
     for (int hand = 0; hand < 60; ++hand) {
         table.playAgainstComputer(); // the scripted dialog passes
-        EXPECT_EQ(s.oppcontract, 1);
+        EXPECT_TRUE(s.opponentHoldsContract);
         EXPECT_EQ(s.trump, kNoTrumps);
-        EXPECT_GE(s.bidlevel, 6);
-        EXPECT_LE(s.bidlevel, 9);
-        EXPECT_EQ(s.needed, 11 - s.bidlevel);
-        EXPECT_EQ(s.nom2.caption, "Computer -" + numberText(s.bidlevel) + " no trumps");
+        EXPECT_GE(s.contractLevel, 6);
+        EXPECT_LE(s.contractLevel, 9);
+        EXPECT_EQ(s.tricksNeeded, 11 - s.contractLevel);
+        EXPECT_EQ(s.opponentName.caption, "Computer -" + numberText(s.contractLevel) + " no trumps");
         for (int k = 11; k <= 16; ++k)
             EXPECT_LT(s.back(k).top, kOffTop);
-        EXPECT_EQ(s.mescartes.count(), 10);
+        EXPECT_EQ(s.localHand.count(), 10);
         // The computer's lead is on the trick, out of its first back.
-        ASSERT_EQ(s.jeu.count(), 1);
+        ASSERT_EQ(s.trick.count(), 1);
         EXPECT_FALSE(s.back(1).visible);
-        EXPECT_EQ(s.nextback, 2);
-        EXPECT_EQ(s.tescartes.count(), 9);
-        EXPECT_EQ(s.card(s.jeu.value(0)).left, kTrickLeft);
-        EXPECT_EQ(s.card(s.jeu.value(0)).top, kYourTrickTop);
-        EXPECT_TRUE(s.moi);
-        EXPECT_FALSE(s.toi);
+        EXPECT_EQ(s.nextOpponentBack, 2);
+        EXPECT_EQ(s.opponentHand.count(), 9);
+        EXPECT_EQ(s.card(s.trick.value(0)).left, kTrickLeft);
+        EXPECT_EQ(s.card(s.trick.value(0)).top, kYourTrickTop);
+        EXPECT_TRUE(s.localToPlay);
+        EXPECT_FALSE(s.opponentToPlay);
         EXPECT_TRUE(s.menusEnabled);
-        EXPECT_EQ(s.diff.count(), 0);
+        EXPECT_EQ(s.computerGaps.count(), 0);
         EXPECT_TRUE(s.status.caption.empty());
-        levels.insert(s.bidlevel);
+        levels.insert(s.contractLevel);
     }
     EXPECT_EQ(levels, (std::set<int>{6, 7, 8, 9}));
 }
@@ -117,8 +117,8 @@ TEST_F(PlayFixture, RefusedClickSaysYouCantAndALegalClickThenPlays)
     // hand also holds a card of another block.
     for (int attempt = 0; attempt < 200; ++attempt) {
         table.playAgainstComputer();
-        const int led = s.jeu.value(0);
-        const std::vector<int> hand = s.mescartes.values();
+        const int led = s.trick.value(0);
+        const std::vector<int> hand = s.localHand.values();
         int legal = 0;
         int illegal = 0;
         for (int c : hand) {
@@ -135,14 +135,14 @@ TEST_F(PlayFixture, RefusedClickSaysYouCantAndALegalClickThenPlays)
         table.cardClick(illegal);
         EXPECT_EQ(s.status.caption, "You can't !");
         EXPECT_EQ(screen.timerStarts, timers + 1);
-        EXPECT_EQ(s.mescartes.values(), hand);
-        EXPECT_EQ(s.jeu.count(), 1);
-        EXPECT_TRUE(s.moi);
+        EXPECT_EQ(s.localHand.values(), hand);
+        EXPECT_EQ(s.trick.count(), 1);
+        EXPECT_TRUE(s.localToPlay);
         table.timerFired();
         EXPECT_TRUE(s.status.caption.empty());
         table.cardClick(legal);
-        EXPECT_EQ(s.mescartes.count(), 9);
-        EXPECT_EQ(numberOf(s.levee1.caption) + numberOf(s.levee2.caption), 1);
+        EXPECT_EQ(s.localHand.count(), 9);
+        EXPECT_EQ(numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption), 1);
         return;
     }
     FAIL() << "no deal gave a refusable card";
@@ -154,18 +154,18 @@ TEST_F(PlayFixture, ClicksOutOfTurnOrOffTheHandRowDoNothing)
     table.playAgainstComputer();
     for (int i = 0; i < 6; ++i)
         testing::playOneStep(table);
-    ASSERT_TRUE(s.moi);
-    const int c = s.mescartes.value(0);
-    s.moi = false;
+    ASSERT_TRUE(s.localToPlay);
+    const int c = s.localHand.value(0);
+    s.localToPlay = false;
     table.cardClick(c);
-    EXPECT_EQ(s.mescartes.count(), 10);
-    s.moi = true;
+    EXPECT_EQ(s.localHand.count(), 10);
+    s.localToPlay = true;
     s.card(c).top = kRaisedTop;
     table.cardClick(c);
-    EXPECT_EQ(s.mescartes.count(), 10);
+    EXPECT_EQ(s.localHand.count(), 10);
     s.card(c).top = kHandTop;
     table.cardClick(c);
-    EXPECT_EQ(s.mescartes.count(), 9);
+    EXPECT_EQ(s.localHand.count(), 9);
 }
 
 TEST_F(PlayFixture, TricksCountAndTheTakerLeads)
@@ -174,35 +174,35 @@ TEST_F(PlayFixture, TricksCountAndTheTakerLeads)
     table.playAgainstComputer();
     for (int i = 0; i < 6; ++i)
         testing::playOneStep(table);
-    EXPECT_EQ(s.levee1.caption, "0");
+    EXPECT_EQ(s.localTricks.caption, "0");
     for (int trick = 1; trick <= 9; ++trick) {
-        ASSERT_TRUE(s.moi);
-        const int before2 = numberOf(s.levee2.caption);
+        ASSERT_TRUE(s.localToPlay);
+        const int before2 = numberOf(s.opponentTricks.caption);
         ASSERT_TRUE(testing::playOneStep(table));
-        if (numberOf(s.levee2.caption) > before2) {
+        if (numberOf(s.opponentTricks.caption) > before2) {
             // The computer took it and led again at once.
-            EXPECT_EQ(s.jeu.count(), 1);
-            EXPECT_EQ(s.levee2.caption, numberText(before2 + 1));
+            EXPECT_EQ(s.trick.count(), 1);
+            EXPECT_EQ(s.opponentTricks.caption, numberText(before2 + 1));
         } else {
-            EXPECT_EQ(s.jeu.count(), 0);
-            EXPECT_EQ(s.levee1.caption, numberText(trick - before2));
+            EXPECT_EQ(s.trick.count(), 0);
+            EXPECT_EQ(s.localTricks.caption, numberText(trick - before2));
         }
         EXPECT_TRUE(s.menusEnabled);
         expectCardsAccountedFor(trick);
-        EXPECT_EQ(s.nextback, trick + 1 + (s.jeu.count() == 1 ? 1 : 0));
+        EXPECT_EQ(s.nextOpponentBack, trick + 1 + (s.trick.count() == 1 ? 1 : 0));
     }
 }
 
 // The price of a hand and the status line, from a prepared end of hand.
 struct ScoreCase {
     const char* table;
-    int oppcontract;
+    bool opponentHolds;
     int level;
     int suit;
     int taken;
     const char* status;
-    const char* score1;
-    const char* score2;
+    const char* localScore;
+    const char* opponentScore;
 };
 
 struct Scoring : PlayFixture, ::testing::WithParamInterface<ScoreCase> {};
@@ -212,55 +212,55 @@ TEST_P(Scoring, PricesTheContractForTheSideThatSucceeded)
     const ScoreCase& c = GetParam();
     s.settings.scoreTable = c.table;
     s.settings.target = "1000";
-    s.oppcontract = c.oppcontract;
+    s.opponentHoldsContract = c.opponentHolds;
     s.trump = c.suit;
-    s.bidlevel = c.level;
-    s.needed = c.oppcontract ? 11 - c.level : c.level;
-    s.levee1.caption = numberText(c.taken);
-    s.score1.caption = " 0";
-    s.score2.caption = " 0";
+    s.contractLevel = c.level;
+    s.tricksNeeded = c.opponentHolds ? 11 - c.level : c.level;
+    s.localTricks.caption = numberText(c.taken);
+    s.localScore.caption = " 0";
+    s.opponentScore.caption = " 0";
     s.mode = GameMode::Computer;
     int nextHands = 0;
     std::string reported;
     dialogs.onBid = [&](BidDialogState& b) {
         ++nextHands;
-        b.answer = "prends";
+        b.answer = BidAnswer::Bid;
     };
     screen.onChanged = [&] {
         if (reported.empty() && s.status.caption.find("points") != std::string::npos)
             reported = s.status.caption;
     };
-    table.scorehand();
+    table.scoreHand();
     EXPECT_EQ(reported, c.status);
-    EXPECT_EQ(s.score1.caption, c.score1);
-    EXPECT_EQ(s.score2.caption, c.score2);
+    EXPECT_EQ(s.localScore.caption, c.localScore);
+    EXPECT_EQ(s.opponentScore.caption, c.opponentScore);
     EXPECT_EQ(nextHands, 1) << "the next hand starts at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, Scoring,
-    ::testing::Values(ScoreCase{"2", 0, 8, kSpade, 8, "You won 120 points.", " 120", " 0"},
-        ScoreCase{"2", 0, 8, kSpade, 7, "I won 120 points.", " 0", " 120"},
-        ScoreCase{"1", 1, 7, kNoTrumps, 4, "You won 220 points.", " 220", " 0"},
-        ScoreCase{"1", 1, 7, kNoTrumps, 3, "I won 220 points.", " 0", " 220"},
-        ScoreCase{"3", 0, 6, kHeart, 10, "You won 80 points.", " 80", " 0"},
-        ScoreCase{"3", 0, 6, kDiamond, 6, "You won 100 points.", " 100", " 0"},
-        ScoreCase{"1", 0, 10, kNoTrumps, 10, "You won 520 points.", " 520", " 0"},
-        ScoreCase{"2", 0, 10, kNoTrumps, 0, "I won 600 points.", " 0", " 600"}));
+    ::testing::Values(ScoreCase{"2", false, 8, kSpade, 8, "You won 120 points.", " 120", " 0"},
+        ScoreCase{"2", false, 8, kSpade, 7, "I won 120 points.", " 0", " 120"},
+        ScoreCase{"1", true, 7, kNoTrumps, 4, "You won 220 points.", " 220", " 0"},
+        ScoreCase{"1", true, 7, kNoTrumps, 3, "I won 220 points.", " 0", " 220"},
+        ScoreCase{"3", false, 6, kHeart, 10, "You won 80 points.", " 80", " 0"},
+        ScoreCase{"3", false, 6, kDiamond, 6, "You won 100 points.", " 100", " 0"},
+        ScoreCase{"1", false, 10, kNoTrumps, 10, "You won 520 points.", " 520", " 0"},
+        ScoreCase{"2", false, 10, kNoTrumps, 0, "I won 600 points.", " 0", " 600"}));
 
 struct MatchEnd : PlayFixture {
-    void endHand(const char* score1, int taken)
+    void endHand(const char* localScore, int taken)
     {
         s.settings.scoreTable = "1";
         s.settings.target = "500";
-        s.oppcontract = 0;
+        s.opponentHoldsContract = false;
         s.trump = kNoTrumps;
-        s.needed = 6;
-        s.levee1.caption = numberText(taken);
-        s.score1.caption = score1;
-        s.score2.caption = " 0";
-        s.score1.visible = s.nom1.visible = s.moi = true;
+        s.tricksNeeded = 6;
+        s.localTricks.caption = numberText(taken);
+        s.localScore.caption = localScore;
+        s.opponentScore.caption = " 0";
+        s.localScore.visible = s.localName.visible = s.localToPlay = true;
         s.mode = GameMode::Computer;
-        table.scorehand();
+        table.scoreHand();
     }
 };
 
@@ -270,7 +270,7 @@ TEST_F(MatchEnd, ExactlyTheTargetEndsTheMatch)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], "Bravo ! You won !");
     EXPECT_EQ(dialogs.titles[0], "Orvane");
-    EXPECT_FALSE(s.score1.visible || s.nom1.visible || s.moi || s.levee1.visible || s.shape1);
+    EXPECT_FALSE(s.localScore.visible || s.localName.visible || s.localToPlay || s.localTricks.visible || s.opponentTricksBox);
 }
 
 TEST_F(MatchEnd, TenShortOfTheTargetGoesOn)
@@ -278,25 +278,25 @@ TEST_F(MatchEnd, TenShortOfTheTargetGoesOn)
     int hands = 0;
     dialogs.onBid = [&](BidDialogState& b) {
         ++hands;
-        b.answer = "prends";
+        b.answer = BidAnswer::Bid;
     };
     endHand(" 370", 6); // 490
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(hands, 1);
-    EXPECT_EQ(s.score1.caption, " 490");
+    EXPECT_EQ(s.localScore.caption, " 490");
 }
 
 TEST_F(MatchEnd, TheOpponentReachingTheTargetSaysYeah)
 {
     endHand(" 0", 2);
     EXPECT_TRUE(dialogs.messages.empty());
-    dialogs.onBid = [](BidDialogState& b) { b.answer = "prends"; };
-    s.score2.caption = " 400";
-    s.levee1.caption = "0";
-    s.needed = 6;
-    s.oppcontract = 0;
+    dialogs.onBid = [](BidDialogState& b) { b.answer = BidAnswer::Bid; };
+    s.opponentScore.caption = " 400";
+    s.localTricks.caption = "0";
+    s.tricksNeeded = 6;
+    s.opponentHoldsContract = false;
     s.trump = kNoTrumps;
-    table.scorehand();
+    table.scoreHand();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], "Yeah ! I won !");
 }
@@ -316,10 +316,10 @@ TEST_P(WholeMatch, PlaysToTheTargetWithEveryCardAccountedFor)
         ++hand;
         // Alternate between bidding and passing, so both contract holders come up.
         if (hand % 2) {
-            b.answer = "prends";
+            b.answer = BidAnswer::Bid;
             b.selected = testing::option(6 + hand % 3, hand % 5);
         } else {
-            b.answer = "passe";
+            b.answer = BidAnswer::Pass;
         }
     };
     dialogs.onOptions = [](MatchSettings& m) {
@@ -332,19 +332,19 @@ TEST_P(WholeMatch, PlaysToTheTargetWithEveryCardAccountedFor)
     int previousTotal = 0;
     while (testing::playOneStep(table)) {
         ASSERT_LT(++moves, 20000);
-        const int total = numberOf(s.score1.caption) + numberOf(s.score2.caption);
+        const int total = numberOf(s.localScore.caption) + numberOf(s.opponentScore.caption);
         EXPECT_GE(total, previousTotal);
         previousTotal = total;
-        if (s.todiscard == -1 && s.score1.visible) {
-            EXPECT_LE(s.jeu.count(), 1);
-            EXPECT_EQ(numberOf(s.levee1.caption) + numberOf(s.levee2.caption), 9 - s.lastcard);
-            EXPECT_EQ(s.tescartes.count(), s.lastcard + 1 - (s.jeu.count() == 1 && s.moi ? 1 : 0));
+        if (s.phase == HandPhase::Playing && s.localScore.visible) {
+            EXPECT_LE(s.trick.count(), 1);
+            EXPECT_EQ(numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption), 10 - s.tricksLeft);
+            EXPECT_EQ(s.opponentHand.count(), s.tricksLeft - (s.trick.count() == 1 && s.localToPlay ? 1 : 0));
         }
     }
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0] == "Bravo ! You won !" || dialogs.messages[0] == "Yeah ! I won !");
-    EXPECT_TRUE(numberOf(s.score1.caption) >= 1000 || numberOf(s.score2.caption) >= 1000);
-    EXPECT_FALSE(s.score1.visible);
+    EXPECT_TRUE(numberOf(s.localScore.caption) >= 1000 || numberOf(s.opponentScore.caption) >= 1000);
+    EXPECT_FALSE(s.localScore.visible);
     EXPECT_GT(hand, 1);
 }
 

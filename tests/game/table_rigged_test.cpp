@@ -45,8 +45,8 @@ struct Rigged : ::testing::Test {
         screen.onChanged = [this] {
             if (scoredStatus.empty() && s.status.caption.find(" points.") != std::string::npos) {
                 scoredStatus = s.status.caption;
-                tricksAtScore[0] = s.levee1.caption;
-                tricksAtScore[1] = s.levee2.caption;
+                tricksAtScore[0] = s.localTricks.caption;
+                tricksAtScore[1] = s.opponentTricks.caption;
             }
         };
     }
@@ -60,24 +60,24 @@ TEST_F(Rigged, TheLocalPlayerTakesAllTenTricks)
                  101, 112, 123, 134, 105, 116});
     dialogs.onBid = [this](BidDialogState& b) {
         if (++bids == 1) {
-            b.answer = "prends";
+            b.answer = BidAnswer::Bid;
             b.selected = testing::option(10, kNoTrumps);
         } else {
-            b.answer = "passe";
+            b.answer = BidAnswer::Pass;
         }
     };
     table.playAgainstComputer();
     for (int c : {101, 112, 123, 134, 105, 116})
         table.cardClick(c);
-    ASSERT_EQ(s.todiscard, -1);
+    ASSERT_EQ(s.phase, HandPhase::Playing);
     for (int trick = 0; trick < 10; ++trick) {
-        ASSERT_TRUE(s.moi);
+        ASSERT_TRUE(s.localToPlay);
         ASSERT_TRUE(testing::playOneStep(table));
     }
     EXPECT_EQ(tricksAtScore[0], " 10");
     EXPECT_EQ(tricksAtScore[1], "0");
     EXPECT_EQ(scoredStatus, "You won 520 points.");
-    EXPECT_EQ(s.score1.caption, " 520");
+    EXPECT_EQ(s.localScore.caption, " 520");
     // 520 passes the target of 500: the match is over, no hand follows.
     EXPECT_EQ(bids, 1);
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -94,17 +94,17 @@ TEST_F(Rigged, TheComputerTakesAllTenAndLeadsAfterEachTrickButTheLast)
     int leadsSeen = 0;
     dialogs.onBid = [this](BidDialogState& b) {
         ++bids;
-        b.answer = "passe";
+        b.answer = BidAnswer::Pass;
     };
     table.playAgainstComputer();
-    EXPECT_EQ(s.bidlevel, 7);
+    EXPECT_EQ(s.contractLevel, 7);
     for (int trick = 0; trick < 10; ++trick) {
         // The computer has led; the local player follows.
-        ASSERT_EQ(s.jeu.count(), 1) << trick;
+        ASSERT_EQ(s.trick.count(), 1) << trick;
         ++leadsSeen;
         ASSERT_TRUE(testing::playOneStep(table));
         if (trick < 9) {
-            EXPECT_EQ(s.levee2.caption, numberText(trick + 1));
+            EXPECT_EQ(s.opponentTricks.caption, numberText(trick + 1));
         }
     }
     EXPECT_EQ(leadsSeen, 10);

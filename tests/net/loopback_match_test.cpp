@@ -123,16 +123,16 @@ struct Outcome {
 void scriptBids(ScriptedDialogs& dialogs, const Table& table, int& firstBids)
 {
     dialogs.onBid = [&table, &firstBids](BidDialogState& b) {
-        if (table.state().bidfirst != 1) {
+        if (!table.state().localBidsFirst) {
             ScriptedDialogs().onBid(b); // pass when allowed, else the lowest open bid
             return;
         }
         ++firstBids;
         if (firstBids % 2 == 1) {
-            b.answer = "prends";
+            b.answer = BidAnswer::Bid;
             b.selected = testing::option(6 + firstBids % 3, firstBids % 5);
         } else {
-            b.answer = "passe";
+            b.answer = BidAnswer::Pass;
         }
     };
 }
@@ -183,16 +183,16 @@ Outcome playSide(Role role, unsigned seed, std::promise<quint16>& portOut, std::
         return out.connected ? GameMode::Host : GameMode::Cancelled;
     };
 
-    // A hand ends when the scores move: scorehand adds the points, then shows them.
+    // A hand ends when the scores move: scoreHand adds the points, then shows them.
     int lastMine = 0;
     int lastTheirs = 0;
     screen.onChanged = [&] {
         const TableState& s = table.state();
-        const int mine = numberOf(s.score1.caption);
-        const int theirs = numberOf(s.score2.caption);
+        const int mine = numberOf(s.localScore.caption);
+        const int theirs = numberOf(s.opponentScore.caption);
         if (mine + theirs <= lastMine + lastTheirs)
             return;
-        out.hands.push_back({mine > lastMine, s.oppcontract == 0, mine + theirs - lastMine - lastTheirs, peer.count()});
+        out.hands.push_back({mine > lastMine, !s.opponentHoldsContract, mine + theirs - lastMine - lastTheirs, peer.count()});
         lastMine = mine;
         lastTheirs = theirs;
     };
@@ -283,10 +283,10 @@ TEST(LoopbackMatch, TwoTablesPlayWholeMatchesOverTcp)
         EXPECT_EQ(h.sent.size() + h.received.size(), kMessagesPerHand * h.hands.size());
 
         // The mirrored scores agree, and exactly one side announces the match won.
-        EXPECT_EQ(h.table.score1.caption, r.table.score2.caption);
-        EXPECT_EQ(h.table.score2.caption, r.table.score1.caption);
-        const int hostScore = numberOf(h.table.score1.caption);
-        const int remoteScore = numberOf(h.table.score2.caption);
+        EXPECT_EQ(h.table.localScore.caption, r.table.opponentScore.caption);
+        EXPECT_EQ(h.table.opponentScore.caption, r.table.localScore.caption);
+        const int hostScore = numberOf(h.table.localScore.caption);
+        const int remoteScore = numberOf(h.table.opponentScore.caption);
         EXPECT_TRUE(hostScore >= 600 || remoteScore >= 600);
         ASSERT_EQ(h.messages.size(), 1u);
         ASSERT_EQ(r.messages.size(), 1u);
@@ -318,7 +318,7 @@ TEST(LoopbackMatch, HundredsOfHandsOverTcp)
         ASSERT_EQ(m.remote.error, "");
         ASSERT_EQ(m.host.hands.size(), m.remote.hands.size());
         EXPECT_EQ(m.host.sent.size() + m.host.received.size(), kMessagesPerHand * m.host.hands.size());
-        EXPECT_EQ(m.host.table.score1.caption, m.remote.table.score2.caption);
+        EXPECT_EQ(m.host.table.localScore.caption, m.remote.table.opponentScore.caption);
         EXPECT_EQ(m.host.messages.size() + m.remote.messages.size(), 2u);
         hands += m.host.hands.size();
     }
@@ -355,7 +355,7 @@ TEST_P(LoopbackCut, TheOtherSideIsToldPromptlyAndLeftIdle)
     EXPECT_EQ(other.messages.back(), other.error);
     EXPECT_EQ(other.table.mode, GameMode::None);
     EXPECT_TRUE(other.table.menusEnabled);
-    EXPECT_FALSE(other.table.score1.visible || other.table.moi || other.table.toi);
+    EXPECT_FALSE(other.table.localScore.visible || other.table.localToPlay || other.table.opponentToPlay);
 }
 
 // In the deal (its first message, the cards, the names, the target), the bidding, the

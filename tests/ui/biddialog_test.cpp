@@ -74,7 +74,7 @@ TEST(BidDialog, AnswersPassOrBidWithTheSelection)
         });
         dialog.run(bid);
     }
-    EXPECT_EQ(bid.answer, "passe");
+    EXPECT_EQ(bid.answer, BidAnswer::Pass);
     EXPECT_EQ(bid.selected, 17);
     {
         ModalWatch take("Form3", [](QWidget* w) {
@@ -85,7 +85,7 @@ TEST(BidDialog, AnswersPassOrBidWithTheSelection)
         });
         dialog.run(bid);
     }
-    EXPECT_EQ(bid.answer, "prends");
+    EXPECT_EQ(bid.answer, BidAnswer::Bid);
     EXPECT_EQ(bid.selected, 17);
 }
 
@@ -118,7 +118,7 @@ TEST(BidDialog, NarrowedDialogOnlyBidsHigher)
             QTest::keyClick(w, Qt::Key_Return);
         });
         dialog.run(bid);
-        EXPECT_EQ(bid.answer, "prends");
+        EXPECT_EQ(bid.answer, BidAnswer::Bid);
         EXPECT_EQ(bid.selected, c.selectedShown);
         EXPECT_TRUE(bidHigher(bidOption(bid.selected), c.opponent));
     }
@@ -138,7 +138,7 @@ TEST(BidDialog, NothingHigherLeavesOnlyThePass)
         clickChild(w, "Command3");
     });
     dialog.run(bid);
-    EXPECT_EQ(bid.answer, "passe");
+    EXPECT_EQ(bid.answer, BidAnswer::Pass);
 }
 
 // After the opponent's pass the player must bid: "I pass" is off. A state with neither an
@@ -148,9 +148,9 @@ TEST(BidDialog, PassOffOnlyWhenABidIsPossible)
     struct Case {
         bool anyOption;
         bool passShown;
-        const char* answer;
+        BidAnswer answer;
     };
-    for (const Case& c : {Case{true, false, "prends"}, Case{false, true, "passe"}}) {
+    for (const Case& c : {Case{true, false, BidAnswer::Bid}, Case{false, true, BidAnswer::Pass}}) {
         BidDialog dialog;
         BidDialogState bid;
         bid.enabled.fill(c.anyOption);
