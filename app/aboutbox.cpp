@@ -57,25 +57,25 @@ QFont titleFont(int width)
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool)
 {
-    setObjectName(QStringLiteral("splash"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Orvane"));
     setAccessibleName(QStringLiteral("About Orvane"));
     setFont(tableFont(kDialogPoints));
     setFixedSize(pixels(3465), pixels(2025));
 
     auto* icon = new IconPicture(this);
-    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setObjectName(QStringLiteral("icon"));
     icon->setAccessibleName(QStringLiteral("Orvane"));
     icon->setGeometry(twipRect(45, 45, 1080, 1080));
 
     auto* title = new QLabel(QStringLiteral("Orvane"), this);
-    title->setObjectName(QStringLiteral("Label1"));
+    title->setObjectName(QStringLiteral("titleLabel"));
     title->setGeometry(twipRect(1170, 30, 2310, 750));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(titleFont(title->width()));
 
     auto* version = new QLabel(QStringLiteral("v.1.10"), this);
-    version->setObjectName(QStringLiteral("Label2"));
+    version->setObjectName(QStringLiteral("versionLabel"));
     version->setGeometry(twipRect(1680, 795, 1245, 360));
     version->setAlignment(Qt::AlignCenter);
     version->setFont(tableFont(14.25));
@@ -83,12 +83,12 @@ AboutBox::AboutBox(QWidget* parent)
     auto* contact = new QLabel(QStringLiteral("Orvane, a card game for two.\n"
                                               "Remarks and bug reports are welcome."),
                                this);
-    contact->setObjectName(QStringLiteral("List1"));
+    contact->setObjectName(QStringLiteral("contactList"));
     contact->setGeometry(twipRect(45, 1170, 3360, 480));
     contact->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(twipRect(75, 1695, 3330, 285));
     ok->setDefault(true);
     ok->setFocus();

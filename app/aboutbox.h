@@ -1,4 +1,4 @@
-// The About box `splash`: the first window of the program, and the "About..." command's box.
+// The About box: the first window of the program, and the "About..." command's box.
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-// One card picture on the table: a face (carte) or a back (deck), drawn from the card art at
+// One card picture on the table: a face or a back, drawn from the card art at
 // the widget's device-pixel ratio and kept until its size, ratio or back changes.
 #pragma once
 

@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.10"));
-    orvane::Form1 table;
+    orvane::TableWindow table;
     table.start();
     return QApplication::exec();
 }

@@ -50,7 +50,7 @@ QIcon programIcon()
 
 } // namespace
 
-Form1::Form1(quint16 port, QWidget* parent)
+TableWindow::TableWindow(quint16 port, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_connection(port),
       m_view(new TableView(m_art, this)),
@@ -61,7 +61,7 @@ Form1::Form1(quint16 port, QWidget* parent)
       m_chooser(m_art, this)
 {
     initResources();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("TableWindow"));
     setWindowTitle(QStringLiteral("Orvane v.1.10"));
     const QIcon icon = programIcon();
     if (!icon.isNull())
@@ -79,41 +79,41 @@ Form1::Form1(quint16 port, QWidget* parent)
             // Emptying the status line cannot fail; nothing may escape into Qt all the same.
         }
     });
-    connect(m_splash, &QDialog::accepted, this, &Form1::showTable);
+    connect(m_splash, &QDialog::accepted, this, &TableWindow::showTable);
     sync();
 }
 
-Form1::~Form1()
+TableWindow::~TableWindow()
 {
     // The pictures draw from the card art, which goes before the widgets would.
     delete m_view;
     m_view = nullptr;
 }
 
-void Form1::buildMenus()
+void TableWindow::buildMenus()
 {
-    m_mnu1 = menuBar()->addMenu(QStringLiteral("Game"));
-    m_mnu1->setObjectName(QStringLiteral("mnu1"));
-    QMenu* newGame = m_mnu1->addMenu(QStringLiteral("New game"));
-    newGame->setObjectName(QStringLiteral("mnuStart2"));
+    m_gameMenu = menuBar()->addMenu(QStringLiteral("Game"));
+    m_gameMenu->setObjectName(QStringLiteral("gameMenu"));
+    QMenu* newGame = m_gameMenu->addMenu(QStringLiteral("New game"));
+    newGame->setObjectName(QStringLiteral("newGameMenu"));
     QAction* alone = newGame->addAction(QStringLiteral("Play against the computer"));
-    alone->setObjectName(QStringLiteral("mnualone"));
+    alone->setObjectName(QStringLiteral("playComputerAction"));
     alone->setShortcut(QKeySequence(Qt::Key_F2));
     connect(alone, &QAction::triggered, this, [this] { runFlow([this] { m_table.playAgainstComputer(); }); });
     QAction* inter = newGame->addAction(QStringLiteral("Play in network over Internet"));
-    inter->setObjectName(QStringLiteral("mnuinter"));
+    inter->setObjectName(QStringLiteral("playNetworkAction"));
     inter->setShortcut(QKeySequence(Qt::Key_F3));
     connect(inter, &QAction::triggered, this, [this] { runFlow([this] { m_table.playInNetwork(); }); });
-    m_rules = m_mnu1->addAction(QStringLiteral("Verify if the player follow the rules"));
-    m_rules->setObjectName(QStringLiteral("mnuregles"));
+    m_rules = m_gameMenu->addAction(QStringLiteral("Verify if the player follow the rules"));
+    m_rules->setObjectName(QStringLiteral("rulesCheckAction"));
     m_rules->setCheckable(true);
     connect(m_rules, &QAction::triggered, this, [this] { runFlow([this] { m_table.toggleRules(); }); });
-    QAction* decks = m_mnu1->addAction(QStringLiteral("Cards decks"));
-    decks->setObjectName(QStringLiteral("mnudecks"));
+    QAction* decks = m_gameMenu->addAction(QStringLiteral("Cards decks"));
+    decks->setObjectName(QStringLiteral("cardBacksAction"));
     connect(decks, &QAction::triggered, this, [this] { runFlow([this] { chooseBacks(); }); });
-    m_mnu1->addSeparator()->setObjectName(QStringLiteral("mnusep2"));
-    QAction* quit = m_mnu1->addAction(QStringLiteral("Exit"));
-    quit->setObjectName(QStringLiteral("mnuQuit"));
+    m_gameMenu->addSeparator()->setObjectName(QStringLiteral("gameSeparator"));
+    QAction* quit = m_gameMenu->addAction(QStringLiteral("Exit"));
+    quit->setObjectName(QStringLiteral("exitAction"));
     connect(quit, &QAction::triggered, this, [this] {
         runFlow([this] {
             if (m_table.confirmExit())
@@ -121,23 +121,23 @@ void Form1::buildMenus()
         });
     });
 
-    m_mnu2 = menuBar()->addMenu(QStringLiteral("?"));
-    m_mnu2->setObjectName(QStringLiteral("mnu2"));
-    QAction* help = m_mnu2->addAction(QStringLiteral("Help"));
-    help->setObjectName(QStringLiteral("mnuhelp"));
+    m_helpMenu = menuBar()->addMenu(QStringLiteral("?"));
+    m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    QAction* help = m_helpMenu->addAction(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { m_help.open(this); });
-    m_mnu2->addSeparator()->setObjectName(QStringLiteral("mnusep"));
-    QAction* credits = m_mnu2->addAction(QStringLiteral("About..."));
-    credits->setObjectName(QStringLiteral("mnuCredits"));
+    m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
+    QAction* credits = m_helpMenu->addAction(QStringLiteral("About..."));
+    credits->setObjectName(QStringLiteral("aboutAction"));
     connect(credits, &QAction::triggered, this, [this] { runFlow([this] { m_splash->runModal(); }); });
 
-    m_mnu3 = menuBar()->addAction(QStringLiteral("Minimize"));
-    m_mnu3->setObjectName(QStringLiteral("mnu3"));
-    connect(m_mnu3, &QAction::triggered, this, &QWidget::showMinimized);
+    m_minimize = menuBar()->addAction(QStringLiteral("Minimize"));
+    m_minimize->setObjectName(QStringLiteral("minimizeAction"));
+    connect(m_minimize, &QAction::triggered, this, &QWidget::showMinimized);
 }
 
-void Form1::sync()
+void TableWindow::sync()
 {
     if (!m_view)
         return;
@@ -145,14 +145,14 @@ void Form1::sync()
     m_view->sync(s);
     // While a flow runs the window answers no command, whatever the model says meanwhile.
     const bool enabled = s.menusEnabled && !m_busy;
-    m_mnu1->menuAction()->setEnabled(enabled);
-    m_mnu2->menuAction()->setEnabled(enabled);
-    m_mnu3->setEnabled(enabled);
+    m_gameMenu->menuAction()->setEnabled(enabled);
+    m_helpMenu->menuAction()->setEnabled(enabled);
+    m_minimize->setEnabled(enabled);
     m_rules->setChecked(s.rulesCheck);
 }
 
 template <class Flow>
-void Form1::runFlow(Flow&& flow)
+void TableWindow::runFlow(Flow&& flow)
 {
     if (m_busy)
         return;
@@ -172,7 +172,7 @@ void Form1::runFlow(Flow&& flow)
 }
 
 // A flow broke (the connection, or a peer that broke the protocol): back to an idle table.
-void Form1::recover(const char* why)
+void TableWindow::recover(const char* why)
 {
     if (m_quitRequested)
         return;
@@ -184,7 +184,7 @@ void Form1::recover(const char* why)
 }
 
 // "Cards decks": the chosen design, or the imported picture, goes on all sixteen backs.
-void Form1::chooseBacks()
+void TableWindow::chooseBacks()
 {
     const std::optional<ChooserResult> chosen = m_chooser.run();
     if (!chosen)
@@ -200,12 +200,12 @@ void Form1::chooseBacks()
     sync();
 }
 
-void Form1::start()
+void TableWindow::start()
 {
     m_splash->showCentred();
 }
 
-void Form1::showTable()
+void TableWindow::showTable()
 {
     if (!m_shown) {
         m_shown = true;
@@ -224,7 +224,7 @@ void Form1::showTable()
     activateWindow();
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void TableWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     m_quitRequested = true;

@@ -1,4 +1,4 @@
-// Form1, the table window: owns the table model and its ports, draws the model through the
+// TableWindow, the table window: owns the table model and its ports, draws the model through the
 // TableView, and turns menu commands, card clicks and the timer into calls of the table.
 #pragma once
 
@@ -20,12 +20,12 @@ namespace orvane {
 class AboutBox;
 class TableView;
 
-class Form1 : public QMainWindow {
+class TableWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `port`: where a network game hosts and connects (tests use a free one).
-    explicit Form1(quint16 port = kDefaultPort, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit TableWindow(quint16 port = kDefaultPort, QWidget* parent = nullptr);
+    ~TableWindow() override;
 
     // Start-up: the About box first; its OK brings up the table.
     void start();
@@ -35,7 +35,7 @@ public:
     Table& table() { return m_table; }
     TableView& view() { return *m_view; }
     QtDialogs& dialogs() { return m_dialogs; }
-    AboutBox& splash() { return *m_splash; }
+    AboutBox& aboutBox() { return *m_splash; }
     // True while a flow started by the window runs (a slide, a dialog, a wait for the peer).
     bool busy() const { return m_busy; }
     // Brings the widgets and menus up to date with the model.
@@ -63,9 +63,9 @@ private:
     CardBackChooser m_chooser;
     HelpPage m_help;
 
-    QMenu* m_mnu1 = nullptr;
-    QMenu* m_mnu2 = nullptr;
-    QAction* m_mnu3 = nullptr;
+    QMenu* m_gameMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_minimize = nullptr;
     QAction* m_rules = nullptr;
     bool m_busy = false;
     bool m_quitRequested = false;

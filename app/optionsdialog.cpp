@@ -1,4 +1,4 @@
-// The options dialog Form2: the target spinner, OK and Cancel, and the name boxes that select
+// The options dialog: the target spinner, OK and Cancel, and the name boxes that select
 // their whole text on entry so that typing replaces the name.
 #include "app/optionsdialog.h"
 
@@ -46,61 +46,62 @@ protected:
 OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("optionsDialog"));
     setWindowTitle(QStringLiteral("Orvane : Play against the computer"));
     setFont(tableFont(kDialogPoints));
     setFixedSize(pixels(2850), pixels(3630));
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Players names"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(twipRect(30, 60, 2775, 1005));
-    m_text1 = new NameBox(frame1);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setGeometry(twipRect(120, 240, 2535, 255));
-    m_text1->setAccessibleName(QStringLiteral("Your name"));
-    // Text2 sits on the window itself, over the lower part of the frame.
-    m_text2 = new NameBox(this);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text2->setGeometry(twipRect(150, 660, 2535, 255));
-    m_text2->setAccessibleName(QStringLiteral("Opponent's name"));
+    auto* namesFrame = new QGroupBox(QStringLiteral("Players names"), this);
+    namesFrame->setObjectName(QStringLiteral("namesFrame"));
+    namesFrame->setGeometry(twipRect(30, 60, 2775, 1005));
+    m_localNameEdit = new NameBox(namesFrame);
+    m_localNameEdit->setObjectName(QStringLiteral("localNameEdit"));
+    m_localNameEdit->setGeometry(twipRect(120, 240, 2535, 255));
+    m_localNameEdit->setAccessibleName(QStringLiteral("Your name"));
+    // The opponent's name box sits on the window itself, over the lower part of the frame.
+    m_opponentNameEdit = new NameBox(this);
+    m_opponentNameEdit->setObjectName(QStringLiteral("opponentNameEdit"));
+    m_opponentNameEdit->setGeometry(twipRect(150, 660, 2535, 255));
+    m_opponentNameEdit->setAccessibleName(QStringLiteral("Opponent's name"));
 
-    auto* frame2 = new QGroupBox(QStringLiteral("Score table"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(twipRect(45, 1140, 2775, 1710));
+    auto* tableFrame = new QGroupBox(QStringLiteral("Score table"), this);
+    tableFrame->setObjectName(QStringLiteral("scoreTableFrame"));
+    tableFrame->setGeometry(twipRect(45, 1140, 2775, 1710));
     const char* captions[3] = {"Traditional table", "Original table", "Reversed table"};
+    const char* names[3] = {"traditionalTable", "originalTable", "reversedTable"};
     const int widths[3] = {2535, 1695, 1695};
     for (int i = 0; i < 3; ++i) {
-        m_option[i] = new QRadioButton(QString::fromLatin1(captions[i]), frame2);
-        m_option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        m_option[i]->setGeometry(twipRect(120, 240 + 360 * i, widths[i], 375));
+        m_tableButtons[i] = new QRadioButton(QString::fromLatin1(captions[i]), tableFrame);
+        m_tableButtons[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_tableButtons[i]->setGeometry(twipRect(120, 240 + 360 * i, widths[i], 375));
     }
-    m_option[0]->setChecked(true);
+    m_tableButtons[0]->setChecked(true);
 
-    auto* label1 = new QLabel(QStringLiteral("Points to reach:"), frame2);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(twipRect(135, 1350, 1575, 255));
-    m_text3 = new QLineEdit(QStringLiteral("500"), frame2);
-    m_text3->setObjectName(QStringLiteral("Text3"));
-    m_text3->setGeometry(twipRect(1695, 1305, 795, 300));
-    m_text3->setReadOnly(true);
-    m_text3->setMaxLength(4);
-    m_text3->setAccessibleName(QStringLiteral("Points to reach"));
-    label1->setBuddy(m_text3);
-    m_vscroll1 = new QScrollBar(Qt::Vertical, frame2);
-    m_vscroll1->setObjectName(QStringLiteral("VScroll1"));
-    m_vscroll1->setGeometry(twipRect(2520, 1305, 150, 300));
-    m_vscroll1->setRange(1, 3);
-    m_vscroll1->setValue(kSpinRest);
-    m_vscroll1->setAccessibleName(QStringLiteral("Points to reach up or down"));
-    connect(m_vscroll1, &QScrollBar::valueChanged, this, &OptionsDialog::spin);
+    auto* targetLabel = new QLabel(QStringLiteral("Points to reach:"), tableFrame);
+    targetLabel->setObjectName(QStringLiteral("targetLabel"));
+    targetLabel->setGeometry(twipRect(135, 1350, 1575, 255));
+    m_targetEdit = new QLineEdit(QStringLiteral("500"), tableFrame);
+    m_targetEdit->setObjectName(QStringLiteral("targetEdit"));
+    m_targetEdit->setGeometry(twipRect(1695, 1305, 795, 300));
+    m_targetEdit->setReadOnly(true);
+    m_targetEdit->setMaxLength(4);
+    m_targetEdit->setAccessibleName(QStringLiteral("Points to reach"));
+    targetLabel->setBuddy(m_targetEdit);
+    m_targetSpinner = new QScrollBar(Qt::Vertical, tableFrame);
+    m_targetSpinner->setObjectName(QStringLiteral("targetSpinner"));
+    m_targetSpinner->setGeometry(twipRect(2520, 1305, 150, 300));
+    m_targetSpinner->setRange(1, 3);
+    m_targetSpinner->setValue(kSpinRest);
+    m_targetSpinner->setAccessibleName(QStringLiteral("Points to reach up or down"));
+    connect(m_targetSpinner, &QScrollBar::valueChanged, this, &OptionsDialog::spin);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(twipRect(45, 2910, 2775, 345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command4"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setGeometry(twipRect(45, 3300, 2775, 285));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
@@ -110,42 +111,42 @@ void OptionsDialog::spin(int value)
 {
     if (value == kSpinRest)
         return;
-    int target = numberOf(m_text3->text().toStdString());
+    int target = numberOf(m_targetEdit->text().toStdString());
     // The upper arrow lowers the bar's value and raises the target.
     target += value < kSpinRest ? kTargetStep : -kTargetStep;
     target = std::clamp(target, kMinTarget, kMaxTarget);
-    m_text3->setText(QString::number(target));
-    m_vscroll1->setValue(kSpinRest);
+    m_targetEdit->setText(QString::number(target));
+    m_targetSpinner->setValue(kSpinRest);
 }
 
 int OptionsDialog::selectedTable() const
 {
     for (int i = 0; i < 3; ++i)
-        if (m_option[i]->isChecked())
+        if (m_tableButtons[i]->isChecked())
             return i + 1;
     return 1;
 }
 
 void OptionsDialog::load(const MatchSettings& settings)
 {
-    m_text1->setText(QString::fromStdString(settings.localName));
-    m_text2->setText(QString::fromStdString(settings.opponentName));
-    m_text3->setText(QString::fromStdString(settings.target));
-    m_option[std::clamp(settings.tableOption, 1, 3) - 1]->setChecked(true);
+    m_localNameEdit->setText(QString::fromStdString(settings.localName));
+    m_opponentNameEdit->setText(QString::fromStdString(settings.opponentName));
+    m_targetEdit->setText(QString::fromStdString(settings.target));
+    m_tableButtons[std::clamp(settings.tableOption, 1, 3) - 1]->setChecked(true);
 }
 
 void OptionsDialog::store(MatchSettings& settings) const
 {
-    settings.localName = m_text1->text().toStdString();
-    settings.opponentName = m_text2->text().toStdString();
-    settings.target = m_text3->text().toStdString();
+    settings.localName = m_localNameEdit->text().toStdString();
+    settings.opponentName = m_opponentNameEdit->text().toStdString();
+    settings.target = m_targetEdit->text().toStdString();
     settings.tableOption = selectedTable();
 }
 
 bool OptionsDialog::run(MatchSettings& settings)
 {
     load(settings);
-    m_text1->setFocus();
+    m_localNameEdit->setFocus();
     const bool accepted = exec() == QDialog::Accepted;
     store(settings);
     // The scoring table is only taken on OK; Cancel leaves the one in force.

@@ -1,4 +1,4 @@
-// The options dialog Form2: players' names, scoring table and target of a game against the
+// The options dialog: players' names, scoring table and target of a game against the
 // computer. Its controls are the store of the match settings for the whole run.
 #pragma once
 
@@ -27,11 +27,11 @@ private:
     void spin(int value);
     int selectedTable() const;
 
-    QLineEdit* m_text1;
-    QLineEdit* m_text2;
-    QLineEdit* m_text3;
-    QRadioButton* m_option[3];
-    QScrollBar* m_vscroll1;
+    QLineEdit* m_localNameEdit;
+    QLineEdit* m_opponentNameEdit;
+    QLineEdit* m_targetEdit;
+    QRadioButton* m_tableButtons[3];
+    QScrollBar* m_targetSpinner;
 };
 
 } // namespace orvane

@@ -35,7 +35,7 @@ public:
     void moved(Motion motion, int step, int steps) override;
     void startTimer() override;
 
-    // Timer1: connect its timeout to the table's timerFired().
+    // The status timer: connect its timeout to the table's timerFired().
     QTimer& timer() { return m_timer; }
 
 private:

@@ -94,17 +94,17 @@ struct ListPlace {
 const std::array<ListPlace, 6> kLists{{
     {"localHand", "Your cards", twipRect(510, 1830, 615, 2625)},
     {"opponentHand", "Opponent's cards", twipRect(1110, 1830, 615, 2625)},
-    {"jeu", "Cards of the trick", twipRect(1710, 1830, 495, 2625)},
-    {"diff", "Computer's working values", twipRect(2190, 1830, 495, 2625)},
-    {"mise", "Cards marked for discard", twipRect(4020, 1830, 900, 2625)},
-    {"ver", "Cards you may play", twipRect(4935, 1830, 735, 2625)},
+    {"trick", "Cards of the trick", twipRect(1710, 1830, 495, 2625)},
+    {"computerGaps", "Computer's working values", twipRect(2190, 1830, 495, 2625)},
+    {"discardMarks", "Cards marked for discard", twipRect(4020, 1830, 900, 2625)},
+    {"legalCards", "Cards you may play", twipRect(4935, 1830, 735, 2625)},
 }};
 
 } // namespace
 
 TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form1Cloth"));
+    setObjectName(QStringLiteral("tableCloth"));
     setFixedSize(pixels(kTableWidth), pixels(kTableHeight));
     setAutoFillBackground(true);
     QPalette cloth = palette();
@@ -115,8 +115,8 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
     // Created back to front: labels and boxes lie under the cards, the debug lists over them.
     const QFont plain = tableFont(kDialogPoints);
     m_opponentName = makeLabel("opponentName", twipRect(60, 45, 1680, 1425), plain, "Opponent's name and contract");
-    m_opponentToPlay = new TurnMarker(kToiResource, false, this);
-    m_opponentToPlay->setObjectName(QStringLiteral("toi"));
+    m_opponentToPlay = new TurnMarker(kOpponentTurnResource, false, this);
+    m_opponentToPlay->setObjectName(QStringLiteral("opponentTurnMarker"));
     m_opponentToPlay->setGeometry(twipRect(30, 1455, 405, 525));
     m_opponentToPlay->setAccessibleName(QStringLiteral("Opponent's turn"));
     m_opponentToPlay->hide();
@@ -126,16 +126,16 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
     m_localScore = makeLabel("localScore", twipRect(30, 3810, 405, 195), tableFont(6.75), "Your score");
     m_localTricksBox = makeBox(this, "localTricksBox", twipRect(30, 3990, 405, 345));
     m_localTricks = makeLabel("localTricks", twipRect(60, 3990, 375, 345), tableFont(15.75, true), "Your tricks");
-    m_localToPlay = new TurnMarker(kMoiResource, true, this);
-    m_localToPlay->setObjectName(QStringLiteral("moi"));
+    m_localToPlay = new TurnMarker(kLocalTurnResource, true, this);
+    m_localToPlay->setObjectName(QStringLiteral("localTurnMarker"));
     m_localToPlay->setGeometry(twipRect(30, 4395, 405, 525));
     m_localToPlay->setAccessibleName(QStringLiteral("Your turn"));
     m_localToPlay->hide();
     m_localName = makeLabel("localName", twipRect(30, 4995, 1515, 1695), plain, "Your name and contract");
     m_status = makeLabel("status", twipRect(0, 6675, 6885, 285), tableFont(9.75, true), "Status line");
-    m_label1 = makeLabel("Label1", twipRect(6825, 6660, 135, 150), plain, "Double-click opens the debug view");
-    m_label1->setAccessibleName(QStringLiteral("Debug view"));
-    m_label1->installEventFilter(this);
+    m_debugCorner = makeLabel("debugCorner", twipRect(6825, 6660, 135, 150), plain, "Double-click opens the debug view");
+    m_debugCorner->setAccessibleName(QStringLiteral("Debug view"));
+    m_debugCorner->installEventFilter(this);
 
     for (QLabel* label : {m_localName, m_opponentName})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -143,7 +143,7 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
         label->setAlignment(Qt::AlignCenter);
     for (QLabel* label : {m_localName, m_opponentName})
         label->setWordWrap(true);
-    for (QLabel* label : {m_localScore, m_opponentScore, m_status, m_label1})
+    for (QLabel* label : {m_localScore, m_opponentScore, m_status, m_debugCorner})
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     for (QLabel* label : {m_localScore, m_opponentScore, m_status}) {
         QPalette palette = label->palette();
@@ -158,11 +158,11 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
     m_localScore->setText(QStringLiteral(" 0"));
     m_opponentScore->setText(QStringLiteral(" 0"));
     m_status->show();
-    m_label1->show();
+    m_debugCorner->show();
 
     for (int k = 1; k <= 16; ++k) {
         auto* back = new CardPicture(art, 0, this);
-        back->setObjectName(QStringLiteral("deck%1").arg(k));
+        back->setObjectName(QStringLiteral("back%1").arg(k));
         if (k > 10)
             back->setToolTip(QStringLiteral("Mise"));
         back->hide();
@@ -170,7 +170,7 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
     }
     for (int code = kFirstCode; code <= kLastCode; ++code) {
         auto* face = new CardPicture(art, code, this);
-        face->setObjectName(QStringLiteral("carte%1").arg(code));
+        face->setObjectName(QStringLiteral("face%1").arg(code));
         face->hide();
         connect(face, &QAbstractButton::clicked, this, [this, code] { emit cardClicked(code); });
         m_faces[static_cast<std::size_t>(code - kFirstCode)] = face;
@@ -212,7 +212,7 @@ CardPicture* TableView::back(int k) const
 
 bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_label1 && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == m_debugCorner && event->type() == QEvent::MouseButtonDblClick) {
         emit debugRequested();
         return true;
     }

@@ -61,7 +61,7 @@ private:
     QLabel* m_localScore;
     QLabel* m_opponentScore;
     QLabel* m_status;
-    QLabel* m_label1;
+    QLabel* m_debugCorner;
     QFrame* m_opponentTricksBox;
     QFrame* m_localTricksBox;
     QWidget* m_localToPlay;

@@ -41,7 +41,7 @@ void Table::biddingComputer()
     computerPlays();
 }
 
-// The selected option of the bid dialog into `needed` and `trump`. A bid the dialog let
+// The selected option of the bid dialog into `tricksNeeded` and `trump`. A bid the dialog let
 // through although its option is disabled would not be higher than the opponent's: it
 // becomes the lowest bid still open.
 void Table::readBid()

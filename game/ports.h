@@ -24,7 +24,7 @@ public:
     virtual void changed() = 0;
     // One step of a slide of `steps` steps; the window paces slides by time, tests don't.
     virtual void moved(Motion motion, int step, int steps) = 0;
-    // Timer1: empty the status line one second from now (a restart counts from now).
+    // The status timer: empty the status line one second from now (a restart counts from now).
     virtual void startTimer() = 0;
 };
 

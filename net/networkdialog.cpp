@@ -1,4 +1,4 @@
-// Form5: its controls laid out in twips, and the Connect, Host, Cancel, name box and target
+// The network dialog: its controls laid out in twips, and the Connect, Host, Cancel, name box and target
 // spinner handlers.
 #include "net/networkdialog.h"
 
@@ -87,7 +87,7 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_connection(connection)
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("networkDialog"));
     setWindowTitle(QStringLiteral("Orvane : Play in network"));
     setFixedSize(2970 / kTwipsPerPixel, 5265 / kTwipsPerPixel);
     // The layout is in twips for a small dialog font; a larger desktop font would clip the
@@ -96,39 +96,39 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     small.setPixelSize(kFontPixels);
     setFont(small);
 
-    auto* nameFrame = frame(this, "Frame3", QStringLiteral("Your name"), twips(45, 0, 2895, 645));
-    m_name = box(nameFrame, "Text4", QString(), QStringLiteral("Your name"), twips(90, 255, 2685, 285));
+    auto* nameFrame = frame(this, "nameFrame", QStringLiteral("Your name"), twips(45, 0, 2895, 645));
+    m_name = box(nameFrame, "nameEdit", QString(), QStringLiteral("Your name"), twips(90, 255, 2685, 285));
 
-    auto* connectFrame = frame(this, "Frame1", QStringLiteral("Connect to another computer"), twips(45, 750, 2895, 1470));
-    // Label1 and Option1 reach to their neighbours, so that their captions are not clipped.
-    label(connectFrame, "Label1", QStringLiteral("IP Address:"), twips(120, 360, 900, 255));
-    m_address = box(connectFrame, "Text1", QStringLiteral("127.0.0.1"), QStringLiteral("IP Address"), twips(1020, 300, 1785, 315));
-    m_connect = button(connectFrame, "Command1", QStringLiteral("Connect"), twips(90, 660, 2715, 315));
-    m_connectStatus = box(connectFrame, "Text2", QString(), QStringLiteral("Connection status"), twips(90, 1050, 2715, 285));
+    auto* connectFrame = frame(this, "connectFrame", QStringLiteral("Connect to another computer"), twips(45, 750, 2895, 1470));
+    // The address label and the first table button reach to their neighbours, so that their captions are not clipped.
+    label(connectFrame, "addressLabel", QStringLiteral("IP Address:"), twips(120, 360, 900, 255));
+    m_address = box(connectFrame, "addressEdit", QStringLiteral("127.0.0.1"), QStringLiteral("IP Address"), twips(1020, 300, 1785, 315));
+    m_connect = button(connectFrame, "connectButton", QStringLiteral("Connect"), twips(90, 660, 2715, 315));
+    m_connectStatus = box(connectFrame, "connectStatus", QString(), QStringLiteral("Connection status"), twips(90, 1050, 2715, 285));
     m_connectStatus->setReadOnly(true);
     m_connectStatus->setEnabled(false);
 
-    auto* hostFrame = frame(this, "Frame2", QStringLiteral("Host a game"), twips(15, 2355, 2925, 2550));
-    m_host = button(hostFrame, "Command2", QStringLiteral("Host"), twips(105, 270, 2715, 315));
-    m_hostStatus = box(hostFrame, "Text3", QString(), QStringLiteral("Hosting status"), twips(120, 660, 2715, 315));
+    auto* hostFrame = frame(this, "hostFrame", QStringLiteral("Host a game"), twips(15, 2355, 2925, 2550));
+    m_host = button(hostFrame, "hostButton", QStringLiteral("Host"), twips(105, 270, 2715, 315));
+    m_hostStatus = box(hostFrame, "hostStatus", QString(), QStringLiteral("Hosting status"), twips(120, 660, 2715, 315));
     m_hostStatus->setReadOnly(true);
     m_hostStatus->setEnabled(false);
 
     // Drawn over the hosting frame, as a sibling made after it.
-    auto* tableFrame = frame(this, "Frame4", QStringLiteral("Score table"), twips(120, 3375, 2715, 1425));
-    m_tables[0] = place(new QRadioButton(QStringLiteral("Traditional table"), tableFrame), "Option1", twips(120, 240, 1695, 275));
-    m_tables[1] = place(new QRadioButton(QStringLiteral("Original table"), tableFrame), "Option2", twips(120, 510, 1695, 275));
-    m_tables[2] = place(new QRadioButton(QStringLiteral("Reversed table"), tableFrame), "Option3", twips(120, 780, 1695, 275));
+    auto* tableFrame = frame(this, "scoreTableFrame", QStringLiteral("Score table"), twips(120, 3375, 2715, 1425));
+    m_tables[0] = place(new QRadioButton(QStringLiteral("Traditional table"), tableFrame), "traditionalTable", twips(120, 240, 1695, 275));
+    m_tables[1] = place(new QRadioButton(QStringLiteral("Original table"), tableFrame), "originalTable", twips(120, 510, 1695, 275));
+    m_tables[2] = place(new QRadioButton(QStringLiteral("Reversed table"), tableFrame), "reversedTable", twips(120, 780, 1695, 275));
     m_tables[0]->setChecked(true);
-    label(tableFrame, "Label2", QStringLiteral("Points to reach:"), twips(135, 1110, 1590, 255));
-    m_target = box(tableFrame, "Text5", QStringLiteral("500"), QStringLiteral("Points to reach"), twips(1710, 1065, 750, 300));
+    label(tableFrame, "targetLabel", QStringLiteral("Points to reach:"), twips(135, 1110, 1590, 255));
+    m_target = box(tableFrame, "targetEdit", QStringLiteral("500"), QStringLiteral("Points to reach"), twips(1710, 1065, 750, 300));
     m_target->setReadOnly(true);
-    m_spinner = place(new QScrollBar(Qt::Vertical, tableFrame), "VScroll1", twips(2490, 1065, 165, 300));
+    m_spinner = place(new QScrollBar(Qt::Vertical, tableFrame), "targetSpinner", twips(2490, 1065, 165, 300));
     m_spinner->setRange(1, 3);
     m_spinner->setValue(kSpinnerMiddle);
     m_spinner->setAccessibleName(QStringLiteral("Change the points to reach"));
 
-    m_cancel = button(this, "Command4", QStringLiteral("Cancel"), twips(45, 4935, 2895, 285));
+    m_cancel = button(this, "cancelButton", QStringLiteral("Cancel"), twips(45, 4935, 2895, 285));
 
     m_name->installEventFilter(this);
     connect(m_name, &QLineEdit::textEdited, this, [this] { m_nameVisited = true; });

@@ -1,4 +1,4 @@
-// Form5, the network game dialog: connect to a host or host a match, the name box, and the
+// The network game dialog: connect to a host or host a match, the name box, and the
 // host's scoring table and target.
 #pragma once
 
@@ -54,16 +54,16 @@ private:
     bool m_busy = false;
     bool m_nameVisited = false;
 
-    QLineEdit* m_name;           // Text4
-    QLineEdit* m_address;        // Text1
-    QPushButton* m_connect;      // Command1
-    QLineEdit* m_connectStatus;  // Text2
-    QPushButton* m_host;         // Command2
-    QLineEdit* m_hostStatus;     // Text3
-    std::array<QRadioButton*, 3> m_tables{}; // Option1..Option3
-    QLineEdit* m_target;         // Text5
-    QScrollBar* m_spinner;       // VScroll1
-    QPushButton* m_cancel;       // Command4
+    QLineEdit* m_name;
+    QLineEdit* m_address;
+    QPushButton* m_connect;
+    QLineEdit* m_connectStatus;
+    QPushButton* m_host;
+    QLineEdit* m_hostStatus;
+    std::array<QRadioButton*, 3> m_tables{};
+    QLineEdit* m_target;
+    QScrollBar* m_spinner;
+    QPushButton* m_cancel;
 };
 
 } // namespace orvane

@@ -12,7 +12,7 @@ class QPainter;
 namespace orvane {
 
 constexpr int kBackDesignCount = 32;
-constexpr int kStartBackDesign = 1; // the back every deck picture shows at start-up
+constexpr int kStartBackDesign = 1; // the back every back picture shows at start-up
 
 // Our own drawing of a back design (1..32; anything else draws design 1), filling `rect`
 // with a rounded card: the corners outside it stay untouched. Pure vector work, so it is
@@ -42,8 +42,8 @@ QPixmap stretchedBack(const QPixmap& picture, QSize size, qreal dpr);
 // them once).
 void initArtResources();
 inline constexpr const char* kIconResource = ":/icon.svg";         // the program's icon
-inline constexpr const char* kMoiResource = ":/moi.svg";           // local player's turn marker
-inline constexpr const char* kToiResource = ":/toi.svg";           // opponent's turn marker
+inline constexpr const char* kLocalTurnResource = ":/local-turn.svg";           // local player's turn marker
+inline constexpr const char* kOpponentTurnResource = ":/opponent-turn.svg";           // opponent's turn marker
 inline constexpr const char* kArrowLeftResource = ":/arrow-left.svg";
 inline constexpr const char* kArrowRightResource = ":/arrow-right.svg";
 

@@ -47,13 +47,13 @@ constexpr int kOptionPitch = 240;
 BidDialog::BidDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("bidDialog"));
     setWindowTitle(QStringLiteral("Orvane : Bid"));
     setFont(dialogFont());
     setFixedSize(4530 / kTwipsPerPixel, 3735 / kTwipsPerPixel);
 
     auto* frame = new QGroupBox(QStringLiteral("Bid"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setObjectName(QStringLiteral("bidFrame"));
     frame->setGeometry(twips(45, 30, 4365, 3285));
     auto* group = new QButtonGroup(this);
     for (int n = 1; n <= kOptions; ++n) {
@@ -61,7 +61,7 @@ BidDialog::BidDialog(QWidget* parent)
         const QString caption = QStringLiteral("%1 %2").arg(levelOf(n)).arg(
             QString::fromLatin1(suitWord(suitOf(n)).data(), static_cast<qsizetype>(suitWord(suitOf(n)).size())));
         auto* option = new QRadioButton(caption, frame);
-        option->setObjectName(QStringLiteral("Option%1").arg(n));
+        option->setObjectName(QStringLiteral("bidOption%1").arg(n));
         option->setGeometry(twips(block.left, block.top + kOptionPitch * suitOf(n), block.width, kOptionHeight));
         group->addButton(option, n);
         m_option[static_cast<std::size_t>(n - 1)] = option;
@@ -69,13 +69,13 @@ BidDialog::BidDialog(QWidget* parent)
     m_option[0]->setChecked(true);
 
     m_pass = new QPushButton(QStringLiteral("I pass"), this);
-    m_pass->setObjectName(QStringLiteral("Command3"));
+    m_pass->setObjectName(QStringLiteral("passButton"));
     m_pass->setGeometry(twips(90, 3390, 1125, 285));
     m_pass->setAutoDefault(false);
     connect(m_pass, &QPushButton::clicked, this, [this] { answer(BidAnswer::Pass); });
 
     m_bid = new QPushButton(QStringLiteral("I bid"), this);
-    m_bid->setObjectName(QStringLiteral("Command2"));
+    m_bid->setObjectName(QStringLiteral("bidButton"));
     m_bid->setGeometry(twips(3360, 2400, 825, 615));
     m_bid->setDefault(true);
     connect(m_bid, &QPushButton::clicked, this, [this] { answer(BidAnswer::Bid); });

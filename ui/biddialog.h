@@ -1,4 +1,4 @@
-// The bid dialog Form3: 25 contracts from "10 no trumps" down to "6 spade", "I pass" and
+// The bid dialog: 25 contracts from "10 no trumps" down to "6 spade", "I pass" and
 // "I bid". It shows a BidDialogState and leaves the answer and the selection in it.
 #pragma once
 

@@ -96,7 +96,7 @@ ChooserPage::ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_page(page == 2 ? 2 : 1), m_tag(tag)
 {
-    setObjectName(m_page == 1 ? "Form4" : "Form6");
+    setObjectName(m_page == 1 ? "backChooserPage1" : "backChooserPage2");
     setWindowTitle(kCaption);
     setModal(true);
     setFixedSize(4320 / kTwips, 6195 / kTwips);
@@ -109,7 +109,7 @@ ChooserPage::ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent)
         for (int column = 0; column < kColumns; ++column) {
             const Place& place = *placeOf(m_page, row, column);
             auto* picture = new BackPicture(art, place.design, this);
-            picture->setObjectName(QStringLiteral("Image%1").arg(place.control));
+            picture->setObjectName(QStringLiteral("backPicture%1").arg(place.control));
             const QSize size = backPictureSize(place.design);
             picture->setGeometry(QRect(QPoint(column * 1080 / kTwips, row * 1440 / kTwips), size));
             connect(picture, &QAbstractButton::clicked, this,
@@ -117,16 +117,16 @@ ChooserPage::ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent)
         }
 
     auto* import = new QPushButton(QStringLiteral("Import"), this);
-    import->setObjectName("Command3");
+    import->setObjectName("importButton");
     import->setGeometry(twips(60, 5790, 2205, 375));
     connect(import, &QPushButton::clicked, this, [this] { answer(QStringLiteral("99")); });
 
-    auto* previous = arrowButton("Command2", kArrowLeftResource, QStringLiteral("Previous page"), this);
+    auto* previous = arrowButton("previousPageButton", kArrowLeftResource, QStringLiteral("Previous page"), this);
     previous->setGeometry(twips(2280, 5790, 1005, 375));
     previous->setEnabled(m_page == 2);
     connect(previous, &QPushButton::clicked, this, [this] { answer(QStringLiteral("0")); });
 
-    auto* next = arrowButton("Command1", kArrowRightResource, QStringLiteral("Next page"), this);
+    auto* next = arrowButton("nextPageButton", kArrowRightResource, QStringLiteral("Next page"), this);
     next->setGeometry(twips(3285, 5790, 1005, 375));
     next->setEnabled(m_page == 1);
     connect(next, &QPushButton::clicked, this, [this] { answer(QStringLiteral("-1")); });
@@ -141,7 +141,7 @@ int ChooserPage::designAt(int page, int row, int column)
 QString ChooserPage::controlAt(int page, int row, int column)
 {
     const Place* place = placeOf(page, row, column);
-    return place ? QStringLiteral("Image%1").arg(place->control) : QString();
+    return place ? QStringLiteral("backPicture%1").arg(place->control) : QString();
 }
 
 void ChooserPage::answer(const QString& value)

@@ -1,4 +1,4 @@
-// The card-back chooser: two pages of 16 back designs (Form4 the odd ones, Form6 the even
+// The card-back chooser: two pages of 16 back designs (the first page the odd ones, the second the even
 // ones) and the import of a picture file for every back.
 #pragma once
 
@@ -21,7 +21,7 @@ struct ChooserResult {
     QPixmap picture; // its picture, to be drawn stretched over every back
 };
 
-// One page: page 1 is `Form4`, page 2 is `Form6`. A click on a grid picture or an enabled
+// One page: page 1 or page 2. A click on a grid picture or an enabled
 // button writes its answer into the chooser's tag and hides the page.
 class ChooserPage : public QDialog {
     Q_OBJECT
@@ -67,7 +67,7 @@ public:
     // unreadable: a message): the backs stay as they were.
     std::optional<ChooserResult> run();
 
-    // The `Tag` of Form4: "0" whenever no page is showing; "1".."32", "-1" or "99" while
+    // The chooser's answer: "0" whenever no page is showing; "1".."32", "-1" or "99" while
     // the answer of the last page is being read.
     QString tag() const { return m_tag; }
 

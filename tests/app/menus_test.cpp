@@ -23,7 +23,7 @@ namespace {
 using testing::clickChild;
 using testing::ModalWatch;
 
-QAction* action(Form1& form, const char* name)
+QAction* action(TableWindow& form, const char* name)
 {
     if (auto* menu = form.findChild<QMenu*>(QString::fromLatin1(name)))
         return menu->menuAction();
@@ -32,7 +32,7 @@ QAction* action(Form1& form, const char* name)
 
 TEST(Menus, CaptionsShortcutsAndPlaces)
 {
-    Form1 form;
+    TableWindow form;
     struct Item {
         const char* name;
         const char* caption;
@@ -40,17 +40,17 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         const char* parent;
     };
     const Item items[] = {
-        {"mnu1", "Game", "", ""},
-        {"mnuStart2", "New game", "", "mnu1"},
-        {"mnualone", "Play against the computer", "F2", "mnuStart2"},
-        {"mnuinter", "Play in network over Internet", "F3", "mnuStart2"},
-        {"mnuregles", "Verify if the player follow the rules", "", "mnu1"},
-        {"mnudecks", "Cards decks", "", "mnu1"},
-        {"mnuQuit", "Exit", "", "mnu1"},
-        {"mnu2", "?", "", ""},
-        {"mnuhelp", "Help", "F1", "mnu2"},
-        {"mnuCredits", "About...", "", "mnu2"},
-        {"mnu3", "Minimize", "", ""},
+        {"gameMenu", "Game", "", ""},
+        {"newGameMenu", "New game", "", "gameMenu"},
+        {"playComputerAction", "Play against the computer", "F2", "newGameMenu"},
+        {"playNetworkAction", "Play in network over Internet", "F3", "newGameMenu"},
+        {"rulesCheckAction", "Verify if the player follow the rules", "", "gameMenu"},
+        {"cardBacksAction", "Cards decks", "", "gameMenu"},
+        {"exitAction", "Exit", "", "gameMenu"},
+        {"helpMenu", "?", "", ""},
+        {"helpAction", "Help", "F1", "helpMenu"},
+        {"aboutAction", "About...", "", "helpMenu"},
+        {"minimizeAction", "Minimize", "", ""},
     };
     for (const Item& item : items) {
         QAction* a = action(form, item.name);
@@ -62,19 +62,19 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         EXPECT_TRUE(siblings.contains(a)) << item.name << " belongs in " << item.parent;
     }
     EXPECT_EQ(form.menuBar()->actions().size(), 3);
-    EXPECT_TRUE(action(form, "mnuregles")->isCheckable());
-    EXPECT_FALSE(action(form, "mnuregles")->isChecked());
+    EXPECT_TRUE(action(form, "rulesCheckAction")->isCheckable());
+    EXPECT_FALSE(action(form, "rulesCheckAction")->isChecked());
     // Exit and About... each follow a separator.
-    const QList<QAction*> game = form.findChild<QMenu*>("mnu1")->actions();
-    EXPECT_TRUE(game.at(game.indexOf(action(form, "mnuQuit")) - 1)->isSeparator());
-    const QList<QAction*> help = form.findChild<QMenu*>("mnu2")->actions();
-    EXPECT_TRUE(help.at(help.indexOf(action(form, "mnuCredits")) - 1)->isSeparator());
+    const QList<QAction*> game = form.findChild<QMenu*>("gameMenu")->actions();
+    EXPECT_TRUE(game.at(game.indexOf(action(form, "exitAction")) - 1)->isSeparator());
+    const QList<QAction*> help = form.findChild<QMenu*>("helpMenu")->actions();
+    EXPECT_TRUE(help.at(help.indexOf(action(form, "aboutAction")) - 1)->isSeparator());
 }
 
 // The three menus follow the model; while they are off, F2 starts nothing.
 TEST(Menus, EnabledStatesFollowTheModel)
 {
-    Form1 form;
+    TableWindow form;
     form.showTable();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -82,22 +82,22 @@ TEST(Menus, EnabledStatesFollowTheModel)
     for (bool enabled : {false, true, false}) {
         s.menusEnabled = enabled;
         form.sync();
-        for (const char* name : {"mnu1", "mnu2", "mnu3"})
+        for (const char* name : {"gameMenu", "helpMenu", "minimizeAction"})
             EXPECT_EQ(action(form, name)->isEnabled(), enabled) << name;
     }
     {
-        ModalWatch none("Form2", [](QWidget* w) { clickChild(w, "Command4"); });
+        ModalWatch none("optionsDialog", [](QWidget* w) { clickChild(w, "cancelButton"); });
         none.forbidden();
         QTest::keyClick(&form, Qt::Key_F2);
         testing::pump(100);
     }
     s.menusEnabled = true;
     form.sync();
-    ModalWatch options("Form2", [](QWidget* w) { clickChild(w, "Command4"); });
+    ModalWatch options("optionsDialog", [](QWidget* w) { clickChild(w, "cancelButton"); });
     QTest::keyClick(&form, Qt::Key_F2);
     EXPECT_TRUE(options.done());
     EXPECT_FALSE(form.busy());
-    EXPECT_TRUE(action(form, "mnu1")->isEnabled());
+    EXPECT_TRUE(action(form, "gameMenu")->isEnabled());
 }
 
 void expectRulesWarning(QWidget* w)
@@ -115,9 +115,9 @@ void expectRulesWarning(QWidget* w)
 // Checking warns every time; unchecking says nothing.
 TEST(Menus, RulesCheckTogglesAndWarnsOnlyWhenChecking)
 {
-    Form1 form;
+    TableWindow form;
     form.showTable();
-    QAction* rules = action(form, "mnuregles");
+    QAction* rules = action(form, "rulesCheckAction");
     for (bool checking : {true, false, true, false}) {
         {
             ModalWatch warning({}, expectRulesWarning);
@@ -134,7 +134,7 @@ TEST(Menus, RulesCheckTogglesAndWarnsOnlyWhenChecking)
 
 TEST(Menus, ExitAnsweredNoLeavesEverything)
 {
-    Form1 form;
+    TableWindow form;
     form.showTable();
     TableState& s = form.table().state();
     s.localScore = {" 120", true};
@@ -149,47 +149,47 @@ TEST(Menus, ExitAnsweredNoLeavesEverything)
         EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
         box->button(QMessageBox::No)->click();
     });
-    action(form, "mnuQuit")->trigger();
+    action(form, "exitAction")->trigger();
     EXPECT_TRUE(question.done());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(s.localScore.caption, " 120");
     EXPECT_EQ(s.status.caption, "You won 120 points.");
-    EXPECT_TRUE(action(form, "mnu1")->isEnabled());
+    EXPECT_TRUE(action(form, "gameMenu")->isEnabled());
 }
 
 TEST(Menus, AboutShowsTheSplashModallyAndMinimizeMinimizes)
 {
-    Form1 form;
+    TableWindow form;
     form.showTable();
-    ModalWatch about("splash", [](QWidget* w) {
+    ModalWatch about("aboutBox", [](QWidget* w) {
         EXPECT_EQ(w->size(), QSize(231, 135)); // 3465 x 2025 twips
         EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
-        clickChild(w, "Command1");
+        clickChild(w, "okButton");
     });
-    action(form, "mnuCredits")->trigger();
+    action(form, "aboutAction")->trigger();
     EXPECT_TRUE(about.done());
-    EXPECT_FALSE(form.splash().isVisible());
+    EXPECT_FALSE(form.aboutBox().isVisible());
     EXPECT_TRUE(form.isVisible());
 
-    action(form, "mnu3")->trigger();
+    action(form, "minimizeAction")->trigger();
     EXPECT_TRUE(form.windowState() & Qt::WindowMinimized);
 }
 
 // "Cards decks": the design picked in the chooser goes on all sixteen backs.
 TEST(Menus, CardsDecksPutsTheChosenDesignOnEveryBack)
 {
-    Form1 form;
+    TableWindow form;
     form.showTable();
     const TableState& s = form.table().state();
     const QImage before = form.view().back(1)->grab().toImage();
     const int design = ChooserPage::designAt(1, 2, 3);
     ASSERT_NE(design, s.backDesign);
-    ModalWatch page("Form4", [](QWidget* w) {
+    ModalWatch page("backChooserPage1", [](QWidget* w) {
         auto* picture = w->findChild<QAbstractButton*>(ChooserPage::controlAt(1, 2, 3));
         ASSERT_NE(picture, nullptr);
         picture->click();
     });
-    action(form, "mnudecks")->trigger();
+    action(form, "cardBacksAction")->trigger();
     EXPECT_TRUE(page.done());
     EXPECT_EQ(s.backDesign, design);
     EXPECT_TRUE(s.backFile.empty());
@@ -214,23 +214,23 @@ TEST(Menus, HelpPageIsWrittenOutFromTheProgram)
 // Start-up: the About box alone, then its OK brings up the table.
 TEST(Menus, StartUpShowsTheAboutBoxThenTheTable)
 {
-    Form1 form;
+    TableWindow form;
     form.start();
-    EXPECT_TRUE(form.splash().isVisible());
+    EXPECT_TRUE(form.aboutBox().isVisible());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.splash().isModal());
-    clickChild(&form.splash(), "Command1");
-    EXPECT_FALSE(form.splash().isVisible());
+    EXPECT_FALSE(form.aboutBox().isModal());
+    clickChild(&form.aboutBox(), "okButton");
+    EXPECT_FALSE(form.aboutBox().isVisible());
     EXPECT_TRUE(form.isVisible());
 }
 
 // Escape on the first About box must not leave the program running with no window.
 TEST(Menus, EscapeOnTheStartUpBoxStillBringsTheTable)
 {
-    Form1 form;
+    TableWindow form;
     form.start();
-    QTest::keyClick(&form.splash(), Qt::Key_Escape);
-    EXPECT_FALSE(form.splash().isVisible());
+    QTest::keyClick(&form.aboutBox(), Qt::Key_Escape);
+    EXPECT_FALSE(form.aboutBox().isVisible());
     EXPECT_TRUE(form.isVisible());
 }
 

@@ -49,12 +49,12 @@ TEST_P(BrokenHost, MatchEndsWithAMessageAndAnIdleTable)
         }
     });
 
-    Form1 form(host.serverPort());
+    TableWindow form(host.serverPort());
     form.showTable();
     std::unique_ptr<ModalWatch> error;
     QString shown;
-    ModalWatch connect("Form5", [&](QWidget* w) {
-        w->findChild<QLineEdit*>("Text1")->setText("127.0.0.1");
+    ModalWatch connect("networkDialog", [&](QWidget* w) {
+        w->findChild<QLineEdit*>("addressEdit")->setText("127.0.0.1");
         // The error box comes up after this dialog has closed, inside the same flow.
         error = std::make_unique<ModalWatch>("QMessageBox", [&shown](QWidget* box) {
             auto* message = qobject_cast<QMessageBox*>(box);
@@ -63,9 +63,9 @@ TEST_P(BrokenHost, MatchEndsWithAMessageAndAnIdleTable)
             shown = message->text();
             message->button(QMessageBox::Ok)->click();
         });
-        clickChild(w, "Command1");
+        clickChild(w, "connectButton");
     });
-    form.findChild<QAction*>("mnuinter")->trigger();
+    form.findChild<QAction*>("playNetworkAction")->trigger();
 
     ASSERT_NE(error, nullptr);
     EXPECT_TRUE(error->done());
@@ -74,7 +74,7 @@ TEST_P(BrokenHost, MatchEndsWithAMessageAndAnIdleTable)
     EXPECT_EQ(s.mode, GameMode::None);
     EXPECT_TRUE(s.menusEnabled);
     EXPECT_FALSE(form.busy());
-    EXPECT_TRUE(form.findChild<QMenu*>("mnu1")->menuAction()->isEnabled());
+    EXPECT_TRUE(form.findChild<QMenu*>("gameMenu")->menuAction()->isEnabled());
     for (const Picture& p : s.faces)
         EXPECT_FALSE(p.visible);
 }

@@ -45,8 +45,8 @@ struct Controls {
 
 Controls controlsOf(QWidget* dialog)
 {
-    return {dialog->findChild<QLineEdit*>("Text1"), dialog->findChild<QLineEdit*>("Text2"),
-            dialog->findChild<QLineEdit*>("Text3"), dialog->findChild<QScrollBar*>("VScroll1")};
+    return {dialog->findChild<QLineEdit*>("localNameEdit"), dialog->findChild<QLineEdit*>("opponentNameEdit"),
+            dialog->findChild<QLineEdit*>("targetEdit"), dialog->findChild<QScrollBar*>("targetSpinner")};
 }
 
 TEST(OptionsDialog, LaidOutAsTheWindowNamesIt)
@@ -54,8 +54,8 @@ TEST(OptionsDialog, LaidOutAsTheWindowNamesIt)
     OptionsDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Orvane : Play against the computer");
     EXPECT_EQ(dialog.size(), QSize(190, 242));
-    const char* names[] = {"Frame1", "Frame2", "Text1", "Text2", "Text3", "VScroll1", "Option1",
-                           "Option2", "Option3", "Label1", "Command1", "Command4"};
+    const char* names[] = {"namesFrame", "scoreTableFrame", "localNameEdit", "opponentNameEdit", "targetEdit", "targetSpinner", "traditionalTable",
+                           "originalTable", "reversedTable", "targetLabel", "okButton", "cancelButton"};
     for (const char* name : names)
         EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr) << name;
     const Controls c = controlsOf(&dialog);
@@ -101,7 +101,7 @@ TEST(OptionsDialog, CancelKeepsTheEditsAndOkTakesThem)
     OptionsDialog dialog;
     MatchSettings settings;
     {
-        ModalWatch edit("Form2", [](QWidget* w) {
+        ModalWatch edit("optionsDialog", [](QWidget* w) {
             const Controls c = controlsOf(w);
             EXPECT_TRUE(c.text1->hasFocus());
             EXPECT_EQ(c.text1->selectedText(), "You"); // typing replaces the whole name
@@ -111,8 +111,8 @@ TEST(OptionsDialog, CancelKeepsTheEditsAndOkTakesThem)
             QTest::keyClicks(c.text2, "Bob");
             for (int i = 0; i < 3; ++i)
                 clickArrow(c.spinner, true);
-            w->findChild<QRadioButton*>("Option3")->click();
-            clickChild(w, "Command4");
+            w->findChild<QRadioButton*>("reversedTable")->click();
+            clickChild(w, "cancelButton");
         });
         EXPECT_FALSE(dialog.run(settings));
     }
@@ -122,12 +122,12 @@ TEST(OptionsDialog, CancelKeepsTheEditsAndOkTakesThem)
     EXPECT_EQ(settings.tableOption, 3);
     EXPECT_EQ(settings.scoreTable, "");
     {
-        ModalWatch ok("Form2", [](QWidget* w) {
+        ModalWatch ok("optionsDialog", [](QWidget* w) {
             const Controls c = controlsOf(w);
             EXPECT_EQ(c.text1->text(), "Ann");
             EXPECT_EQ(c.text2->text(), "Bob");
             EXPECT_EQ(c.text3->text(), "530");
-            EXPECT_TRUE(w->findChild<QRadioButton*>("Option3")->isChecked());
+            EXPECT_TRUE(w->findChild<QRadioButton*>("reversedTable")->isChecked());
             QTest::keyClick(w, Qt::Key_Return); // OK is the default button
         });
         EXPECT_TRUE(dialog.run(settings));
@@ -143,14 +143,14 @@ TEST(OptionsDialog, ShowsWhatOthersWroteAndTakesEmptyNames)
     settings.opponentName = "Remote player";
     settings.target = "750";
     settings.tableOption = 2;
-    ModalWatch ok("Form2", [](QWidget* w) {
+    ModalWatch ok("optionsDialog", [](QWidget* w) {
         const Controls c = controlsOf(w);
         EXPECT_EQ(c.text2->text(), "Remote player");
         EXPECT_EQ(c.text3->text(), "750");
-        EXPECT_TRUE(w->findChild<QRadioButton*>("Option2")->isChecked());
+        EXPECT_TRUE(w->findChild<QRadioButton*>("originalTable")->isChecked());
         c.text1->clear();
         c.text2->clear();
-        clickChild(w, "Command1");
+        clickChild(w, "okButton");
     });
     EXPECT_TRUE(dialog.run(settings));
     EXPECT_EQ(settings.localName, "");
@@ -164,11 +164,12 @@ TEST(OptionsDialog, OkAlwaysYieldsATable)
     OptionsDialog dialog;
     MatchSettings settings;
     for (int option : {1, 2, 3, 3}) {
-        ModalWatch ok("Form2", [option](QWidget* w) {
-            auto* button = w->findChild<QRadioButton*>(QString("Option%1").arg(option));
+        ModalWatch ok("optionsDialog", [option](QWidget* w) {
+            const char* names[] = {"traditionalTable", "originalTable", "reversedTable"};
+            auto* button = w->findChild<QRadioButton*>(names[option - 1]);
             button->click();
             button->click(); // a second click does not clear it
-            clickChild(w, "Command1");
+            clickChild(w, "okButton");
         });
         EXPECT_TRUE(dialog.run(settings));
         EXPECT_EQ(settings.scoreTable, std::to_string(option));
@@ -181,8 +182,8 @@ TEST(OptionsDialog, EscapeIsCancel)
     OptionsDialog dialog;
     MatchSettings settings;
     settings.scoreTable = "1";
-    ModalWatch escape("Form2", [](QWidget* w) {
-        w->findChild<QRadioButton*>("Option2")->click();
+    ModalWatch escape("optionsDialog", [](QWidget* w) {
+        w->findChild<QRadioButton*>("originalTable")->click();
         QTest::keyClick(w, Qt::Key_Escape);
     });
     EXPECT_FALSE(dialog.run(settings));

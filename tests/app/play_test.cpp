@@ -31,7 +31,7 @@ int slotPixels(int k)
 }
 
 // The hand as shown: the face pictures visible in the hand row, left to right.
-std::vector<int> handRow(Form1& form)
+std::vector<int> handRow(TableWindow& form)
 {
     std::vector<std::pair<int, int>> shown;
     for (int code = kFirstCode; code <= kLastCode; ++code) {
@@ -46,7 +46,7 @@ std::vector<int> handRow(Form1& form)
     return codes;
 }
 
-void expectHandAt(Form1& form, int firstSlot)
+void expectHandAt(TableWindow& form, int firstSlot)
 {
     const TableState& s = form.table().state();
     ASSERT_EQ(handRow(form), s.localHand.values());
@@ -59,13 +59,13 @@ void expectHandAt(Form1& form, int firstSlot)
 }
 
 // The table up, then F2, OK in the options dialog, and the bid dialog answered by `bid`.
-void startGame(Form1& form, std::function<void(QWidget*)> bid)
+void startGame(TableWindow& form, std::function<void(QWidget*)> bid)
 {
     form.showTable();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    ModalWatch options("Form2", [](QWidget* w) { clickChild(w, "Command1"); });
-    ModalWatch bidding("Form3", std::move(bid));
+    ModalWatch options("optionsDialog", [](QWidget* w) { clickChild(w, "okButton"); });
+    ModalWatch bidding("bidDialog", std::move(bid));
     QTest::keyClick(&form, Qt::Key_F2);
 }
 
@@ -73,26 +73,26 @@ void startGame(Form1& form, std::function<void(QWidget*)> bid)
 // cards lie face up in the hand row.
 TEST(Play, PassLeavesTenFacesInTheHandRow)
 {
-    Form1 form;
-    startGame(form, [](QWidget* w) { clickChild(w, "Command3"); });
+    TableWindow form;
+    startGame(form, [](QWidget* w) { clickChild(w, "passButton"); });
     const TableState& s = form.table().state();
     EXPECT_EQ(s.mode, GameMode::Computer);
     EXPECT_EQ(s.localHand.count(), 10);
     expectHandAt(form, 3);
     EXPECT_EQ(s.trick.count(), 1); // the computer's lead
     EXPECT_EQ(form.view().face(s.trick.value(0))->pos(), QPoint(178, 114));
-    EXPECT_TRUE(form.view().findChild<QWidget*>("moi")->isVisible());
+    EXPECT_TRUE(form.view().findChild<QWidget*>("localTurnMarker")->isVisible());
     EXPECT_TRUE(form.view().findChild<QLabel*>("opponentName")->text().startsWith("Computer -"));
-    EXPECT_TRUE(form.findChild<QMenu*>("mnu1")->menuAction()->isEnabled());
+    EXPECT_TRUE(form.findChild<QMenu*>("gameMenu")->menuAction()->isEnabled());
     EXPECT_FALSE(form.busy());
 }
 
 // Bidding: the kitty joins the hand, six clicks discard, and the ten left close up.
 TEST(Play, BidThenDiscardSixByClicking)
 {
-    Form1 form;
+    TableWindow form;
     startGame(form, [](QWidget* w) {
-        w->findChild<QRadioButton*>("Option25")->click(); // 6 spade
+        w->findChild<QRadioButton*>("bidOption25")->click(); // 6 spade
         QTest::keyClick(w, Qt::Key_Return);
     });
     const TableState& s = form.table().state();
@@ -111,15 +111,15 @@ TEST(Play, BidThenDiscardSixByClicking)
     expectHandAt(form, 3);
     for (int k = 0; k < 6; ++k)
         EXPECT_FALSE(form.view().face(sixteen[static_cast<std::size_t>(k)])->isVisible());
-    EXPECT_TRUE(form.view().findChild<QWidget*>("moi")->isVisible());
+    EXPECT_TRUE(form.view().findChild<QWidget*>("localTurnMarker")->isVisible());
 }
 
 // While a flow runs, its slides let the window paint; a click then must not start another
 // flow, even at a moment when the model would take it (the local marker up, no discard).
 TEST(Play, ClicksDuringAFlowAreIgnored)
 {
-    Form1 form;
-    startGame(form, [](QWidget* w) { clickChild(w, "Command3"); });
+    TableWindow form;
+    startGame(form, [](QWidget* w) { clickChild(w, "passButton"); });
     const TableState& s = form.table().state();
     ASSERT_EQ(s.trick.count(), 1);
     ASSERT_TRUE(s.localToPlay);
@@ -154,13 +154,13 @@ TEST(Play, ClicksDuringAFlowAreIgnored)
 // Cancelling the options in the middle of a hand changes nothing on the table.
 TEST(Play, CancelledOptionsLeaveTheHandAlone)
 {
-    Form1 form;
-    startGame(form, [](QWidget* w) { clickChild(w, "Command3"); });
+    TableWindow form;
+    startGame(form, [](QWidget* w) { clickChild(w, "passButton"); });
     const std::vector<int> hand = form.table().state().localHand.values();
     const std::string score = form.table().state().opponentScore.caption;
     {
-        ModalWatch cancel("Form2", [](QWidget* w) { clickChild(w, "Command4"); });
-        form.findChild<QAction*>("mnualone")->trigger();
+        ModalWatch cancel("optionsDialog", [](QWidget* w) { clickChild(w, "cancelButton"); });
+        form.findChild<QAction*>("playComputerAction")->trigger();
     }
     EXPECT_EQ(form.table().state().localHand.values(), hand);
     EXPECT_EQ(form.table().state().opponentScore.caption, score);

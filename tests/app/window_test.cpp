@@ -22,7 +22,7 @@ using testing::ModalWatch;
 
 TEST(Window, TitleFixedSizeClientAreaAndCloth)
 {
-    Form1 form;
+    TableWindow form;
     form.showTable();
     EXPECT_EQ(form.windowTitle(), "Orvane v.1.10");
     EXPECT_EQ(form.centralWidget()->size(), QSize(459, 464)); // 6885 x 6960 twips
@@ -34,17 +34,17 @@ TEST(Window, TitleFixedSizeClientAreaAndCloth)
     EXPECT_FALSE(form.windowIcon().isNull());
 }
 
-// Before the first game: the cloth, the empty status line and Label1's small box, nothing else.
+// Before the first game: the cloth, the empty status line and the debug corner's small box, nothing else.
 TEST(Window, EmptyTableBeforeTheFirstGame)
 {
-    Form1 form;
+    TableWindow form;
     form.showTable();
     QStringList shown;
     for (QWidget* w : form.view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->isVisible())
             shown << w->objectName();
     shown.sort();
-    EXPECT_EQ(shown, QStringList({"Label1", "status"}));
+    EXPECT_EQ(shown, QStringList({"debugCorner", "status"}));
     auto* status = form.view().findChild<QLabel*>("status");
     EXPECT_TRUE(status->text().isEmpty());
     EXPECT_EQ(status->geometry(), QRect(0, 445, 459, 19));
@@ -52,19 +52,19 @@ TEST(Window, EmptyTableBeforeTheFirstGame)
 
 TEST(Window, PicturesHaveNamesPlacesAndTips)
 {
-    Form1 form;
+    TableWindow form;
     TableView& view = form.view();
     for (int code = kFirstCode; code <= kLastCode; ++code) {
         CardPicture* face = view.face(code);
         ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->objectName(), QString("carte%1").arg(code));
+        EXPECT_EQ(face->objectName(), QString("face%1").arg(code));
         EXPECT_EQ(face->accessibleName().toStdString(), cardName(code));
         EXPECT_EQ(face->size(), QSize(71, 96));
     }
     EXPECT_EQ(view.face(133)->accessibleName(), "Ace of hearts");
     for (int k = 1; k <= 16; ++k) {
         CardPicture* back = view.back(k);
-        EXPECT_EQ(back->objectName(), QString("deck%1").arg(k));
+        EXPECT_EQ(back->objectName(), QString("back%1").arg(k));
         EXPECT_EQ(back->accessibleName(), "Card back");
         EXPECT_EQ(back->toolTip(), k > 10 ? "Mise" : "") << k;
     }
@@ -73,7 +73,7 @@ TEST(Window, PicturesHaveNamesPlacesAndTips)
 // One pixel per 15 twips, the cards off the table included; the higher z lies in front.
 TEST(Window, ModelPlacesAndStacksThePictures)
 {
-    Form1 form;
+    TableWindow form;
     form.showTable();
     TableState& s = form.table().state();
     Picture& low = s.card(101);
@@ -97,7 +97,7 @@ TEST(Window, ModelPlacesAndStacksThePictures)
 // its text as its accessible name, with a description of what it is.
 TEST(Window, LabelsShowPlainTextAndDescribeThemselves)
 {
-    Form1 form;
+    TableWindow form;
     form.showTable();
     TableState& s = form.table().state();
     s.opponentName = {"<b>Eve</b> <img src=x>", true};
@@ -118,14 +118,14 @@ TEST(Window, LabelsShowPlainTextAndDescribeThemselves)
     EXPECT_FALSE(form.view().findChild<QLabel*>("opponentScore")->isVisible());
 }
 
-// A double-click on Label1 asks for the password; the right one shows the six lists.
+// A double-click on the debug corner asks for the password; the right one shows the six lists.
 TEST(Window, DebugViewOpensWithThePassword)
 {
     qputenv("ORVANE_DEBUG_PASSWORD", "open sesame");
-    Form1 form;
+    TableWindow form;
     form.showTable();
     form.table().state().localHand.add("123");
-    auto* label1 = form.view().findChild<QLabel*>("Label1");
+    auto* debugCorner = form.view().findChild<QLabel*>("debugCorner");
     const auto lists = form.view().findChildren<QListWidget*>();
     ASSERT_EQ(lists.size(), 6);
 
@@ -139,7 +139,7 @@ TEST(Window, DebugViewOpensWithThePassword)
             input->setTextValue(QString::fromLatin1(typed));
             input->accept();
         });
-        QTest::mouseDClick(label1, Qt::LeftButton);
+        QTest::mouseDClick(debugCorner, Qt::LeftButton);
         EXPECT_TRUE(answer.done());
         const bool open = std::string(typed) == "open sesame";
         for (QListWidget* list : lists)

@@ -20,7 +20,7 @@ struct CheckCase {
     int led;
     int trump;
     bool checkOn;
-    std::vector<int> legal;    // what the check writes into ver, in hand order
+    std::vector<int> legal;    // what the check writes into the legal cards, in hand order
     std::vector<int> playable; // what the click then lets through
 };
 

@@ -73,12 +73,12 @@ TEST_F(NetDialog, FailedConnectSaysSoAndLeavesEverythingUsable)
     bool connectUsable = false;
     QString status;
     const GameMode mode = run([&] {
-        control<QLineEdit>("Text1")->setText("  127.0.0.1 ");
-        click("Command1");
-        status = text("Text2");
-        hostUsable = enabled("Command2");
-        connectUsable = enabled("Command1");
-        click("Command4");
+        control<QLineEdit>("addressEdit")->setText("  127.0.0.1 ");
+        click("connectButton");
+        status = text("connectStatus");
+        hostUsable = enabled("hostButton");
+        connectUsable = enabled("connectButton");
+        click("cancelButton");
     });
     EXPECT_EQ(mode, GameMode::Cancelled);
     EXPECT_EQ(status, "Connection error !");
@@ -94,15 +94,15 @@ TEST_F(NetDialog, HostThenCancelWhileWaitingClosesTheListener)
     bool optionsLocked = false;
     quint16 port = 0;
     const GameMode mode = run([&] {
-        control<QRadioButton>("Option2")->setChecked(true);
+        control<QRadioButton>("originalTable")->setChecked(true);
         QTimer::singleShot(100, dialog.get(), [&] {
-            status = text("Text3");
+            status = text("hostStatus");
             port = connection->listeningPort();
-            optionsLocked = !enabled("Option1") && !enabled("Option2") && !enabled("Option3")
-                && !enabled("Command1") && !enabled("Command2") && !enabled("Text1");
+            optionsLocked = !enabled("traditionalTable") && !enabled("originalTable") && !enabled("reversedTable")
+                && !enabled("connectButton") && !enabled("hostButton") && !enabled("addressEdit");
             QTest::keyClick(dialog.get(), Qt::Key_Escape); // Escape is Cancel
         });
-        click("Command2"); // waits for a peer until the Escape above
+        click("hostButton"); // waits for a peer until the Escape above
     });
     EXPECT_EQ(mode, GameMode::Cancelled);
     EXPECT_EQ(status, "Waiting for a connection...");
@@ -115,9 +115,9 @@ TEST_F(NetDialog, HostThenCancelWhileWaitingClosesTheListener)
     // Nothing is open, so the next opening offers both ways again.
     bool offered = false;
     run([&] {
-        offered = enabled("Command1") && enabled("Command2") && enabled("Option1") && enabled("Text1")
-            && text("Text3").isEmpty();
-        click("Command4");
+        offered = enabled("connectButton") && enabled("hostButton") && enabled("traditionalTable") && enabled("addressEdit")
+            && text("hostStatus").isEmpty();
+        click("cancelButton");
     });
     EXPECT_TRUE(offered);
 }
@@ -127,23 +127,23 @@ TEST_F(NetDialog, HostingAMatchThenReopeningItOffersOnlyCancel)
     make(0);
     std::unique_ptr<Connection> guest;
     const GameMode mode = run([&] {
-        control<QRadioButton>("Option3")->setChecked(true);
+        control<QRadioButton>("reversedTable")->setChecked(true);
         QTimer::singleShot(50, dialog.get(), [&] {
             guest = std::make_unique<Connection>(connection->listeningPort());
             EXPECT_TRUE(guest->connectTo("127.0.0.1"));
         });
-        click("Command2");
+        click("hostButton");
     });
     ASSERT_EQ(mode, GameMode::Host);
     EXPECT_EQ(settings.scoreTable, "3");
-    EXPECT_EQ(text("Text3"), "Connecté!");
-    EXPECT_FALSE(control("Text2")->isVisible());
+    EXPECT_EQ(text("hostStatus"), "Connecté!");
+    EXPECT_FALSE(control("connectStatus")->isVisible());
     ASSERT_TRUE(connection->isOpen());
 
     bool locked = false;
     EXPECT_EQ(run([&] {
-        locked = !enabled("Command1") && !enabled("Command2");
-        click("Command4");
+        locked = !enabled("connectButton") && !enabled("hostButton");
+        click("cancelButton");
     }), GameMode::Cancelled);
     EXPECT_TRUE(locked);
     EXPECT_FALSE(connection->isOpen()) << "Cancel must close the match's connection";
@@ -151,8 +151,8 @@ TEST_F(NetDialog, HostingAMatchThenReopeningItOffersOnlyCancel)
 
     bool offered = false;
     run([&] {
-        offered = enabled("Command1") && enabled("Command2") && enabled("Option3") && control("Text2")->isVisible();
-        click("Command4");
+        offered = enabled("connectButton") && enabled("hostButton") && enabled("reversedTable") && control("connectStatus")->isVisible();
+        click("cancelButton");
     });
     EXPECT_TRUE(offered);
 }
@@ -162,8 +162,8 @@ TEST_F(NetDialog, ConnectingThenLosingThePeerOffersConnectAndHostAgain)
     Connection host(0);
     ASSERT_TRUE(host.listen());
     make(host.listeningPort());
-    EXPECT_EQ(run([&] { click("Command1"); }), GameMode::Remote);
-    EXPECT_EQ(text("Text2"), "Connecté!");
+    EXPECT_EQ(run([&] { click("connectButton"); }), GameMode::Remote);
+    EXPECT_EQ(text("connectStatus"), "Connecté!");
     ASSERT_TRUE(host.waitForPeer());
 
     host.close();
@@ -171,9 +171,9 @@ TEST_F(NetDialog, ConnectingThenLosingThePeerOffersConnectAndHostAgain)
     bool offered = false;
     QString status;
     run([&] {
-        offered = enabled("Command1") && enabled("Command2");
-        status = text("Text2");
-        click("Command4");
+        offered = enabled("connectButton") && enabled("hostButton");
+        status = text("connectStatus");
+        click("cancelButton");
     });
     EXPECT_TRUE(offered);
     EXPECT_TRUE(status.isEmpty()) << "a lost connection still shown as connected";
@@ -187,10 +187,10 @@ TEST_F(NetDialog, ATakenPortLeavesOnlyCancel)
     QString status;
     bool onlyCancel = false;
     EXPECT_EQ(run([&] {
-        click("Command2");
-        status = text("Text3");
-        onlyCancel = !enabled("Command1") && !enabled("Command2") && !enabled("Option1") && enabled("Command4");
-        click("Command4");
+        click("hostButton");
+        status = text("hostStatus");
+        onlyCancel = !enabled("connectButton") && !enabled("hostButton") && !enabled("traditionalTable") && enabled("cancelButton");
+        click("cancelButton");
     }), GameMode::Cancelled);
     EXPECT_EQ(status, "Can't create a game !");
     EXPECT_TRUE(onlyCancel);
@@ -201,21 +201,21 @@ TEST_F(NetDialog, TheNameBoxIsCopiedOnceVisitedEvenWhenEmpty)
 {
     make(closedPort());
     run([&] {
-        QTest::keyClicks(control("Text4"), "Zo");
-        QTest::sendKeyEvent(QTest::Click, control("Text4"), Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier);
-        click("Command4");
+        QTest::keyClicks(control("nameEdit"), "Zo");
+        QTest::sendKeyEvent(QTest::Click, control("nameEdit"), Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier);
+        click("cancelButton");
     });
     EXPECT_EQ(settings.localName, "Zo\xC3\xA9");
 
     settings.localName = "Set elsewhere";
-    run([&] { click("Command4"); });
+    run([&] { click("cancelButton"); });
     EXPECT_EQ(settings.localName, "Set elsewhere") << "a box left alone changes nothing";
 
     run([&] {
-        auto* name = control<QLineEdit>("Text4");
+        auto* name = control<QLineEdit>("nameEdit");
         name->selectAll();
         QTest::keyClick(name, Qt::Key_Backspace);
-        click("Command4");
+        click("cancelButton");
     });
     EXPECT_EQ(settings.localName, "");
 }
@@ -223,7 +223,7 @@ TEST_F(NetDialog, TheNameBoxIsCopiedOnceVisitedEvenWhenEmpty)
 TEST_F(NetDialog, TheSpinnerStepsByTenWithinItsBounds)
 {
     make(0);
-    auto* spinner = control<QScrollBar>("VScroll1");
+    auto* spinner = control<QScrollBar>("targetSpinner");
     struct Step {
         QAbstractSlider::SliderAction action;
         int presses;
@@ -241,25 +241,25 @@ TEST_F(NetDialog, TheSpinnerStepsByTenWithinItsBounds)
     for (const Step& s : steps) {
         for (int i = 0; i < s.presses; ++i)
             spinner->triggerAction(s.action);
-        EXPECT_EQ(text("Text5"), s.expected);
+        EXPECT_EQ(text("targetEdit"), s.expected);
         EXPECT_EQ(spinner->value(), 2) << "the bar goes back to the middle";
     }
-    run([&] { click("Command4"); });
+    run([&] { click("cancelButton"); });
     EXPECT_EQ(settings.networkTarget, "130");
 }
 
 TEST_F(NetDialog, ControlsCarryTheirNamesAndTexts)
 {
     make(0);
-    EXPECT_EQ(dialog->objectName(), "Form5");
+    EXPECT_EQ(dialog->objectName(), "networkDialog");
     EXPECT_EQ(dialog->windowTitle(), "Orvane : Play in network");
-    EXPECT_EQ(text("Text1"), "127.0.0.1");
-    EXPECT_EQ(text("Text5"), "500");
-    EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());
-    EXPECT_EQ(control<QPushButton>("Command1")->text(), "Connect");
-    EXPECT_EQ(control<QPushButton>("Command2")->text(), "Host");
-    EXPECT_EQ(control<QPushButton>("Command4")->text(), "Cancel");
-    EXPECT_EQ(control("Text4")->geometry(), QRect(6, 17, 179, 19)); // twips over 15
+    EXPECT_EQ(text("addressEdit"), "127.0.0.1");
+    EXPECT_EQ(text("targetEdit"), "500");
+    EXPECT_TRUE(control<QRadioButton>("traditionalTable")->isChecked());
+    EXPECT_EQ(control<QPushButton>("connectButton")->text(), "Connect");
+    EXPECT_EQ(control<QPushButton>("hostButton")->text(), "Host");
+    EXPECT_EQ(control<QPushButton>("cancelButton")->text(), "Cancel");
+    EXPECT_EQ(control("nameEdit")->geometry(), QRect(6, 17, 179, 19)); // twips over 15
 }
 
 } // namespace

@@ -21,7 +21,7 @@ using testing::ModalWatch;
 
 QRadioButton* option(QWidget* dialog, int n)
 {
-    return dialog->findChild<QRadioButton*>(QString("Option%1").arg(n));
+    return dialog->findChild<QRadioButton*>(QString("bidOption%1").arg(n));
 }
 
 QPushButton* button(QWidget* dialog, const char* name)
@@ -56,9 +56,9 @@ TEST(BidDialog, ContractsInTheirColumnsAndRows)
         EXPECT_EQ(o->pos(), QPoint(left[(n - 1) / 5], top[(n - 1) / 5] + 16 * suit)) << n;
         EXPECT_EQ(o->parentWidget(), frame);
     }
-    EXPECT_EQ(button(&dialog, "Command3")->text(), "I pass");
-    EXPECT_EQ(button(&dialog, "Command2")->text(), "I bid");
-    EXPECT_TRUE(button(&dialog, "Command2")->isDefault());
+    EXPECT_EQ(button(&dialog, "passButton")->text(), "I pass");
+    EXPECT_EQ(button(&dialog, "bidButton")->text(), "I bid");
+    EXPECT_TRUE(button(&dialog, "bidButton")->isDefault());
 }
 
 // The answer is left in the state with the selection, which the next showing keeps.
@@ -67,17 +67,17 @@ TEST(BidDialog, AnswersPassOrBidWithTheSelection)
     BidDialog dialog;
     BidDialogState bid = everythingOpen();
     {
-        ModalWatch pass("Form3", [](QWidget* w) {
+        ModalWatch pass("bidDialog", [](QWidget* w) {
             EXPECT_TRUE(option(w, 1)->isChecked()); // "10 no trumps" at first
             option(w, 17)->click();
-            clickChild(w, "Command3");
+            clickChild(w, "passButton");
         });
         dialog.run(bid);
     }
     EXPECT_EQ(bid.answer, BidAnswer::Pass);
     EXPECT_EQ(bid.selected, 17);
     {
-        ModalWatch take("Form3", [](QWidget* w) {
+        ModalWatch take("bidDialog", [](QWidget* w) {
             EXPECT_TRUE(option(w, 17)->isChecked());
             QTest::keyClick(w, Qt::Key_Escape); // the dialog closes only through its buttons
             EXPECT_TRUE(w->isVisible());
@@ -110,11 +110,11 @@ TEST(BidDialog, NarrowedDialogOnlyBidsHigher)
         BidDialogState bid;
         bid.enabled = narrowedOptions(c.opponent);
         bid.selected = c.selectedBefore;
-        ModalWatch take("Form3", [&c](QWidget* w) {
+        ModalWatch take("bidDialog", [&c](QWidget* w) {
             for (int n = 1; n <= 25; ++n)
                 EXPECT_EQ(option(w, n)->isEnabled(), bidHigher(bidOption(n), c.opponent)) << n;
             EXPECT_TRUE(option(w, c.selectedShown)->isChecked());
-            EXPECT_TRUE(button(w, "Command2")->isEnabled());
+            EXPECT_TRUE(button(w, "bidButton")->isEnabled());
             QTest::keyClick(w, Qt::Key_Return);
         });
         dialog.run(bid);
@@ -131,11 +131,11 @@ TEST(BidDialog, NothingHigherLeavesOnlyThePass)
     BidDialogState bid;
     bid.enabled = narrowedOptions({10, kNoTrumps});
     bid.selected = 3;
-    ModalWatch pass("Form3", [](QWidget* w) {
-        EXPECT_FALSE(button(w, "Command2")->isEnabled());
+    ModalWatch pass("bidDialog", [](QWidget* w) {
+        EXPECT_FALSE(button(w, "bidButton")->isEnabled());
         QTest::keyClick(w, Qt::Key_Return); // no default to press
         EXPECT_TRUE(w->isVisible());
-        clickChild(w, "Command3");
+        clickChild(w, "passButton");
     });
     dialog.run(bid);
     EXPECT_EQ(bid.answer, BidAnswer::Pass);
@@ -155,9 +155,9 @@ TEST(BidDialog, PassOffOnlyWhenABidIsPossible)
         BidDialogState bid;
         bid.enabled.fill(c.anyOption);
         bid.passEnabled = false;
-        ModalWatch answer("Form3", [&c](QWidget* w) {
-            EXPECT_EQ(button(w, "Command3")->isEnabled(), c.passShown);
-            clickChild(w, c.passShown ? "Command3" : "Command2");
+        ModalWatch answer("bidDialog", [&c](QWidget* w) {
+            EXPECT_EQ(button(w, "passButton")->isEnabled(), c.passShown);
+            clickChild(w, c.passShown ? "passButton" : "bidButton");
         });
         dialog.run(bid);
         EXPECT_EQ(bid.answer, c.answer);

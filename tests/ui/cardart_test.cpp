@@ -273,7 +273,7 @@ TEST(BackPicture, UnreadableFilesGiveNothingAndAReason)
 TEST(Artwork, OurPicturesAreCompiledIn)
 {
     initArtResources();
-    for (const char* path : {kIconResource, kMoiResource, kToiResource, kArrowLeftResource, kArrowRightResource}) {
+    for (const char* path : {kIconResource, kLocalTurnResource, kOpponentTurnResource, kArrowLeftResource, kArrowRightResource}) {
         QSvgRenderer svg{QString::fromLatin1(path)};
         EXPECT_TRUE(svg.isValid()) << path;
     }

@@ -67,7 +67,7 @@ Outcome play(ScriptedChooser& chooser, QStringList steps)
         auto* control = page->findChild<QAbstractButton*>(step);
         if (step != "Escape" && (!control || !control->isEnabled())) {
             out.scriptKept = false;
-            page->findChild<QAbstractButton*>("Command3")->click();
+            page->findChild<QAbstractButton*>("importButton")->click();
             return;
         }
         out.pages << page->objectName();
@@ -92,14 +92,14 @@ struct GridCase {
 
 // The two pages as the users know them: design and picture control at each place.
 const GridCase kGrid[] = {
-    {1, 0, 0, "Image1", 1},   {1, 0, 1, "Image2", 13},  {1, 0, 2, "Image3", 31},  {1, 0, 3, "Image4", 11},
-    {1, 1, 0, "Image5", 15},  {1, 1, 1, "Image6", 3},   {1, 1, 2, "Image7", 21},  {1, 1, 3, "Image8", 29},
-    {1, 2, 0, "Image9", 27},  {1, 2, 1, "Image10", 25}, {1, 2, 2, "Image11", 5},  {1, 2, 3, "Image12", 23},
-    {1, 3, 0, "Image13", 17}, {1, 3, 1, "Image14", 9},  {1, 3, 2, "Image15", 19}, {1, 3, 3, "Image16", 7},
-    {2, 0, 0, "Image1", 2},   {2, 0, 1, "Image10", 4},  {2, 0, 2, "Image3", 16},  {2, 0, 3, "Image4", 14},
-    {2, 1, 0, "Image5", 20},  {2, 1, 1, "Image11", 6},  {2, 1, 2, "Image15", 32}, {2, 1, 3, "Image8", 12},
-    {2, 2, 0, "Image9", 26},  {2, 2, 1, "Image2", 18},  {2, 2, 2, "Image7", 24},  {2, 2, 3, "Image12", 10},
-    {2, 3, 0, "Image13", 28}, {2, 3, 1, "Image14", 30}, {2, 3, 2, "Image6", 22},  {2, 3, 3, "Image16", 8},
+    {1, 0, 0, "backPicture1", 1},   {1, 0, 1, "backPicture2", 13},  {1, 0, 2, "backPicture3", 31},  {1, 0, 3, "backPicture4", 11},
+    {1, 1, 0, "backPicture5", 15},  {1, 1, 1, "backPicture6", 3},   {1, 1, 2, "backPicture7", 21},  {1, 1, 3, "backPicture8", 29},
+    {1, 2, 0, "backPicture9", 27},  {1, 2, 1, "backPicture10", 25}, {1, 2, 2, "backPicture11", 5},  {1, 2, 3, "backPicture12", 23},
+    {1, 3, 0, "backPicture13", 17}, {1, 3, 1, "backPicture14", 9},  {1, 3, 2, "backPicture15", 19}, {1, 3, 3, "backPicture16", 7},
+    {2, 0, 0, "backPicture1", 2},   {2, 0, 1, "backPicture10", 4},  {2, 0, 2, "backPicture3", 16},  {2, 0, 3, "backPicture4", 14},
+    {2, 1, 0, "backPicture5", 20},  {2, 1, 1, "backPicture11", 6},  {2, 1, 2, "backPicture15", 32}, {2, 1, 3, "backPicture8", 12},
+    {2, 2, 0, "backPicture9", 26},  {2, 2, 1, "backPicture2", 18},  {2, 2, 2, "backPicture7", 24},  {2, 2, 3, "backPicture12", 10},
+    {2, 3, 0, "backPicture13", 28}, {2, 3, 1, "backPicture14", 30}, {2, 3, 2, "backPicture6", 22},  {2, 3, 3, "backPicture16", 8},
 };
 
 void PrintTo(const GridCase& c, std::ostream* os)
@@ -127,7 +127,7 @@ TEST_P(ChooserGrid, EachPlaceShowsAndGivesItsDesign)
 
     QStringList steps;
     if (c.page == 2)
-        steps << "Command1";
+        steps << "nextPageButton";
     steps << c.control;
     const Outcome out = play(chooser, steps);
     EXPECT_TRUE(out.scriptKept);
@@ -149,11 +149,11 @@ TEST(Chooser, ArrowsGoBackAndForthThenADesignIsTaken)
         QStringList steps;
         QStringList pages;
         for (int k = 0; k < rounds; ++k) {
-            steps << "Command1" << "Command2";
-            pages << "Form4" << "Form6";
+            steps << "nextPageButton" << "previousPageButton";
+            pages << "backChooserPage1" << "backChooserPage2";
         }
-        steps << "Image11";
-        pages << "Form4";
+        steps << "backPicture11";
+        pages << "backChooserPage1";
         const Outcome out = play(chooser, steps);
         EXPECT_TRUE(out.scriptKept);
         EXPECT_EQ(out.pages, pages);
@@ -162,8 +162,8 @@ TEST(Chooser, ArrowsGoBackAndForthThenADesignIsTaken)
         EXPECT_EQ(chooser.tag(), "0") << "the next run starts on page 1";
     }
     // Ending on page 2 after going back once.
-    const Outcome out = play(chooser, {"Command1", "Command2", "Command1", "Image15"});
-    EXPECT_EQ(out.pages, QStringList({"Form4", "Form6", "Form4", "Form6"}));
+    const Outcome out = play(chooser, {"nextPageButton", "previousPageButton", "nextPageButton", "backPicture15"});
+    EXPECT_EQ(out.pages, QStringList({"backChooserPage1", "backChooserPage2", "backChooserPage1", "backChooserPage2"}));
     ASSERT_TRUE(out.result.has_value());
     EXPECT_EQ(out.result->design, 32);
 }
@@ -171,9 +171,9 @@ TEST(Chooser, ArrowsGoBackAndForthThenADesignIsTaken)
 TEST(Chooser, EscapeIsNoWayOut)
 {
     ScriptedChooser chooser(art());
-    const Outcome out = play(chooser, {"Escape", "Image1"});
+    const Outcome out = play(chooser, {"Escape", "backPicture1"});
     EXPECT_TRUE(out.scriptKept);
-    EXPECT_EQ(out.pages, QStringList({"Form4", "Form4"}));
+    EXPECT_EQ(out.pages, QStringList({"backChooserPage1", "backChooserPage1"}));
     ASSERT_TRUE(out.result.has_value());
     EXPECT_EQ(out.result->design, 1);
 }
@@ -184,16 +184,16 @@ TEST(Chooser, PagesAreLaidOutAsTheTableIs)
     for (int n : {1, 2}) {
         ChooserPage& page = chooser.page(n);
         EXPECT_EQ(page.page(), n);
-        EXPECT_EQ(page.objectName(), n == 1 ? "Form4" : "Form6");
+        EXPECT_EQ(page.objectName(), n == 1 ? "backChooserPage1" : "backChooserPage2");
         EXPECT_EQ(page.windowTitle(), "Orvane : Choose a card deck");
         EXPECT_EQ(page.size(), QSize(288, 413));
         EXPECT_EQ(page.minimumSize(), page.maximumSize());
         EXPECT_EQ(page.palette().color(QPalette::Window), QColor(0, 128, 0));
         EXPECT_FALSE(page.windowFlags() & Qt::WindowCloseButtonHint);
 
-        auto* import = page.findChild<QPushButton*>("Command3");
-        auto* previous = page.findChild<QPushButton*>("Command2");
-        auto* next = page.findChild<QPushButton*>("Command1");
+        auto* import = page.findChild<QPushButton*>("importButton");
+        auto* previous = page.findChild<QPushButton*>("previousPageButton");
+        auto* next = page.findChild<QPushButton*>("nextPageButton");
         ASSERT_TRUE(import && previous && next);
         EXPECT_EQ(import->text(), "Import");
         EXPECT_EQ(import->geometry(), QRect(4, 386, 147, 25));
@@ -219,7 +219,7 @@ TEST(Chooser, PagesAreLaidOutAsTheTableIs)
 TEST(Chooser, CancelledImportSaysNoFileAndChangesNothing)
 {
     ScriptedChooser chooser(art());
-    for (const QStringList& steps : {QStringList{"Command3"}, QStringList{"Command1", "Command3"}}) {
+    for (const QStringList& steps : {QStringList{"importButton"}, QStringList{"nextPageButton", "importButton"}}) {
         chooser.messages.clear();
         const Outcome out = play(chooser, steps);
         EXPECT_TRUE(out.scriptKept);
@@ -242,7 +242,7 @@ TEST(Chooser, FileThatIsNoPictureIsRefusedWithAMessage)
     }
     ScriptedChooser chooser(art());
     chooser.file = file;
-    const Outcome out = play(chooser, {"Command3"});
+    const Outcome out = play(chooser, {"importButton"});
     EXPECT_FALSE(out.result.has_value());
     ASSERT_EQ(chooser.messages.size(), 1);
     EXPECT_TRUE(chooser.messages[0].startsWith(CardBackChooser::kNotAPicture)) << chooser.messages[0].toStdString();
@@ -261,7 +261,7 @@ TEST(Chooser, ImportedBitmapComesBackReadOnce)
 
     ScriptedChooser chooser(art());
     chooser.file = file;
-    const Outcome out = play(chooser, {"Command1", "Command3"});
+    const Outcome out = play(chooser, {"nextPageButton", "importButton"});
     ASSERT_TRUE(out.result.has_value());
     EXPECT_EQ(out.result->design, 0);
     EXPECT_EQ(out.result->file, file);
