@@ -88,6 +88,11 @@ int Solver::leadNode(CardMask hand0, CardMask hand1, int leader, int alpha, int 
         const int winner = secondWins(led, second, *m_tables) ? 1 - leader : leader;
         return winner == 0 ? 1 : 0;
     }
+    // The value lies in 0..left: a window outside it is settled without a search.
+    if (alpha >= left)
+        return left;
+    if (beta <= 0)
+        return 0;
     alpha = std::max(alpha, 0);
     beta = std::min(beta, left);
     Entry& e = slot(hand0, hand1, leader);
@@ -99,7 +104,7 @@ int Solver::leadNode(CardMask hand0, CardMask hand1, int leader, int alpha, int 
         upper = e.upper;
         if (lower >= beta)
             return lower;
-        if (upper <= alpha)
+        if (upper <= alpha || lower == upper)
             return upper;
         alpha = std::max(alpha, lower);
         beta = std::min(beta, upper);
