@@ -127,24 +127,30 @@ void playCard(HandState& s, const std::array<Policy*, 2>& seats, int seat)
 
 } // namespace
 
-HandRecord playHand(const std::array<Policy*, 2>& seats, const MatchRules& rules, std::array<int, 2> scores,
-                    int firstBidder, std::uint64_t dealSeed)
+Deal dealCards(std::uint64_t seed)
 {
     std::vector<int> deck;
     for (int c = kFirstCode; c <= kLastCode; ++c)
         deck.push_back(c);
-    std::mt19937_64 rng(dealSeed);
+    std::mt19937_64 rng(seed);
     std::shuffle(deck.begin(), deck.end(), rng);
+    Deal deal;
+    deal.hands[0].assign(deck.begin(), deck.begin() + kHandSize);
+    deal.hands[1].assign(deck.begin() + kHandSize, deck.begin() + 2 * kHandSize);
+    deal.kitty.assign(deck.begin() + 2 * kHandSize, deck.begin() + 2 * kHandSize + kKittySize);
+    return deal;
+}
 
-    HandState s{rules, scores, firstBidder, {}, {}, {}, -1, {}, false, {}, {}, {}, {}};
-    s.hands[0].assign(deck.begin(), deck.begin() + kHandSize);
-    s.hands[1].assign(deck.begin() + kHandSize, deck.begin() + 2 * kHandSize);
-    s.kitty.assign(deck.begin() + 2 * kHandSize, deck.begin() + 2 * kHandSize + kKittySize);
+HandRecord playHand(const std::array<Policy*, 2>& seats, const MatchRules& rules, std::array<int, 2> scores,
+                    int firstBidder, const Deal& deal)
+{
+    HandState s{rules, scores, firstBidder, deal.hands, deal.kitty, {}, -1, {}, false, {}, {}, {}, {}};
 
     bidding(s, seats);
     kittyAndDiscard(s, seats);
 
     HandRecord record;
+    record.deal = deal;
     record.firstBidder = firstBidder;
     for (int seat = 0; seat < 2; ++seat)
         record.bids[static_cast<std::size_t>(seat)] = s.bids[static_cast<std::size_t>(seat)].value_or(Bid{});
@@ -182,7 +188,7 @@ MatchRecord playMatch(const std::array<Policy*, 2>& seats, const MatchRules& rul
     std::mt19937_64 seeds(dealSeed);
     int firstBidder = 0;
     while (match.scores[0] < rules.target && match.scores[1] < rules.target) {
-        match.hands.push_back(playHand(seats, rules, match.scores, firstBidder, seeds()));
+        match.hands.push_back(playHand(seats, rules, match.scores, firstBidder, dealCards(seeds())));
         match.scores = match.hands.back().scoresAfter;
         firstBidder = 1 - firstBidder;
     }

@@ -29,7 +29,17 @@ struct TrickRecord {
     int winner = 0;
 };
 
+// The 26 cards in play: ten to each seat in the order dealt, six to the kitty.
+struct Deal {
+    std::array<std::vector<int>, 2> hands;
+    std::vector<int> kitty;
+};
+
+// A shuffled pack cut into a deal; the other twenty cards sit out.
+Deal dealCards(std::uint64_t seed);
+
 struct HandRecord {
+    Deal deal;
     int firstBidder = 0;
     std::array<Bid, 2> bids{};      // by seat; level 0 a pass, or no word at all
     int holder = 0;
@@ -48,9 +58,9 @@ struct MatchRecord {
     int winner = 0;
 };
 
-// Plays one hand: seat `firstBidder` bids first. Scores are those before the hand.
+// Plays one hand of `deal`: seat `firstBidder` bids first. Scores are those before the hand.
 HandRecord playHand(const std::array<Policy*, 2>& seats, const MatchRules& rules, std::array<int, 2> scores,
-                    int firstBidder, std::uint64_t dealSeed);
+                    int firstBidder, const Deal& deal);
 
 // Plays a match: seat 0 bids first in the first hand, then the first bidder alternates.
 MatchRecord playMatch(const std::array<Policy*, 2>& seats, const MatchRules& rules, std::uint64_t dealSeed);
