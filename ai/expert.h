@@ -8,14 +8,15 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace orvane {
 
 struct ExpertSettings {
-    int playSamples = 24;    // deals solved for each card played
-    int bidSamples = 16;     // deals solved for each suit while bidding
-    int discardSamples = 16; // deals solved for each discard tried
+    int playSamples = 32;    // deals solved for each card played
+    int bidSamples = 24;     // deals solved for each suit while bidding
+    int discardSamples = 24; // deals solved for each discard tried
 };
 
 // How a contract looks to the Expert while it bids.
@@ -28,7 +29,8 @@ struct ContractEstimate {
 
 struct BidDecision {
     Bid bid;                                // level 0: pass
-    double expectedTricks = 0;              // for its side, under the contract it expects to play
+    double expectedTricks = 0;              // for its side under the contract it bids or defends
+                                            // (0 when it passes first: no contract yet)
     std::vector<ContractEstimate> contracts; // every contract it may bid, best first
 };
 
@@ -62,8 +64,9 @@ private:
     // Tricks taken by the holder of each of the five suits in each sampled deal, the holder
     // taking the kitty and leading.
     std::array<std::vector<int>, 5> holderTricks(CardMask hand, CardMask unseen);
-    // Share of sampled deals in which the opponent, holding `contract`, falls short.
-    double defeatChance(CardMask hand, CardMask unseen, Bid contract);
+    // Defending `contract` held by the opponent: the share of sampled deals in which it
+    // falls short, and the tricks this seat takes on average.
+    std::pair<double, double> defence(CardMask hand, CardMask unseen, Bid contract);
 
     ExpertSettings m_settings;
     std::mt19937_64 m_rng;

@@ -49,16 +49,18 @@ std::array<std::vector<int>, 5> ExpertPolicy::holderTricks(CardMask hand, CardMa
     return bySuit;
 }
 
-double ExpertPolicy::defeatChance(CardMask hand, CardMask unseen, Bid contract)
+std::pair<double, double> ExpertPolicy::defence(CardMask hand, CardMask unseen, Bid contract)
 {
     int defeated = 0;
+    int tricks = 0;
     for (int s = 0; s < m_settings.bidSamples; ++s) {
         const CardMask dealt = drawCards(unseen, kTricks + kKittySize, m_rng);
         const CardMask holder = keepByRule(dealt, contract.suit, kLengthWeights[0]);
         const int mine = m_solver.solve(hand, holder, 1, 0, contract.suit);
         defeated += mine >= kTricks + 1 - contract.level ? 1 : 0;
+        tricks += mine;
     }
-    return static_cast<double>(defeated) / m_settings.bidSamples;
+    return {static_cast<double>(defeated) / m_settings.bidSamples, static_cast<double>(tricks) / m_settings.bidSamples};
 }
 
 BidDecision ExpertPolicy::chooseBid(const SeatView& view)
@@ -92,11 +94,11 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view)
     double passTricks = 0;
     if (!view.bidsFirst && view.opponentBid && view.opponentBid->level != 0) {
         const Bid theirs = *view.opponentBid;
-        const double defeat = defeatChance(hand, unseen, theirs);
+        const auto [defeat, tricks] = defence(hand, unseen, theirs);
         const int points = price(view.table, theirs.level, theirs.suit);
         passWorth = defeat * pointsWorth(view.scoreMine, points, view.target) -
                     (1 - defeat) * pointsWorth(view.scoreTheirs, points, view.target);
-        passTricks = kTricks + 1 - theirs.level - 0.5 + defeat;
+        passTricks = tricks;
     }
     if (!decision.contracts.empty() && (mustBid || decision.contracts.front().worth > passWorth)) {
         decision.bid = decision.contracts.front().bid;

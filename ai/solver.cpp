@@ -20,6 +20,19 @@ std::uint64_t mix(std::uint64_t x)
     return x;
 }
 
+// Takes a child's value into the node's best and window; true on a cut-off.
+bool improve(bool maximise, int v, int& best, int& alpha, int& beta)
+{
+    if (maximise) {
+        best = std::max(best, v);
+        alpha = std::max(alpha, v);
+    } else {
+        best = std::min(best, v);
+        beta = std::min(beta, v);
+    }
+    return alpha >= beta;
+}
+
 } // namespace
 
 Solver::Solver(int tableBits)
@@ -127,14 +140,7 @@ int Solver::leadNode(CardMask hand0, CardMask hand1, int leader, int alpha, int 
         const CardMask b = bitOf(list[i]);
         const int v = leader == 0 ? followNode(hand0 & ~b, hand1, 0, list[i], alpha, beta)
                                   : followNode(hand0, hand1 & ~b, 1, list[i], alpha, beta);
-        if (maximise) {
-            best = std::max(best, v);
-            alpha = std::max(alpha, v);
-        } else {
-            best = std::min(best, v);
-            beta = std::min(beta, v);
-        }
-        if (alpha >= beta)
+        if (improve(maximise, v, best, alpha, beta))
             break;
     }
 
@@ -178,14 +184,7 @@ int Solver::followNode(CardMask hand0, CardMask hand1, int leader, int led, int 
         const int winner = (winners & b) != 0 ? follower : leader;
         const int won = winner == 0 ? 1 : 0;
         const int v = won + leadNode(h0, h1, winner, alpha - won, beta - won);
-        if (maximise) {
-            best = std::max(best, v);
-            alpha = std::max(alpha, v);
-        } else {
-            best = std::min(best, v);
-            beta = std::min(beta, v);
-        }
-        if (alpha >= beta)
+        if (improve(maximise, v, best, alpha, beta))
             break;
     }
     return best;
