@@ -16,6 +16,9 @@ echo "== Rules, per call"
 echo
 echo "== Whole hands, slides unpaced, players scripted"
 "$build/bench/bench_hand" --benchmark_min_time=0.5 2>/dev/null | grep -E '^[a-zA-Z]'
+echo
+echo "== The Expert's thinking time per decision"
+"$build/bench/bench_expert" 2>/dev/null
 if [ -x "$build/bench/bench_net" ]; then
     echo
     echo "== A network hand over 127.0.0.1 (84 messages)"

@@ -1,0 +1,164 @@
+// The headless table: whole matches keep the rules of bidding, play and scoring, and a
+// seat that breaks a rule stops the match with an error instead of being believed.
+#include "ai/expert.h"
+#include "ai/match.h"
+#include "ai/policies.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace orvane {
+namespace {
+
+std::unique_ptr<Policy> seat(const std::string& kind, std::uint64_t seed)
+{
+    if (kind == "classic")
+        return std::make_unique<ClassicPolicy>(seed);
+    if (kind == "expert")
+        return std::make_unique<ExpertPolicy>(seed, ExpertSettings{4, 4, 4});
+    return std::make_unique<RandomPolicy>(seed);
+}
+
+void checkHand(const HandRecord& h, const MatchRules& rules, const std::array<int, 2>& before,
+               const std::array<Policy*, 2>& seats)
+{
+    // The contract is the higher bid, held by whoever made it; the second bidder never
+    // passes after a pass.
+    const Bid first = h.bids[static_cast<std::size_t>(h.firstBidder)];
+    const Bid second = h.bids[static_cast<std::size_t>(1 - h.firstBidder)];
+    ASSERT_TRUE(first.level != 0 || second.level != 0);
+    const Bid& held = h.bids[static_cast<std::size_t>(h.holder)];
+    EXPECT_EQ(optionOf(held), optionOf(h.contract));
+    if (first.level != 0 && second.level != 0) {
+        EXPECT_TRUE(bidHigher(second, first));
+    }
+    EXPECT_EQ(h.kittyTaken, seats[static_cast<std::size_t>(h.holder)]->takesKitty());
+
+    // The holder leads, each taker leads the next trick, and the counts follow the tricks.
+    ASSERT_EQ(h.tricks.size(), 10u);
+    EXPECT_EQ(h.tricks.front().leader, h.holder);
+    std::array<int, 2> taken{};
+    for (std::size_t t = 0; t < h.tricks.size(); ++t) {
+        const TrickRecord& tr = h.tricks[t];
+        if (t > 0) {
+            EXPECT_EQ(tr.leader, h.tricks[t - 1].winner);
+        }
+        const bool ledWins = trickWinner(tr.led, tr.second, h.contract.suit) == Winner::Led;
+        EXPECT_EQ(tr.winner, ledWins ? tr.leader : 1 - tr.leader);
+        ++taken[static_cast<std::size_t>(tr.winner)];
+    }
+    EXPECT_EQ(taken, h.tricksTaken);
+
+    // Exactly one side scores: the holder when it made its level, else the defender.
+    const bool made = h.tricksTaken[static_cast<std::size_t>(h.holder)] >= h.contract.level;
+    EXPECT_EQ(h.scorer, made ? h.holder : 1 - h.holder);
+    EXPECT_EQ(h.points, price(rules.table, h.contract.level, h.contract.suit));
+    EXPECT_GT(h.points, 0);
+    EXPECT_EQ(h.scoresAfter[static_cast<std::size_t>(h.scorer)], before[static_cast<std::size_t>(h.scorer)] + h.points);
+    EXPECT_EQ(h.scoresAfter[static_cast<std::size_t>(1 - h.scorer)], before[static_cast<std::size_t>(1 - h.scorer)]);
+}
+
+TEST(Match, WholeMatchesKeepTheRules)
+{
+    struct Case {
+        std::string a, b;
+        MatchRules rules;
+        int matches;
+    };
+    const Case cases[] = {
+        {"random", "random", {1, 500}, 40},  {"classic", "random", {2, 300}, 30}, {"random", "classic", {3, 1000}, 10},
+        {"expert", "classic", {1, 500}, 3},  {"random", "expert", {2, 200}, 3},
+    };
+    for (const Case& c : cases) {
+        for (int m = 0; m < c.matches; ++m) {
+            SCOPED_TRACE(c.a + " against " + c.b + ", match " + std::to_string(m));
+            const auto a = seat(c.a, 100 + static_cast<std::uint64_t>(m));
+            const auto b = seat(c.b, 200 + static_cast<std::uint64_t>(m));
+            const std::array<Policy*, 2> seats{a.get(), b.get()};
+            const MatchRecord match = playMatch(seats, c.rules, static_cast<std::uint64_t>(m));
+            ASSERT_FALSE(match.hands.empty());
+            std::array<int, 2> scores{};
+            for (std::size_t i = 0; i < match.hands.size(); ++i) {
+                const HandRecord& h = match.hands[i];
+                // The first seat bids first in the first hand, then the turn alternates.
+                EXPECT_EQ(h.firstBidder, static_cast<int>(i % 2));
+                // Nobody reached the target before the last hand.
+                EXPECT_LT(std::max(scores[0], scores[1]), c.rules.target);
+                checkHand(h, c.rules, scores, seats);
+                scores = h.scoresAfter;
+            }
+            EXPECT_EQ(scores, match.scores);
+            EXPECT_GE(match.scores[static_cast<std::size_t>(match.winner)], c.rules.target);
+            EXPECT_LT(match.scores[static_cast<std::size_t>(1 - match.winner)], c.rules.target);
+        }
+    }
+}
+
+// A random seat with one decision replaced by a broken one.
+class Cheat : public RandomPolicy {
+public:
+    std::function<Bid(const SeatView&)> bidHook;
+    std::function<std::vector<int>(const SeatView&)> discardHook;
+    std::function<int(const SeatView&)> cardHook;
+    Cheat() : RandomPolicy(5) {}
+    Bid bid(const SeatView& v) override { return bidHook ? bidHook(v) : RandomPolicy::bid(v); }
+    std::vector<int> discard(const SeatView& v) override { return discardHook ? discardHook(v) : RandomPolicy::discard(v); }
+    int card(const SeatView& v) override { return cardHook ? cardHook(v) : RandomPolicy::card(v); }
+};
+
+TEST(Match, ABrokenSeatStopsTheMatch)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Cheat&)> breakIt;
+    };
+    const Case cases[] = {
+        {"passes even after a pass", [](Cheat& c) { c.bidHook = [](const SeatView&) { return Bid{}; }; }},
+        {"bids an unknown contract", [](Cheat& c) { c.bidHook = [](const SeatView&) { return Bid{11, 0}; }; }},
+        {"bids no higher than the first bid",
+         [](Cheat& c) {
+             c.bidHook = [](const SeatView&) { return Bid{6, kSpade}; };
+         }},
+        {"discards five", [](Cheat& c) {
+             c.bidHook = [](const SeatView&) { return Bid{10, 0}; };
+             c.discardHook = [](const SeatView& v) { return std::vector<int>(v.hand.begin(), v.hand.begin() + 5); };
+         }},
+        {"discards a card twice", [](Cheat& c) {
+             c.bidHook = [](const SeatView&) { return Bid{10, 0}; };
+             c.discardHook = [](const SeatView& v) { return std::vector<int>(6, v.hand.front()); };
+         }},
+        {"plays a card it does not hold", [](Cheat& c) { c.cardHook = [](const SeatView&) { return kFirstCode - 1; }; }},
+        {"plays against the rules", [](Cheat& c) {
+             c.cardHook = [](const SeatView& v) {
+                 const std::vector<int> ok = playableCards(v);
+                 for (const int h : v.hand)
+                     if (std::find(ok.begin(), ok.end(), h) == ok.end())
+                         return h;
+                 return ok.front();
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        Cheat cheat;
+        c.breakIt(cheat);
+        RandomPolicy fair(9);
+        // Both seats in both places, over enough matches for the broken moment to come.
+        EXPECT_THROW(
+            {
+                for (int m = 0; m < 20; ++m) {
+                    playMatch({&cheat, &fair}, MatchRules{}, static_cast<std::uint64_t>(m));
+                    playMatch({&fair, &cheat}, MatchRules{}, static_cast<std::uint64_t>(m));
+                }
+            },
+            MatchError)
+            << c.what;
+    }
+}
+
+} // namespace
+} // namespace orvane

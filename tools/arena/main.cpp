@@ -1,0 +1,104 @@
+// orvane-arena: whole matches between two seats on every core; seats change places every
+// match, and each match is seeded from (seed, index) so the figures do not depend on threads.
+#include "ai/match.h"
+#include "tools/arena/options.h"
+#include "tools/arena/seats.h"
+#include "tools/arena/tally.h"
+
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace orvane;
+using namespace orvane::arena;
+
+std::uint64_t splitMix(std::uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+struct Played {
+    MatchRecord record;
+    int seatOfA = 0;
+    std::vector<double> expertTimes;
+    std::string error;
+};
+
+Played playOne(const Options& o, int index)
+{
+    Played out;
+    const std::uint64_t matchSeed = splitMix(o.seed ^ splitMix(static_cast<std::uint64_t>(index)));
+    TimedPolicy a(makeSeat(o.a, splitMix(matchSeed + 1), o.samples));
+    TimedPolicy b(makeSeat(o.b, splitMix(matchSeed + 2), o.samples));
+    out.seatOfA = index % 2;
+    std::array<Policy*, 2> seats{&a, &b};
+    if (out.seatOfA == 1)
+        std::swap(seats[0], seats[1]);
+    try {
+        out.record = playMatch(seats, MatchRules{o.table, o.target}, matchSeed);
+    } catch (const std::exception& e) {
+        out.error = "match " + std::to_string(index) + ": " + e.what();
+    }
+    for (const TimedPolicy* p : {&a, &b})
+        if (p->name() == "expert")
+            out.expertTimes.insert(out.expertTimes.end(), p->times().begin(), p->times().end());
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Parsed parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.help) {
+        std::fputs(parsed.message.c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.options) {
+        std::fprintf(stderr, "orvane-arena: %s\n%s", parsed.message.c_str(), kUsage);
+        return 2;
+    }
+    const Options o = *parsed.options;
+    const int threads = o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
+    std::vector<Played> results(static_cast<std::size_t>(o.matches));
+    std::atomic<int> next{0};
+    std::atomic<int> done{0};
+    std::mutex progress;
+    const auto work = [&] {
+        for (int i = next++; i < o.matches; i = next++) {
+            results[static_cast<std::size_t>(i)] = playOne(o, i);
+            const int d = ++done;
+            if (d % 10 == 0 || d == o.matches) {
+                const std::lock_guard lock(progress);
+                std::fprintf(stderr, "played %d of %d matches\n", d, o.matches);
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (std::thread& t : pool)
+        t.join();
+
+    Tally tally;
+    for (const Played& p : results) {
+        if (!p.error.empty()) {
+            std::fprintf(stderr, "orvane-arena: %s\n", p.error.c_str());
+            return 1;
+        }
+        tally.add(p.record, p.seatOfA);
+        tally.expertTimes.insert(tally.expertTimes.end(), p.expertTimes.begin(), p.expertTimes.end());
+    }
+    std::printf("%s\n", summary(tally, o.a, o.b).c_str());
+    return 0;
+}

@@ -1,0 +1,68 @@
+// Parsing of the arena's options: every value checked, every mistake named.
+#include "tools/arena/options.h"
+
+#include <charconv>
+
+namespace orvane::arena {
+
+const char* const kUsage =
+    "usage: orvane-arena [--a SEAT] [--b SEAT] [--matches N] [--target T] [--table 1|2|3]\n"
+    "                    [--seed S] [--threads N] [--samples N]\n"
+    "  SEAT is classic, expert or random; T is 100 to 1000 in tens.\n";
+
+namespace {
+
+bool knownSeat(const std::string& s) { return s == "classic" || s == "expert" || s == "random"; }
+
+template <typename T>
+bool number(const std::string& text, T& out, T low, T high)
+{
+    T v{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size() || v < low || v > high)
+        return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+Parsed parseOptions(const std::vector<std::string>& args)
+{
+    Options o;
+    const auto fail = [](std::string m) { return Parsed{std::nullopt, std::move(m), false}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--help" || name == "-h")
+            return Parsed{std::nullopt, kUsage, true};
+        if (i + 1 >= args.size())
+            return fail(name.rfind("--", 0) == 0 ? "option " + name + " needs a value" : "unknown argument " + name);
+        const std::string& value = args[++i];
+        bool ok = true;
+        if (name == "--a" || name == "--b") {
+            ok = knownSeat(value);
+            (name == "--a" ? o.a : o.b) = value;
+            if (!ok)
+                return fail("unknown seat '" + value + "' for " + name + ": use classic, expert or random");
+        } else if (name == "--matches") {
+            ok = number(value, o.matches, 1, 1000000);
+        } else if (name == "--target") {
+            ok = number(value, o.target, 100, 1000) && o.target % 10 == 0;
+        } else if (name == "--table") {
+            ok = number(value, o.table, 1, 3);
+        } else if (name == "--seed") {
+            ok = number<std::uint64_t>(value, o.seed, 0, UINT64_MAX);
+        } else if (name == "--threads") {
+            ok = number(value, o.threads, 1, 256);
+        } else if (name == "--samples") {
+            ok = number(value, o.samples, 1, 1000);
+        } else {
+            return fail("unknown option " + name);
+        }
+        if (!ok)
+            return fail("bad value '" + value + "' for " + name);
+    }
+    return Parsed{o, {}, false};
+}
+
+} // namespace orvane::arena

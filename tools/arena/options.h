@@ -1,0 +1,32 @@
+// The arena's command line: which seats play, how many matches, under which rules.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane::arena {
+
+struct Options {
+    std::string a = "expert";
+    std::string b = "classic";
+    int matches = 200;
+    int target = 500;
+    int table = 1;
+    std::uint64_t seed = 1;
+    int threads = 0;  // 0: one per core
+    int samples = 0;  // 0: the Expert's own default
+};
+
+struct Parsed {
+    std::optional<Options> options; // empty on an error or after --help
+    std::string message;            // the error, or the usage for --help
+    bool help = false;
+};
+
+Parsed parseOptions(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+} // namespace orvane::arena
