@@ -15,8 +15,8 @@ namespace orvane {
 
 struct ExpertSettings {
     int playSamples = 32;    // deals solved for each card played
-    int bidSamples = 24;     // deals solved for each suit while bidding
-    int discardSamples = 24; // deals solved for each discard tried
+    int bidSamples = 16;     // deals solved for each suit while bidding
+    int discardSamples = 16; // deals solved for each discard tried
 };
 
 // How a contract looks to the Expert while it bids.

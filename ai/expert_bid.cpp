@@ -19,10 +19,16 @@ constexpr int kLastLevel = 10;
 constexpr int kTricks = 10;
 constexpr int kKittySize = 6;
 
-double shareAtLeast(const std::vector<int>& tricks, int level)
+// A deal solved open-handed flatters the holder, who in play cannot see the defender's
+// cards: a deal that makes the level exactly counts only this much.
+constexpr double kExactMakeCredit = 0.5;
+
+double makeShare(const std::vector<int>& tricks, int level)
 {
-    const auto n = std::count_if(tricks.begin(), tricks.end(), [level](int t) { return t >= level; });
-    return tricks.empty() ? 0.0 : static_cast<double>(n) / static_cast<double>(tricks.size());
+    double made = 0;
+    for (const int t : tricks)
+        made += t > level ? 1.0 : t == level ? kExactMakeCredit : 0.0;
+    return tricks.empty() ? 0.0 : made / static_cast<double>(tricks.size());
 }
 
 double mean(const std::vector<int>& v)
@@ -79,7 +85,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view)
             const int points = price(view.table, level, suit);
             ContractEstimate e;
             e.bid = b;
-            e.makeChance = shareAtLeast(tricks, level);
+            e.makeChance = makeShare(tricks, level);
             e.expectedTricks = mean(tricks);
             e.worth = e.makeChance * pointsWorth(view.scoreMine, points, view.target) -
                       (1 - e.makeChance) * pointsWorth(view.scoreTheirs, points, view.target);
