@@ -7,6 +7,7 @@
 #include "app/twips.h"
 #include "ui/backs.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -111,6 +112,7 @@ void TableWindow::buildMenus()
     QAction* decks = m_gameMenu->addAction(QStringLiteral("Cards decks"));
     decks->setObjectName(QStringLiteral("cardBacksAction"));
     connect(decks, &QAction::triggered, this, [this] { runFlow([this] { chooseBacks(); }); });
+    buildOpponentMenu();
     m_gameMenu->addSeparator()->setObjectName(QStringLiteral("gameSeparator"));
     QAction* quit = m_gameMenu->addAction(QStringLiteral("Exit"));
     quit->setObjectName(QStringLiteral("exitAction"));
@@ -127,6 +129,10 @@ void TableWindow::buildMenus()
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { m_help.open(this); });
+    QAction* hint = m_helpMenu->addAction(QStringLiteral("Hint"));
+    hint->setObjectName(QStringLiteral("hintAction"));
+    hint->setShortcut(QKeySequence(Qt::Key_H));
+    connect(hint, &QAction::triggered, this, [this] { runFlow([this] { m_table.hint(); }); });
     m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
     QAction* credits = m_helpMenu->addAction(QStringLiteral("About..."));
     credits->setObjectName(QStringLiteral("aboutAction"));
@@ -135,6 +141,24 @@ void TableWindow::buildMenus()
     m_minimize = menuBar()->addAction(QStringLiteral("Minimize"));
     m_minimize->setObjectName(QStringLiteral("minimizeAction"));
     connect(m_minimize, &QAction::triggered, this, &QWidget::showMinimized);
+}
+
+// "Opponent": Classic or Expert, for the next game against the computer.
+void TableWindow::buildOpponentMenu()
+{
+    QMenu* menu = m_gameMenu->addMenu(QStringLiteral("Opponent"));
+    menu->setObjectName(QStringLiteral("opponentMenu"));
+    auto* group = new QActionGroup(menu);
+    const auto add = [&](const char* caption, const char* name, Opponent opponent) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(m_table.state().chosenOpponent == opponent);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, opponent] { m_table.state().chosenOpponent = opponent; });
+    };
+    add("Classic", "classicAction", Opponent::Classic);
+    add("Expert", "expertAction", Opponent::Expert);
 }
 
 void TableWindow::sync()

@@ -46,6 +46,7 @@ protected:
 
 private:
     void buildMenus();
+    void buildOpponentMenu();
     void chooseBacks();
     // Runs a flow of the table, catching whatever it throws before it reaches Qt.
     template <class Flow>

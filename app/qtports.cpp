@@ -15,6 +15,9 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 namespace orvane {
 
@@ -80,6 +83,34 @@ void QtScreen::waitUntil(qint64 ms)
 void QtScreen::startTimer()
 {
     m_timer.start();
+}
+
+// The computer's thinking runs on a thread of its own while the window goes on painting and
+// answering; the flow resumes when the answer is there.
+void QtScreen::think(const std::function<void()>& work)
+{
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done)
+            loop.quit();
+    });
+    poll.start(5);
+    if (!done)
+        loop.exec();
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QtDialogs::QtDialogs(QWidget* parent, Connection& connection) : m_parent(parent), m_connection(connection) {}

@@ -292,8 +292,13 @@ void TableView::sync(const TableState& state)
             w->move(at);
         w->setVisible(p.visible);
     };
-    for (std::size_t i = 0; i < m_faces.size(); ++i)
-        place(m_faces[i], state.faces[i]);
+    for (std::size_t i = 0; i < m_faces.size(); ++i) {
+        Picture p = state.faces[i];
+        // The card a hint suggests stands a little above the hand row, below a discard mark.
+        if (state.hintCard == kFirstCode + static_cast<int>(i) && p.top == kHandTop)
+            p.top = kHintTop;
+        place(m_faces[i], p);
+    }
     for (std::size_t i = 0; i < m_backs.size(); ++i)
         place(m_backs[i], state.backs[i]);
     syncBacks(state);

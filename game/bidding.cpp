@@ -16,7 +16,9 @@ const std::string kWhile = "Wait while ";
 
 void Table::biddingComputer()
 {
+    m_s.bid.hint = [this] { return bidHint(); };
     m_dialogs.bid(m_s.bid);
+    m_s.bid.hint = nullptr;
     if (m_s.bid.answer == BidAnswer::Bid) {
         readBid();
         m_s.opponentHoldsContract = false;
@@ -183,8 +185,10 @@ void Table::slideKitty(bool down)
 
 void Table::takeKitty()
 {
+    m_kitty.clear();
     for (int k = 11; k <= 16; ++k) {
         const int code = numberOf(m_s.back(k).tag);
+        m_kitty.push_back(code);
         m_s.card(code).top = kHandTop;
         m_s.card(code).visible = true;
         m_s.localHand.add(std::to_string(code));
@@ -216,6 +220,8 @@ void Table::discardClick(int code)
         return;
     }
     // The sixth mark completes the discard at once.
+    m_discards = m_s.discardMarks.values();
+    m_s.hintCard = 0;
     for (int i = 0; i < m_s.discardMarks.count(); ++i) {
         const int c = m_s.discardMarks.value(i);
         m_s.card(c).visible = false;

@@ -38,6 +38,8 @@ void Table::playClick(int code)
         }
     }
     m_s.localHand.removeAt(m_s.localHand.find(code));
+    m_played.push_back({code, true});
+    m_s.hintCard = 0;
     slideTo(m_s.card(code), kTrickLeft, kMyTrickTop);
     m_s.trick.add(std::to_string(code));
     m_s.localToPlay = false;
@@ -107,13 +109,21 @@ void Table::computerPlays()
     if (n >= 2 || m_s.opponentHand.count() == 0)
         return;
     const std::vector<int> hand = m_s.opponentHand.values();
-    const ComputerChoice choice = n == 0 ? computerLead(hand, m_s.trump) : computerFollow(hand, m_s.trick.value(0), m_s.trump);
-    if (n == 1)
-        m_s.computerGaps.clear();
-    for (int v : choice.gaps)
-        m_s.computerGaps.add(std::to_string(v));
-    const int index = choice.index >= 0 && choice.index < static_cast<int>(hand.size()) ? choice.index : 0;
+    int index = 0;
+    if (m_s.opponent == Opponent::Expert && m_expert) {
+        setMenus(false);
+        showChanges();
+        index = std::max(0, m_s.opponentHand.find(expertCard()));
+    } else {
+        const ComputerChoice choice = n == 0 ? computerLead(hand, m_s.trump) : computerFollow(hand, m_s.trick.value(0), m_s.trump);
+        if (n == 1)
+            m_s.computerGaps.clear();
+        for (int v : choice.gaps)
+            m_s.computerGaps.add(std::to_string(v));
+        index = choice.index >= 0 && choice.index < static_cast<int>(hand.size()) ? choice.index : 0;
+    }
     const int code = hand[static_cast<std::size_t>(index)];
+    m_played.push_back({code, false});
     showChanges();
     slideOpponentCard(code);
     m_s.trick.add(std::to_string(code));
@@ -138,6 +148,7 @@ void Table::awaitOpponentCard()
     showChanges();
     m_peer->setReceiveLength(3);
     const int code = receivePlayedCard();
+    m_played.push_back({code, false});
     setStatus("");
     slideOpponentCard(code);
     m_s.trick.add(std::to_string(code));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -26,6 +27,9 @@ public:
     virtual void moved(Motion motion, int step, int steps) = 0;
     // The status timer: empty the status line one second from now (a restart counts from now).
     virtual void startTimer() = 0;
+    // The computer thinks: `work` may take a while and touches nothing of the table. The
+    // window runs it off its own thread and keeps painting; tests simply call it.
+    virtual void think(const std::function<void()>& work) { work(); }
 };
 
 enum class Icon { None, Error, Question };

@@ -76,6 +76,15 @@ void Table::playAgainstComputer()
         m_peer->close();
     abandonDiscard();
     m_s.mode = GameMode::Computer;
+    // The opponent chosen in the menu plays from this match on; the player bids first.
+    m_s.opponent = m_s.chosenOpponent;
+    m_s.localBidsFirst = true;
+    // The Expert draws its seed from the table's generator; the classic game's draws stay
+    // exactly as they were.
+    m_expert.reset();
+    if (m_s.opponent == Opponent::Expert)
+        m_expert = std::make_unique<ExpertPolicy>(static_cast<std::uint64_t>(m_random.below(1 << 30)));
+    m_dealtTarget.clear();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
     startHand();
@@ -208,6 +217,8 @@ void Table::startHand()
     closeDeal();
     if (m_s.network())
         biddingNetwork();
+    else if (m_s.opponent == Opponent::Expert && m_expert)
+        biddingExpert();
     else
         biddingComputer();
 }
@@ -244,6 +255,12 @@ void Table::reset()
         p.visible = false;
     }
     m_peerHolds.fill(false);
+    m_played.clear();
+    m_kitty.clear();
+    m_discards.clear();
+    m_bids[0].reset();
+    m_bids[1].reset();
+    m_s.hintCard = 0;
     setStatus("Dealing cards...");
     setMenus(false);
     showChanges();

@@ -5,9 +5,14 @@
 
 #include "game/cardlist.h"
 #include "game/ports.h"
+#include "ai/expert.h"
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -19,6 +24,7 @@ constexpr int kCardWidth = 1065;
 constexpr int kCardHeight = 1440;
 constexpr int kHandTop = 5235;
 constexpr int kRaisedTop = 5100;
+constexpr int kHintTop = 5160;
 constexpr int kTrickLeft = 2670;
 constexpr int kMyTrickTop = 3450;
 constexpr int kYourTrickTop = 1710;
@@ -58,12 +64,24 @@ struct MatchSettings {
 // How the player answered the bid dialog.
 enum class BidAnswer { Bid, Pass };
 
+// Which computer sits across the table in a game against the computer.
+enum class Opponent { Classic, Expert };
+
+// What the hint of the bid dialog suggests, and how many tricks it expects of it.
+struct BidHint {
+    BidAnswer answer = BidAnswer::Pass;
+    int option = 1; // the suggested option when it is a bid
+    std::string text; // "Hint: 7 heart, about 7.3 tricks"
+};
+
 // The bid dialog's controls.
 struct BidDialogState {
     std::array<bool, 25> enabled{};
     bool passEnabled = true;
     int selected = 1;    // the selected option, 1..25; "10 no trumps" at first
     BidAnswer answer = BidAnswer::Pass;
+    // Asked when the player wants a hint in the dialog; empty when no hint is offered.
+    std::function<BidHint()> hint;
 };
 
 // Where a hand stands for the local player's clicks: before any discard, marking the six
@@ -113,6 +131,9 @@ struct TableState {
     bool localBidsFirst = false; // in a network match
 
     GameMode mode = GameMode::None;
+    Opponent chosenOpponent = Opponent::Classic; // the menu's choice, for the next new game
+    Opponent opponent = Opponent::Classic;       // who plays the match under way
+    int hintCard = 0; // the card a hint suggests, drawn a little raised; 0 for none
     MatchSettings settings;
     BidDialogState bid;
 
@@ -142,6 +163,9 @@ public:
     void timerFired();
     // The connection broke or the peer broke the protocol: say so, close, leave an idle table.
     void abandon(const std::string& why);
+    // What the Expert would do in the local player's place, on the status line (and the card
+    // raised a little on the player's turn). Changes nothing else.
+    void hint();
 
     // The hand flow.
     void startHand();
@@ -154,7 +178,19 @@ public:
     bool holds(int suit) const;
 
 private:
+    // One card played this hand, and whether the local player played it.
+    struct Played {
+        int card = 0;
+        bool local = false;
+    };
+
     void load();
+    void biddingExpert();
+    void expertTakesKitty();
+    int expertCard();
+    SeatView seatView(bool local) const;
+    BidHint bidHint();
+    ExpertPolicy& hinter();
     void reset();
     void deal();
     int draw();
@@ -194,6 +230,14 @@ private:
     // The target both sides agreed on at the deal: a network hand is scored against it, so
     // an edit cancelled in the options dialog cannot make the two sides part ways.
     std::string m_dealtTarget;
+    // What the seats have seen this hand, for the Expert and the hints.
+    std::vector<Played> m_played;
+    std::vector<int> m_kitty;    // the six kitty cards, once the holder took them
+    std::vector<int> m_discards; // what the holder put away
+    bool m_firstBidderLocal = true;
+    std::optional<Bid> m_bids[2]; // [0] the local player's word this hand, [1] the opponent's
+    std::unique_ptr<ExpertPolicy> m_expert;
+    std::unique_ptr<ExpertPolicy> m_hinter;
 };
 
 } // namespace orvane

@@ -7,6 +7,8 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QLabel>
+#include <QShortcut>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -79,6 +81,35 @@ BidDialog::BidDialog(QWidget* parent)
     m_bid->setGeometry(twips(3360, 2400, 825, 615));
     m_bid->setDefault(true);
     connect(m_bid, &QPushButton::clicked, this, [this] { answer(BidAnswer::Bid); });
+
+    // H asks the Expert what it would bid in the player's place; the answer shows here.
+    m_hintLabel = new QLabel(frame);
+    m_hintLabel->setObjectName(QStringLiteral("hintLabel"));
+    m_hintLabel->setGeometry(twips(3120, 1560, 1200, 780));
+    m_hintLabel->setWordWrap(true);
+    m_hintLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_hintLabel->setAccessibleDescription(QStringLiteral("Hint"));
+    m_hintLabel->hide();
+    auto* hint = new QShortcut(QKeySequence(Qt::Key_H), this);
+    connect(hint, &QShortcut::activated, this, &BidDialog::showHint);
+}
+
+void BidDialog::showHint()
+{
+    if (!m_hint)
+        return;
+    const BidHint hint = m_hint();
+    if (hint.text.empty())
+        return;
+    if (hint.answer == BidAnswer::Bid && hint.option >= 1 && hint.option <= kOptions &&
+        m_option[static_cast<std::size_t>(hint.option - 1)]->isEnabled()) {
+        m_option[static_cast<std::size_t>(hint.option - 1)]->setChecked(true);
+        m_option[static_cast<std::size_t>(hint.option - 1)]->setFocus();
+    } else if (hint.answer == BidAnswer::Pass && m_pass->isEnabled()) {
+        m_pass->setFocus();
+    }
+    m_hintLabel->setText(QString::fromStdString(hint.text));
+    m_hintLabel->show();
 }
 
 void BidDialog::load(const BidDialogState& bid)
@@ -119,11 +150,15 @@ void BidDialog::answer(BidAnswer answer)
 void BidDialog::run(BidDialogState& bid)
 {
     load(bid);
+    m_hint = bid.hint;
+    m_hintLabel->clear();
+    m_hintLabel->hide();
     m_answer.reset();
     exec();
     // Closed from outside (the program is ending): leave an answer the buttons allowed.
     bid.answer = m_answer.value_or(m_pass->isEnabled() ? BidAnswer::Pass : BidAnswer::Bid);
     bid.selected = selected();
+    m_hint = nullptr;
 }
 
 } // namespace orvane

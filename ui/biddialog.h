@@ -5,14 +5,17 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
 namespace orvane {
 
 struct BidDialogState;
+struct BidHint;
 enum class BidAnswer;
 
 class BidDialog : public QDialog {
@@ -35,12 +38,15 @@ public:
 private:
     void load(const BidDialogState& bid);
     void answer(BidAnswer answer);
+    void showHint();
     int selected() const;
 
     std::array<QRadioButton*, kOptions> m_option{};
     QPushButton* m_pass;
     QPushButton* m_bid;
     std::optional<BidAnswer> m_answer;
+    QLabel* m_hintLabel;
+    std::function<BidHint()> m_hint;
 };
 
 } // namespace orvane

@@ -1,0 +1,159 @@
+// A game against the Expert: the bidding in turn with the dialog narrowed as in a network
+// match, the Expert's kitty and discard, cards that always keep the rules check, and hints
+// that change nothing but the status line and a raised card.
+#include "game/scripted.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+using testing::ScriptedDialogs;
+using testing::ScriptedScreen;
+
+struct ExpertGame : ::testing::Test {
+    ScriptedScreen screen;
+    ScriptedDialogs dialogs;
+    SeededRandom random{11};
+    Table table{screen, dialogs, random};
+    TableState& s = table.state();
+
+    ExpertGame()
+    {
+        s.chosenOpponent = Opponent::Expert;
+        dialogs.onOptions = [](MatchSettings& m) {
+            m.target = "400";
+            return true;
+        };
+    }
+};
+
+// What the dialog offered in each hand, and a bid the player makes: 6 spade when it must or
+// may bid higher, a pass as first bidder in even hands.
+struct Offered {
+    bool passEnabled;
+    int openOptions;
+};
+
+TEST_F(ExpertGame, FirstBidderAlternatesAndTheDialogIsNarrowedAsForASecondBidder)
+{
+    std::vector<Offered> offered;
+    std::vector<bool> localFirst;
+    dialogs.onBid = [&](BidDialogState& b) {
+        const int open = static_cast<int>(std::count(b.enabled.begin(), b.enabled.end(), true));
+        offered.push_back({b.passEnabled, open});
+        localFirst.push_back(open == kBidOptions && b.passEnabled);
+        if (b.passEnabled && offered.size() % 2 == 0)
+            b.answer = BidAnswer::Pass;
+        else
+            testing::takeLowestOpenBid(b);
+    };
+    // The Expert's cards must keep the rules check, whether the check is on or not.
+    int expertCards = 0;
+    screen.onChanged = [&] {
+        if (s.trick.count() != 2 || s.opponentToPlay || !s.localToPlay)
+            return;
+        // The Expert has just followed: its hand before the card is what is left plus the card.
+        const int card = s.trick.value(1);
+        std::vector<int> before = s.opponentHand.values();
+        before.push_back(card);
+        ++expertCards;
+        EXPECT_TRUE(mayPlay(card, legalSet(before, s.trick.value(0), s.trump, true)));
+    };
+    table.playAgainstComputer();
+    int moves = 0;
+    while (testing::playOneStep(table))
+        ASSERT_LT(++moves, 5000);
+
+    ASSERT_GE(offered.size(), 2u);
+    // The player bids first in the first hand, second in the next.
+    EXPECT_TRUE(offered[0].passEnabled);
+    EXPECT_EQ(offered[0].openOptions, kBidOptions);
+    for (std::size_t hand = 1; hand < offered.size(); hand += 2) {
+        // After the Expert's pass the player must bid; after its bid only higher bids stay.
+        const bool expertPassed = !offered[hand].passEnabled;
+        EXPECT_TRUE(expertPassed ? offered[hand].openOptions == kBidOptions : offered[hand].openOptions < kBidOptions)
+            << "hand " << hand + 1;
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(numberOf(s.localScore.caption) >= 400 || numberOf(s.opponentScore.caption) >= 400);
+    EXPECT_GT(expertCards, 0);
+}
+
+TEST_F(ExpertGame, ExpertHoldingTheContractKeepsTenCardsAndLeads)
+{
+    // The player passes first: the Expert must bid, takes the kitty and discards six.
+    dialogs.onBid = [](BidDialogState& b) {
+        if (b.passEnabled)
+            b.answer = BidAnswer::Pass;
+        else
+            testing::takeLowestOpenBid(b);
+    };
+    table.playAgainstComputer();
+    EXPECT_TRUE(s.opponentHoldsContract);
+    EXPECT_GE(s.contractLevel, 6);
+    EXPECT_EQ(s.tricksNeeded, 11 - s.contractLevel);
+    EXPECT_NE(s.opponentName.caption.find("Computer - "), std::string::npos);
+    for (int k = 11; k <= 16; ++k)
+        EXPECT_LT(s.back(k).top, kOffTop + kKittyStep);
+    // It led the first trick: nine cards left and one on the table.
+    EXPECT_EQ(s.opponentHand.count(), 9);
+    EXPECT_EQ(s.trick.count(), 1);
+    EXPECT_TRUE(s.localToPlay);
+}
+
+TEST_F(ExpertGame, HintsNameACardOrSixDiscardsAndChangeNothingElse)
+{
+    std::string bidHint;
+    dialogs.onBid = [&](BidDialogState& b) {
+        ASSERT_TRUE(b.hint);
+        bidHint = b.hint().text;
+        b.answer = BidAnswer::Bid;
+        b.selected = testing::option(10, kNoTrumps); // nothing is higher: the player holds it
+    };
+    table.playAgainstComputer();
+    EXPECT_EQ(bidHint.rfind("Hint: ", 0), 0u) << bidHint;
+
+    ASSERT_EQ(s.phase, HandPhase::Discarding);
+    const std::vector<int> hand = s.localHand.values();
+    table.hint();
+    EXPECT_EQ(s.status.caption.rfind("Hint: discard ", 0), 0u) << s.status.caption;
+    EXPECT_NE(s.status.caption.find(" and "), std::string::npos);
+    EXPECT_EQ(s.localHand.values(), hand);
+    EXPECT_EQ(s.cardsToDiscard, 6);
+
+    while (s.phase == HandPhase::Discarding)
+        testing::playOneStep(table);
+    ASSERT_TRUE(s.localToPlay);
+    const std::vector<int> before = s.localHand.values();
+    const int tops = s.card(before[0]).top;
+    table.hint();
+    EXPECT_EQ(s.status.caption.rfind("Hint: ", 0), 0u);
+    EXPECT_NE(s.status.caption.find("about "), std::string::npos);
+    EXPECT_NE(s.localHand.find(s.hintCard), -1);
+    EXPECT_EQ(s.localHand.values(), before);
+    EXPECT_EQ(s.card(before[0]).top, tops); // the model's places stay: the window raises it
+    // The hinted card can be played at once, and the hint goes with it.
+    table.cardClick(s.hintCard);
+    EXPECT_EQ(s.hintCard, 0);
+    EXPECT_EQ(s.localHand.count(), 9);
+}
+
+TEST(ClassicGame, HintsWorkAgainstTheClassicComputerToo)
+{
+    ScriptedScreen screen;
+    ScriptedDialogs dialogs;
+    SeededRandom random{5};
+    Table table{screen, dialogs, random};
+    dialogs.onBid = [](BidDialogState& b) { b.answer = BidAnswer::Pass; };
+    table.playAgainstComputer();
+    ASSERT_TRUE(table.state().localToPlay);
+    table.hint();
+    EXPECT_EQ(table.state().status.caption.rfind("Hint: ", 0), 0u);
+    EXPECT_NE(table.state().hintCard, 0);
+}
+
+} // namespace
+} // namespace orvane
