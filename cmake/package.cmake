@@ -5,10 +5,11 @@ set(CPACK_PACKAGE_VENDOR "Orvane developers")
 set(CPACK_PACKAGE_CONTACT "Orvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trick-taking card game for two, with bidding and trumps")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Orvane is a card game for two players with a 46-card pack: bid 6 to 10 of the ten tricks\n"
-    "in a trump suit or in no trumps, take the kitty, and play against the computer or\n"
-    "against a friend over the network. Bowers and jokers are the top trumps; three scoring\n"
-    "tables and a match target to choose.")
+    "Orvane is a card game for two players with a 46-card pack: bid 6 to 10\n"
+    "of the ten tricks in a trump suit or in no trumps, take the kitty, and\n"
+    "play against the computer or against a friend over the network. Bowers\n"
+    "and jokers are the top trumps; three scoring tables and a match target\n"
+    "to choose.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
