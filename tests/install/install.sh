@@ -9,7 +9,15 @@ version=${2:?usage: install.sh BUILD-DIR VERSION}
 id=io.github.orvane.Orvane
 
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+# An install rewrites the build's install_manifest.txt, the list a user removes an install by:
+# put back the one that was there.
+manifest=$build/install_manifest.txt
+[[ -f $manifest ]] && cp -p "$manifest" "$prefix.manifest"
+restore() {
+    if [[ -f $prefix.manifest ]]; then mv -f "$prefix.manifest" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$prefix"
+}
+trap restore EXIT
 fail() { echo "install: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null

@@ -11,7 +11,15 @@ for tool in dpkg-deb dpkg-shlibdeps; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# cpack's install rewrites the build's install_manifest.txt, the list a user removes an install
+# by: put back the one that was there.
+manifest=$build/install_manifest.txt
+[[ -f $manifest ]] && cp -p "$manifest" "$work/manifest"
+restore() {
+    if [[ -f $work/manifest ]]; then mv -f "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$work"
+}
+trap restore EXIT
 fail() { echo "package: $*" >&2; exit 1; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
