@@ -1,13 +1,28 @@
-// Start-up: the About box first, then the table window.
+// Start-up: the command line, then the About box, then the table window.
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // Read before the QApplication exists: --version and --help must work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const orvane::ParseResult commandLine =
+        orvane::parseCommandLine(arguments, qEnvironmentVariable("ORVANE_SETTINGS"));
+    if (commandLine.action != orvane::CommandLineAction::Play) {
+        const bool failed = commandLine.action == orvane::CommandLineAction::Fail;
+        std::fputs(commandLine.text.toLocal8Bit().constData(), failed ? stderr : stdout);
+        return commandLine.exitCode();
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication::setApplicationVersion(QStringLiteral("1.10"));
+    QApplication::setApplicationVersion(QString::fromLatin1(orvane::kProgramVersion));
     orvane::TableWindow table;
     table.start();
     return QApplication::exec();

@@ -55,3 +55,50 @@ echo "start-up to the table window (OK pressed at once): $((table - start)) ms"
 xdotool key F2; sleep 0.5; xdotool key Return; sleep 1; xdotool key Return; sleep 2
 echo "peak memory after a dealt hand and a bid: $(awk '/VmHWM/ {print $2, $3}' /proc/$pid/status)"
 kill $pid
+wait $pid 2>/dev/null || true
+
+# Start-up against a bare Qt program, several runs each, the median of each: the ratio says how
+# much the game itself adds to what Qt costs anyway.
+runs=${ORVANE_STARTUP_RUNS:-7}
+startup_log=$(mktemp)
+startup_ms() { # window-name regex, then the program and its arguments
+    local name=$1 started ended shown
+    shift
+    started=$(now_ms)
+    "$@" >/dev/null 2>"$startup_log" &
+    local p=$!
+    shown=1
+    for _ in $(seq 1 2000); do
+        xdotool search --all --onlyvisible --pid "$p" --name "$name" >/dev/null 2>&1 && { shown=0; break; }
+        kill -0 "$p" 2>/dev/null || break
+        sleep 0.005
+    done
+    ended=$(now_ms)
+    kill "$p" 2>/dev/null || true
+    local status=0
+    wait "$p" 2>/dev/null || status=$?
+    # 143: ended by our kill. Anything else is worth seeing, though it is no figure.
+    if ((status != 0 && status != 143)); then
+        echo "$1 ended with status $status: $(tail -n 2 "$startup_log")" >&2
+    fi
+    if ((shown == 0)); then echo $((ended - started)); fi
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+if [ -x "$build/bench/bench_bare_label" ]; then
+    # Taken in turns, so that a busy moment of the machine weighs on both alike.
+    bare_runs=() about_runs=()
+    for _ in $(seq "$runs"); do
+        bare_runs+=("$(startup_ms '^Bare label$' "$build/bench/bench_bare_label")")
+        about_runs+=("$(startup_ms '^About Orvane$|^Orvane$' "$build/app/orvane")")
+    done
+    bare=$(printf '%s\n' "${bare_runs[@]}" | grep . | median)
+    about=$(printf '%s\n' "${about_runs[@]}" | grep . | median)
+    echo "start-up to the first window, bare label, median of $runs: ${bare:-?} ms"
+    echo "start-up to the About box, median of $runs: ${about:-?} ms"
+    if [ -n "$bare" ] && [ -n "$about" ]; then
+        awk -v a="$about" -v b="$bare" 'BEGIN { printf "start-up ratio, About box / bare label: %.2f\n", a / b }'
+    fi
+else
+    echo "start-up ratio: $build/bench/bench_bare_label is not built"
+fi
+rm -f "$startup_log"

@@ -1,0 +1,111 @@
+// The command line's options, their help text and their checks.
+#include "app/commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <array>
+
+namespace orvane {
+namespace {
+
+// QApplication takes these itself (-platform offscreen, -style fusion ...), so they pass here
+// unchecked; hidden from the help, which names them in one line.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr std::array kQtOptions{
+    QtOption{"platform", true},   QtOption{"platformpluginpath", true}, QtOption{"platformtheme", true},
+    QtOption{"plugin", true},     QtOption{"qwindowgeometry", true},    QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true}, QtOption{"session", true},          QtOption{"display", true},
+    QtOption{"geometry", true},   QtOption{"style", true},              QtOption{"stylesheet", true},
+    QtOption{"reverse", false},   QtOption{"widgetcount", false},       QtOption{"nograb", false},
+    QtOption{"dograb", false},    QtOption{"sync", false},
+};
+
+// The options of the game. A new one is a QCommandLineOption here, added in addOptions and
+// read (and checked) in readOptions.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and stop.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version and stop.")};
+    QCommandLineOption settings{QStringLiteral("settings"),
+                                QStringLiteral("Keep the settings in FILE instead of the usual place."),
+                                QStringLiteral("FILE")};
+};
+
+void addOptions(QCommandLineParser& parser, const Options& options)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Orvane, a trick-taking card game for two, against the computer or over the network.\n"
+        "Qt's own options (-platform, -style ...) are accepted too."));
+    parser.addOptions({options.help, options.version, options.settings});
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
+                                  qt.takesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// Fills `line` from a parsed command line; returns the complaint, empty when all is well.
+QString readOptions(const QCommandLineParser& parser, const Options& options, CommandLine& line)
+{
+    if (parser.isSet(options.settings)) {
+        line.settingsFile = parser.value(options.settings);
+        if (line.settingsFile.isEmpty())
+            return QStringLiteral("The option '--settings' needs a file name.");
+    }
+    return {};
+}
+
+QString failure(const QString& reason)
+{
+    return QStringLiteral("orvane: %1 See orvane --help.\n").arg(reason);
+}
+
+} // namespace
+
+ParseResult parseCommandLine(const QStringList& arguments, const QString& settingsFromEnvironment)
+{
+    QCommandLineParser parser;
+    // Single-dash words are Qt's style (-platform, -style); "-h" and "-v" still work.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const Options options;
+    addOptions(parser, options);
+
+    ParseResult result;
+    result.options.settingsFile = settingsFromEnvironment;
+    if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("orvane")} : arguments)) {
+        result.action = CommandLineAction::Fail;
+        result.text = failure(parser.errorText());
+        return result;
+    }
+    if (parser.isSet(options.help)) {
+        // The usage line names the program as installed, not the path it was started by.
+        QString help = parser.helpText();
+        help.replace(0, help.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: orvane [options]"));
+        result.action = CommandLineAction::ShowHelp;
+        result.text = help;
+        return result;
+    }
+    if (parser.isSet(options.version)) {
+        result.action = CommandLineAction::ShowVersion;
+        result.text = QStringLiteral("Orvane %1\n").arg(QLatin1String(kProgramVersion));
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.action = CommandLineAction::Fail;
+        result.text = failure(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        return result;
+    }
+    if (const QString complaint = readOptions(parser, options, result.options); !complaint.isEmpty()) {
+        result.action = CommandLineAction::Fail;
+        result.text = failure(complaint);
+    }
+    return result;
+}
+
+} // namespace orvane
