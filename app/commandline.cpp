@@ -34,6 +34,16 @@ struct Options {
     QCommandLineOption settings{QStringLiteral("settings"),
                                 QStringLiteral("Keep the settings in FILE instead of the usual place."),
                                 QStringLiteral("FILE")};
+    QCommandLineOption bot{QStringLiteral("bot"),
+                           QStringLiteral("Play one network match with no window, as the KIND opponent (expert), "
+                                          "with --host or --connect."),
+                           QStringLiteral("KIND")};
+    QCommandLineOption host{QStringLiteral("host"), QStringLiteral("With --bot: host the match and wait for the other player.")};
+    QCommandLineOption connect{QStringLiteral("connect"), QStringLiteral("With --bot: connect to the player hosting at ADDRESS."),
+                               QStringLiteral("ADDRESS")};
+    QCommandLineOption name{QStringLiteral("name"), QStringLiteral("With --bot: the bot's name at the table (Expert)."),
+                            QStringLiteral("NAME")};
+    QCommandLineOption port{QStringLiteral("port"), QStringLiteral("With --bot: the TCP port (7335)."), QStringLiteral("PORT")};
 };
 
 void addOptions(QCommandLineParser& parser, const Options& options)
@@ -41,7 +51,8 @@ void addOptions(QCommandLineParser& parser, const Options& options)
     parser.setApplicationDescription(QStringLiteral(
         "Orvane, a trick-taking card game for two, against the computer or over the network.\n"
         "Qt's own options (-platform, -style ...) are accepted too."));
-    parser.addOptions({options.help, options.version, options.settings});
+    parser.addOptions({options.help, options.version, options.settings, options.bot, options.host, options.connect,
+                       options.name, options.port});
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
                                   qt.takesValue ? QStringLiteral("value") : QString());
@@ -57,6 +68,29 @@ QString readOptions(const QCommandLineParser& parser, const Options& options, Co
         line.settingsFile = parser.value(options.settings);
         if (line.settingsFile.isEmpty())
             return QStringLiteral("The option '--settings' needs a file name.");
+    }
+    const bool botOnly = parser.isSet(options.host) || parser.isSet(options.connect) || parser.isSet(options.name) ||
+                         parser.isSet(options.port);
+    if (!parser.isSet(options.bot))
+        return botOnly ? QStringLiteral("--host, --connect, --name and --port go with --bot.") : QString();
+    line.bot = parser.value(options.bot);
+    if (line.bot != QLatin1String("expert"))
+        return QStringLiteral("Unknown bot '%1': the bot is 'expert'.").arg(line.bot);
+    line.host = parser.isSet(options.host);
+    line.connectTo = parser.value(options.connect).trimmed();
+    if (line.host == parser.isSet(options.connect))
+        return QStringLiteral("A bot needs either --host or --connect ADDRESS.");
+    if (parser.isSet(options.connect) && line.connectTo.isEmpty())
+        return QStringLiteral("The option '--connect' needs an address.");
+    line.name = parser.isSet(options.name) ? parser.value(options.name) : QStringLiteral("Expert");
+    if (line.name.trimmed().isEmpty())
+        return QStringLiteral("The option '--name' needs a name.");
+    if (parser.isSet(options.port)) {
+        bool ok = false;
+        const uint port = parser.value(options.port).toUInt(&ok);
+        if (!ok || port == 0 || port > 65535)
+            return QStringLiteral("The port must be a number from 1 to 65535.");
+        line.port = static_cast<quint16>(port);
     }
     return {};
 }

@@ -12,6 +12,12 @@ inline constexpr char kProgramVersion[] = "1.10";
 // What the program was asked to do when it goes on to play.
 struct CommandLine {
     QString settingsFile; // empty: the usual place
+    // A bot seat: no window, one network match played by the named opponent ("expert").
+    QString bot;          // empty: the game with its window
+    bool host = false;    // the bot hosts ...
+    QString connectTo;    // ... or connects to this address
+    QString name;         // the bot's name at the table
+    quint16 port = 7335;
 };
 
 enum class CommandLineAction { Play, ShowVersion, ShowHelp, Fail };

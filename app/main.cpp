@@ -1,4 +1,5 @@
 // Start-up: the command line, then the About box, then the table window.
+#include "app/botseat.h"
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 
@@ -18,6 +19,12 @@ int main(int argc, char* argv[])
         const bool failed = commandLine.action == orvane::CommandLineAction::Fail;
         std::fputs(commandLine.text.toLocal8Bit().constData(), failed ? stderr : stdout);
         return commandLine.exitCode();
+    }
+
+    if (!commandLine.options.bot.isEmpty()) {
+        // A bot seat needs no display: the network runs on the core event loop.
+        QCoreApplication app(argc, argv);
+        return orvane::runBotSeat(commandLine.options);
     }
 
     QApplication app(argc, argv);

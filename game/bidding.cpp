@@ -73,6 +73,7 @@ void Table::biddingNetwork()
 {
     int oppLevel = 0;
     int oppSuit = 0;
+    m_firstBidderLocal = m_s.localBidsFirst;
     if (m_s.localBidsFirst) {
         m_dialogs.bid(m_s.bid);
         readBid();
@@ -105,6 +106,7 @@ void Table::biddingNetwork()
         oppLevel = receiveLevel();
         m_peer->send("oki");
         oppSuit = receiveNumber(0, 4, "a suit");
+        m_bids[1] = Bid{oppLevel, oppSuit};
         setStatus("");
         setMenus(true);
         if (oppLevel == 0) {

@@ -166,6 +166,9 @@ public:
     // What the Expert would do in the local player's place, on the status line (and the card
     // raised a little on the player's turn). Changes nothing else.
     void hint();
+    // What one seat has seen of this hand, as the Expert decides from it: the local player's
+    // (`local`) or the opponent's.
+    SeatView seatView(bool local) const;
 
     // The hand flow.
     void startHand();
@@ -188,7 +191,6 @@ private:
     void biddingExpert();
     void expertTakesKitty();
     int expertCard();
-    SeatView seatView(bool local) const;
     BidHint bidHint();
     ExpertPolicy& hinter();
     void reset();

@@ -57,9 +57,50 @@ TEST(CommandLine, ArgumentsGiveTheActionTheSettingsAndTheText)
 TEST(CommandLine, HelpNamesEveryOptionButNotQtsOwn)
 {
     const QString help = parseCommandLine({QStringLiteral("orvane"), QStringLiteral("--help")}).text;
-    for (const char* option : {"--help", "--version", "--settings <FILE>", "Keep the settings in FILE"})
+    for (const char* option : {"--help", "--version", "--settings <FILE>", "Keep the settings in FILE", "--bot <KIND>",
+                               "--host", "--connect <ADDRESS>", "--name <NAME>", "--port <PORT>"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option << "\n" << help.toStdString();
     EXPECT_FALSE(help.contains(QLatin1String("--platform"))) << help.toStdString();
+}
+
+// The bot seat's options: what a good line yields, and what each bad one says.
+TEST(CommandLine, BotSeat)
+{
+    const QString o = QStringLiteral("orvane");
+    const auto parse = [&](QStringList args) {
+        args.prepend(o);
+        return parseCommandLine(args);
+    };
+    const ParseResult host = parse({"--bot", "expert", "--host"});
+    ASSERT_EQ(host.action, CommandLineAction::Play);
+    EXPECT_EQ(host.options.bot, "expert");
+    EXPECT_TRUE(host.options.host);
+    EXPECT_EQ(host.options.name, "Expert");
+    EXPECT_EQ(host.options.port, 7335);
+    const ParseResult remote = parse({"--bot", "expert", "--connect", " 127.0.0.1 ", "--name", "Ann", "--port", "9000"});
+    ASSERT_EQ(remote.action, CommandLineAction::Play);
+    EXPECT_FALSE(remote.options.host);
+    EXPECT_EQ(remote.options.connectTo, "127.0.0.1");
+    EXPECT_EQ(remote.options.name, "Ann");
+    EXPECT_EQ(remote.options.port, 9000);
+
+    const struct {
+        QStringList args;
+        const char* says;
+    } bad[] = {
+        {{"--bot", "expert"}, "either --host or --connect"},
+        {{"--bot", "expert", "--host", "--connect", "1.2.3.4"}, "either --host or --connect"},
+        {{"--bot", "genius", "--host"}, "Unknown bot 'genius'"},
+        {{"--host"}, "go with --bot"},
+        {{"--bot", "expert", "--host", "--port", "70000"}, "from 1 to 65535"},
+        {{"--bot", "expert", "--host", "--name", " "}, "needs a name"},
+    };
+    for (const auto& b : bad) {
+        const ParseResult r = parse(b.args);
+        EXPECT_EQ(r.action, CommandLineAction::Fail) << b.args.join(' ').toStdString();
+        EXPECT_EQ(r.exitCode(), 2);
+        EXPECT_TRUE(r.text.contains(QLatin1String(b.says))) << r.text.toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+// The headless Expert seat: its bids through the bid dialog's state, its discard and cards
+// through the same clicks a player makes, and a line of log for each hand.
+#include "game/botplayer.h"
+
+#include "rules/cards.h"
+#include "rules/rules.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+BotPorts::BotPorts(GameMode mode, std::string name, Log log)
+    : m_mode(mode), m_name(std::move(name)), m_log(std::move(log))
+{
+}
+
+void BotPorts::attach(Table& table, ExpertPolicy& expert)
+{
+    m_table = &table;
+    m_expert = &expert;
+}
+
+// A hand's result stands on the status line for a moment: that is the hand's log line.
+void BotPorts::changed()
+{
+    if (!m_table)
+        return;
+    const TableState& s = m_table->state();
+    const std::string& status = s.status.caption;
+    if (status == m_lastStatus)
+        return;
+    m_lastStatus = status;
+    if (status.find(" points.") == std::string::npos)
+        return;
+    ++m_hands;
+    const std::string holder = s.opponentHoldsContract ? s.settings.opponentName : s.settings.localName;
+    const int level = s.opponentHoldsContract ? s.contractLevel : s.tricksNeeded;
+    m_log("hand " + std::to_string(m_hands) + ": " + holder + " held " + std::to_string(level) + " " +
+          std::string(suitWord(s.trump)) + "; tricks " + std::to_string(numberOf(s.localTricks.caption)) + "-" +
+          std::to_string(numberOf(s.opponentTricks.caption)) + "; " + status + " Scores " +
+          std::to_string(numberOf(s.localScore.caption)) + "-" + std::to_string(numberOf(s.opponentScore.caption)));
+}
+
+void BotPorts::bid(BidDialogState& state)
+{
+    const auto open = [&state](Bid b) {
+        const int n = optionOf(b);
+        return n >= 1 && state.enabled[static_cast<std::size_t>(n - 1)];
+    };
+    Bid bid;
+    if (m_table && m_expert)
+        bid = m_expert->chooseBid(m_table->seatView(true)).bid;
+    if (bid.level != 0 && open(bid)) {
+        state.answer = BidAnswer::Bid;
+        state.selected = optionOf(bid);
+        return;
+    }
+    if (state.passEnabled) {
+        state.answer = BidAnswer::Pass;
+        return;
+    }
+    // It must bid and its choice is not open: the lowest bid still open.
+    state.answer = BidAnswer::Bid;
+    for (int n = kBidOptions; n >= 1; --n)
+        if (state.enabled[static_cast<std::size_t>(n - 1)]) {
+            state.selected = n;
+            return;
+        }
+}
+
+GameMode BotPorts::network(MatchSettings& settings)
+{
+    settings.localName = m_name;
+    if (settings.scoreTable.empty())
+        settings.scoreTable = "1";
+    return m_mode;
+}
+
+bool BotPorts::message(const std::string& text, const std::string& title, Icon, Buttons buttons)
+{
+    m_log(title + ": " + text);
+    return buttons == Buttons::Ok;
+}
+
+void playBotMatch(Table& table, ExpertPolicy& expert)
+{
+    const TableState& s = table.state();
+    for (;;) {
+        if (s.phase == HandPhase::Discarding && s.cardsToDiscard == 6) {
+            const std::vector<int> discards = expert.chooseDiscard(table.seatView(true)).discards;
+            for (int c : discards)
+                if (s.phase == HandPhase::Discarding && s.localHand.find(c) >= 0)
+                    table.cardClick(c);
+            // Whatever the Expert said, the discard must end: the first cards still unmarked.
+            for (int i = 0; s.phase == HandPhase::Discarding && i < s.localHand.count(); ++i)
+                if (s.card(s.localHand.value(i)).top == kHandTop)
+                    table.cardClick(s.localHand.value(i));
+            continue;
+        }
+        if (s.phase == HandPhase::Playing && s.localToPlay && s.localHand.count() > 0 && s.localScore.visible) {
+            const SeatView view = table.seatView(true);
+            int card = expert.chooseCard(view).card;
+            const std::vector<int> legal = playableCards(view);
+            if (std::find(legal.begin(), legal.end(), card) == legal.end())
+                card = legal.front();
+            table.cardClick(card);
+            continue;
+        }
+        return;
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,48 @@
+// A seat played by the Expert with no window: it answers the table's dialogs itself and
+// plays its cards and discards, so a network match runs headless from start to end.
+#pragma once
+
+#include "ai/expert.h"
+#include "game/table.h"
+
+#include <functional>
+#include <string>
+
+namespace orvane {
+
+// The screen and the dialogs of a table no one looks at. The network dialog answers with
+// the seat already connected; every message box is written to the log and answered No.
+class BotPorts : public Screen, public Dialogs {
+public:
+    using Log = std::function<void(const std::string&)>;
+    BotPorts(GameMode mode, std::string name, Log log);
+
+    void attach(Table& table, ExpertPolicy& expert);
+
+    void changed() override;
+    void moved(Motion, int, int) override {}
+    void startTimer() override {}
+
+    bool options(MatchSettings&) override { return false; }
+    void bid(BidDialogState& bid) override;
+    GameMode network(MatchSettings& settings) override;
+    bool message(const std::string& text, const std::string& title, Icon icon, Buttons buttons) override;
+    std::optional<std::string> password(const std::string&, const std::string&) override { return std::nullopt; }
+
+    int handsScored() const { return m_hands; }
+
+private:
+    GameMode m_mode;
+    std::string m_name;
+    Log m_log;
+    Table* m_table = nullptr;
+    ExpertPolicy* m_expert = nullptr;
+    std::string m_lastStatus;
+    int m_hands = 0;
+};
+
+// Plays the local seat of `table` until the table waits for nothing more (the match is
+// over). A broken connection or protocol comes out as PeerError.
+void playBotMatch(Table& table, ExpertPolicy& expert);
+
+} // namespace orvane
