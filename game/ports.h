@@ -26,6 +26,9 @@ public:
     virtual void moved(Motion motion, int step, int steps) = 0;
     // The status timer: empty the status line one second from now (a restart counts from now).
     virtual void startTimer() = 0;
+    // Hold the table as it stands for `ms` milliseconds so the player can read it; tests
+    // don't wait.
+    virtual void pause(int ms) { (void)ms; }
 };
 
 enum class Icon { None, Error, Question };
