@@ -34,6 +34,7 @@ public:
     void changed() override;
     void moved(Motion motion, int step, int steps) override;
     void startTimer() override;
+    void pause(int ms) override;
 
     // The status timer: connect its timeout to the table's timerFired().
     QTimer& timer() { return m_timer; }
