@@ -51,7 +51,7 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* table)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_empty);
     layout->addWidget(m_rows);
-    resize(560, 360);
+    resize(500, 320);
 }
 
 void ScoreSheetWindow::sync(const ScoreSheet& sheet)
@@ -88,15 +88,18 @@ void ScoreSheetWindow::open(const ScoreSheet& sheet)
     raise();
 }
 
-// To the right of the table when the screen has room there, else to its left.
+// To the right of the table when the screen has room there, else to its left; on a screen
+// too small for either it keeps to the right edge, so the scores and names stay in view.
 void ScoreSheetWindow::placeBesideTable()
 {
     const QRect table = m_table->frameGeometry();
     QPoint at(table.right() + 8, table.top());
     if (const QScreen* screen = m_table->screen() ? m_table->screen() : QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
-        if (at.x() + width() > room.right())
-            at.setX(std::max(room.left(), table.left() - width() - 8));
+        if (at.x() + width() > room.right()) {
+            const int left = table.left() - width() - 8;
+            at.setX(left >= room.left() ? left : std::max(room.left(), room.right() - width()));
+        }
     }
     move(at);
 }
