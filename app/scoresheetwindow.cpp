@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -51,15 +52,16 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* table)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_empty);
     layout->addWidget(m_rows);
-    resize(500, 320);
+    resize(420, 320);
 }
 
 void ScoreSheetWindow::sync(const ScoreSheet& sheet)
 {
     const QString local = sheet.localName.empty() ? QStringLiteral("You") : text(sheet.localName);
     const QString opponent = sheet.opponentName.empty() ? QStringLiteral("Opponent") : text(sheet.opponentName);
-    m_rows->setHorizontalHeaderLabels({QStringLiteral("Hand"), QStringLiteral("Contract"), local + QStringLiteral(" tricks"),
-        opponent + QStringLiteral(" tricks"), QStringLiteral("Scored"), local, opponent});
+    m_rows->setHorizontalHeaderLabels({QStringLiteral("Hand"), QStringLiteral("Contract"), QStringLiteral("Tricks (%1)").arg(local),
+        QStringLiteral("Tricks (%1)").arg(opponent), QStringLiteral("Scored"), QStringLiteral("Total (%1)").arg(local),
+        QStringLiteral("Total (%1)").arg(opponent)});
     const auto& hands = sheet.hands();
     m_empty->setVisible(hands.empty());
     m_rows->setRowCount(static_cast<int>(hands.size()));
@@ -75,6 +77,13 @@ void ScoreSheetWindow::sync(const ScoreSheet& sheet)
     }
     if (!hands.empty())
         m_rows->scrollToBottom();
+    // Wide enough for every column, so the totals show without scrolling sideways.
+    m_rows->resizeColumnsToContents();
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = m_rows->horizontalHeader()->length() + m_rows->frameWidth() * 2 +
+                       m_rows->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    if (wanted > width())
+        resize(wanted, height());
 }
 
 void ScoreSheetWindow::open(const ScoreSheet& sheet)

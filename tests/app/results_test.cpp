@@ -56,7 +56,7 @@ TEST(Results, TheScoreSheetOpensBesideTheTableAndFollowsTheMatch)
     EXPECT_EQ(text(1, 4), "Computer +120");
     EXPECT_EQ(text(1, 5), "220");
     EXPECT_EQ(text(1, 6), "120");
-    EXPECT_EQ(rows.horizontalHeaderItem(5)->text(), "Ann");
+    EXPECT_EQ(rows.horizontalHeaderItem(5)->text(), "Total (Ann)");
 
     // It stays open and follows the next hand.
     s.sheet.add(hand(8, kHeart, true, 8, true, 300));
