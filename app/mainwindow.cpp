@@ -159,6 +159,9 @@ void TableWindow::sync()
         return;
     const TableState& s = m_table.state();
     m_view->sync(s);
+    // The cloth restacks its pictures; the last trick stays on top of them while shown.
+    if (m_lastTrick->isVisible())
+        m_lastTrick->raise();
     if (m_sheet->isVisible())
         m_sheet->sync(s.sheet);
     // While a flow runs the window answers no command, whatever the model says meanwhile.
