@@ -3,6 +3,8 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
+#include "app/lasttrickoverlay.h"
+#include "app/scoresheetwindow.h"
 #include "app/tableview.h"
 #include "app/twips.h"
 #include "ui/backs.h"
@@ -59,7 +61,9 @@ TableWindow::TableWindow(quint16 port, QWidget* parent)
       m_dialogs(this, m_connection),
       m_table(m_screen, m_dialogs, m_random, &m_connection),
       m_splash(new AboutBox(this)),
-      m_chooser(m_art, this)
+      m_chooser(m_art, this),
+      m_sheet(new ScoreSheetWindow(this)),
+      m_lastTrick(new LastTrickOverlay(m_art, m_view))
 {
     initResources();
     setObjectName(QStringLiteral("TableWindow"));
@@ -81,6 +85,9 @@ TableWindow::TableWindow(quint16 port, QWidget* parent)
         }
     });
     connect(m_splash, &QDialog::accepted, this, &TableWindow::showTable);
+    for (const char* count : {"localTricks", "opponentTricks"})
+        if (auto* label = m_view->findChild<QWidget*>(QString::fromLatin1(count)))
+            label->installEventFilter(this);
     sync();
 }
 
@@ -113,6 +120,15 @@ void TableWindow::buildMenus()
     decks->setObjectName(QStringLiteral("cardBacksAction"));
     connect(decks, &QAction::triggered, this, [this] { runFlow([this] { chooseBacks(); }); });
     buildOpponentMenu();
+    // Reading the match starts no flow: these answer even while the table waits.
+    QAction* sheet = m_gameMenu->addAction(QStringLiteral("Score sheet"));
+    sheet->setObjectName(QStringLiteral("scoreSheetAction"));
+    sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(sheet, &QAction::triggered, this, [this] { m_sheet->open(m_table.state().sheet); });
+    QAction* lastTrick = m_gameMenu->addAction(QStringLiteral("Last trick"));
+    lastTrick->setObjectName(QStringLiteral("lastTrickAction"));
+    lastTrick->setShortcut(QKeySequence(Qt::Key_L));
+    connect(lastTrick, &QAction::triggered, this, &TableWindow::showLastTrick);
     m_gameMenu->addSeparator()->setObjectName(QStringLiteral("gameSeparator"));
     QAction* quit = m_gameMenu->addAction(QStringLiteral("Exit"));
     quit->setObjectName(QStringLiteral("exitAction"));
@@ -167,6 +183,11 @@ void TableWindow::sync()
         return;
     const TableState& s = m_table.state();
     m_view->sync(s);
+    // The cloth restacks its pictures; the last trick stays on top of them while shown.
+    if (m_lastTrick->isVisible())
+        m_lastTrick->raise();
+    if (m_sheet->isVisible())
+        m_sheet->sync(s.sheet);
     // While a flow runs the window answers no command, whatever the model says meanwhile.
     const bool enabled = s.menusEnabled && !m_busy;
     m_gameMenu->menuAction()->setEnabled(enabled);
@@ -222,6 +243,22 @@ void TableWindow::chooseBacks()
         m_view->setImportedBack(s.backFile, chosen->picture);
     }
     sync();
+}
+
+void TableWindow::showLastTrick()
+{
+    const ScoreSheet& sheet = m_table.state().sheet;
+    m_lastTrick->showTrick(m_table.state().lastTrick, QString::fromStdString(sheet.localName),
+                           QString::fromStdString(sheet.opponentName));
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched != m_lastTrick) {
+        showLastTrick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TableWindow::start()

@@ -18,6 +18,8 @@ class QMenu;
 namespace orvane {
 
 class AboutBox;
+class LastTrickOverlay;
+class ScoreSheetWindow;
 class TableView;
 
 class TableWindow : public QMainWindow {
@@ -36,6 +38,8 @@ public:
     TableView& view() { return *m_view; }
     QtDialogs& dialogs() { return m_dialogs; }
     AboutBox& aboutBox() { return *m_splash; }
+    ScoreSheetWindow& scoreSheet() { return *m_sheet; }
+    LastTrickOverlay& lastTrickOverlay() { return *m_lastTrick; }
     // True while a flow started by the window runs (a slide, a dialog, a wait for the peer).
     bool busy() const { return m_busy; }
     // Brings the widgets and menus up to date with the model.
@@ -43,11 +47,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A click on either trick count shows the last trick.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void buildOpponentMenu();
     void chooseBacks();
+    void showLastTrick();
     // Runs a flow of the table, catching whatever it throws before it reaches Qt.
     template <class Flow>
     void runFlow(Flow&& flow);
@@ -63,6 +70,8 @@ private:
     AboutBox* m_splash;
     CardBackChooser m_chooser;
     HelpPage m_help;
+    ScoreSheetWindow* m_sheet;
+    LastTrickOverlay* m_lastTrick;
 
     QMenu* m_gameMenu = nullptr;
     QMenu* m_helpMenu = nullptr;

@@ -113,6 +113,15 @@ void QtScreen::think(const std::function<void()>& work)
         std::rethrow_exception(failure);
 }
 
+// The window paints and answers meanwhile; it starts no other flow while this one runs.
+void QtScreen::pause(int ms)
+{
+    m_show();
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 QtDialogs::QtDialogs(QWidget* parent, Connection& connection) : m_parent(parent), m_connection(connection) {}
 
 QtDialogs::~QtDialogs() = default;

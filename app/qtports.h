@@ -35,6 +35,7 @@ public:
     void moved(Motion motion, int step, int steps) override;
     void startTimer() override;
     void think(const std::function<void()>& work) override;
+    void pause(int ms) override;
 
     // The status timer: connect its timeout to the table's timerFired().
     QTimer& timer() { return m_timer; }

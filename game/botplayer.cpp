@@ -33,7 +33,7 @@ void BotPorts::changed()
     if (status.find(" points.") == std::string::npos)
         return;
     ++m_hands;
-    const std::string holder = s.opponentHoldsContract ? s.settings.opponentName : s.settings.localName;
+    const std::string holder = s.opponentHoldsContract ? s.terms.opponentName : s.terms.localName;
     const int level = s.opponentHoldsContract ? s.contractLevel : s.tricksNeeded;
     m_log("hand " + std::to_string(m_hands) + ": " + holder + " held " + std::to_string(level) + " " +
           std::string(suitWord(s.trump)) + "; tricks " + std::to_string(numberOf(s.localTricks.caption)) + "-" +

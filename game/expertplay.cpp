@@ -62,8 +62,8 @@ SeatView Table::seatView(bool local) const
     v.tricksMine = local ? localTricks : opponentTricks;
     v.tricksTheirs = local ? opponentTricks : localTricks;
     v.tricksNeeded = contractSettled ? (v.holdsContract ? level : 11 - level) : 0;
-    v.table = std::clamp(numberOf(m_s.settings.scoreTable), 1, 3);
-    v.target = numberOf(m_dealtTarget.empty() ? m_s.settings.target : m_dealtTarget);
+    v.table = std::clamp(numberOf(m_s.terms.scoreTable), 1, 3);
+    v.target = numberOf(m_s.terms.target);
     const int localScore = numberOf(m_s.localScore.caption);
     const int opponentScore = numberOf(m_s.opponentScore.caption);
     v.scoreMine = local ? localScore : opponentScore;

@@ -178,6 +178,7 @@ void Table::finishTrick()
     Picture& first = m_s.card(led);
     Picture& other = m_s.card(second);
     --m_s.tricksLeft;
+    recordTrick(led, second, localLed, localTakes);
     if (localTakes) {
         // The trick slides off towards the taker, the led card first.
         m_s.toFront(first);
@@ -219,20 +220,24 @@ void Table::scoreHand()
     const bool localScores = taken >= m_s.tricksNeeded;
     if (m_s.opponentHoldsContract)
         m_s.tricksNeeded = m_s.contractLevel;
-    const int points = price(numberOf(m_s.settings.scoreTable), m_s.tricksNeeded, m_s.trump);
+    const int points = price(numberOf(m_s.terms.scoreTable), m_s.tricksNeeded, m_s.trump);
     Label& score = localScores ? m_s.localScore : m_s.opponentScore;
     score.caption = numberText(numberOf(score.caption) + points);
+    recordHand(localScores, points);
     setStatus(std::string(localScores ? "You won" : "I won") + numberText(points) + " points.");
-    startTimer();
     showChanges();
 
-    const int threshold = numberOf(m_s.network() ? m_dealtTarget : m_s.settings.target) - 1;
+    const int threshold = numberOf(m_s.terms.target) - 1;
     const bool localReached = numberOf(m_s.localScore.caption) > threshold;
     const bool oppReached = numberOf(m_s.opponentScore.caption) > threshold;
     if (!localReached && !oppReached) {
+        // The result and the table as the hand ended stay a moment before the next deal.
+        m_screen.pause(kResultPauseMs);
+        startTimer();
         startHand();
         return;
     }
+    startTimer();
     if (localReached)
         m_dialogs.message("Bravo ! You won !", "Orvane", Icon::None, Buttons::Ok);
     if (oppReached)
@@ -242,6 +247,27 @@ void Table::scoreHand()
     m_s.opponentTricksBox = m_s.localTricksBox = false;
     m_s.localToPlay = m_s.opponentToPlay = false;
     showChanges();
+}
+
+// The trick just decided becomes the one "Last trick" shows.
+void Table::recordTrick(int led, int followed, bool localLed, bool localTakes)
+{
+    m_s.lastTrick = {led, followed, localLed, localTakes, m_s.sheet.nextNumber(), 10 - m_s.tricksLeft};
+}
+
+void Table::recordHand(bool localScores, int points)
+{
+    HandRecord hand;
+    hand.localHolds = !m_s.opponentHoldsContract;
+    hand.level = m_s.opponentHoldsContract ? m_s.contractLevel : m_s.tricksNeeded;
+    hand.suit = m_s.trump;
+    hand.holderName = hand.localHolds ? m_s.terms.localName : m_s.terms.opponentName;
+    hand.localTricks = numberOf(m_s.localTricks.caption);
+    hand.opponentTricks = numberOf(m_s.opponentTricks.caption);
+    hand.localScored = localScores;
+    hand.scorerName = localScores ? m_s.terms.localName : m_s.terms.opponentName;
+    hand.points = points;
+    m_s.sheet.add(std::move(hand));
 }
 
 } // namespace orvane

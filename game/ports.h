@@ -30,6 +30,9 @@ public:
     // The computer thinks: `work` may take a while and touches nothing of the table. The
     // window runs it off its own thread and keeps painting; tests simply call it.
     virtual void think(const std::function<void()>& work) { work(); }
+    // Hold the table as it stands for `ms` milliseconds so the player can read it; tests
+    // don't wait.
+    virtual void pause(int ms) { (void)ms; }
 };
 
 enum class Icon { None, Error, Question };

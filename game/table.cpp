@@ -15,6 +15,11 @@ constexpr std::array<std::array<int, 2>, 6> kKittyPlaces{{
 
 constexpr const char* kDefaultDebugPassword = "pelumor";
 
+HandTerms termsOf(const MatchSettings& settings, const std::string& target)
+{
+    return {settings.localName, settings.opponentName, settings.scoreTable, target};
+}
+
 } // namespace
 
 std::string modeText(GameMode mode)
@@ -71,6 +76,9 @@ void Table::playAgainstComputer()
     if (!m_dialogs.options(m_s.settings))
         return; // cancelled: whatever game is under way goes on untouched
     m_s.settings.scoreTable = std::to_string(m_s.settings.tableOption);
+    // Every hand of this match is played for what the OK accepted, whatever a later
+    // cancelled dialog leaves in its controls.
+    m_s.terms = termsOf(m_s.settings, m_s.settings.target);
     // A network match left for a game against the computer is over: closing tells the peer.
     if (m_peer && m_peer->isOpen())
         m_peer->close();
@@ -84,7 +92,7 @@ void Table::playAgainstComputer()
     m_expert.reset();
     if (m_s.opponent == Opponent::Expert)
         m_expert = std::make_unique<ExpertPolicy>(static_cast<std::uint64_t>(m_random.below(1 << 30)));
-    m_dealtTarget.clear();
+    startMatch();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
     startHand();
@@ -95,7 +103,10 @@ void Table::playInNetwork()
     if (!m_peer)
         return; // a table built without a connection plays against the computer only
     const bool wasNetwork = m_s.network();
-    const GameMode mode = m_dialogs.network(m_s.settings);
+    // The dialog works on a draft: its name and table reach the game only once a
+    // connection stands, so a Cancel leaves a game against the computer as it was.
+    MatchSettings draft = m_s.settings;
+    const GameMode mode = m_dialogs.network(draft);
     if (mode != GameMode::Host && mode != GameMode::Remote) {
         if (m_peer && m_peer->isOpen())
             m_peer->close();
@@ -106,8 +117,10 @@ void Table::playInNetwork()
         showChanges();
         return;
     }
+    m_s.settings = draft;
     abandonDiscard();
     m_s.mode = mode;
+    startMatch();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
     m_s.localBidsFirst = mode == GameMode::Host;
@@ -149,8 +162,18 @@ void Table::openDebugView()
 void Table::timerFired()
 {
     m_s.timerRunning = false;
+    // Only the text the timer was started for goes; one put there since stays.
+    if (m_s.status.caption != m_timerText)
+        return;
     m_s.status.caption.clear();
     showChanges();
+}
+
+// A new match: a blank score sheet and no last trick.
+void Table::startMatch()
+{
+    m_s.sheet.clear();
+    m_s.lastTrick = {};
 }
 
 void Table::abandon(const std::string& why)
@@ -304,8 +327,13 @@ void Table::closeDeal()
         m_peer->setReceiveLength(3);
         m_peer->setSendLength(3);
     }
-    m_s.opponentName.caption = m_s.settings.opponentName;
-    m_s.localName.caption = m_s.settings.localName;
+    // A network hand is played for what the deal exchange just agreed on.
+    if (m_s.network())
+        m_s.terms = termsOf(m_s.settings, m_dealtTarget);
+    m_s.opponentName.caption = m_s.terms.opponentName;
+    m_s.localName.caption = m_s.terms.localName;
+    m_s.sheet.localName = m_s.terms.localName;
+    m_s.sheet.opponentName = m_s.terms.opponentName;
     showChanges();
 }
 
@@ -333,6 +361,7 @@ void Table::setStatus(const std::string& text)
 void Table::startTimer()
 {
     m_s.timerRunning = true;
+    m_timerText = m_s.status.caption;
     m_screen.startTimer();
 }
 

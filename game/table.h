@@ -6,6 +6,7 @@
 #include "game/cardlist.h"
 #include "game/ports.h"
 #include "ai/expert.h"
+#include "game/scoresheet.h"
 
 #include <array>
 #include <functional>
@@ -32,6 +33,8 @@ constexpr int kOffBottom = 7620;
 constexpr int kOffTop = -1440;
 constexpr int kCardStep = 5;
 constexpr int kKittyStep = 30;
+// How long a hand's result stays on the table before the next deal.
+constexpr int kResultPauseMs = 1500;
 
 enum class GameMode { None, Computer, Host, Remote, Cancelled };
 
@@ -59,6 +62,15 @@ struct MatchSettings {
     int tableOption = 1;                   // which of the three scoring-table buttons is selected
     std::string scoreTable;                // the match's scoring table "1".."3", empty until first set
     std::string networkTarget = "500";     // the network dialog's target box, announced by a host
+};
+
+// What a hand is played for, fixed when it is dealt: the names on the table, the scoring table
+// and the target. Edits left in a cancelled dialog never reach a hand under way.
+struct HandTerms {
+    std::string localName;
+    std::string opponentName;
+    std::string scoreTable;
+    std::string target;
 };
 
 // How the player answered the bid dialog.
@@ -135,7 +147,10 @@ struct TableState {
     Opponent opponent = Opponent::Classic;       // who plays the match under way
     int hintCard = 0; // the card a hint suggests, drawn a little raised; 0 for none
     MatchSettings settings;
+    HandTerms terms; // in force for the hand under way
     BidDialogState bid;
+    ScoreSheet sheet;     // every hand scored in this match (or the last one)
+    LastTrick lastTrick;
 
     Picture& card(int code) { return faces.at(static_cast<std::size_t>(code - 101)); }
     const Picture& card(int code) const { return faces.at(static_cast<std::size_t>(code - 101)); }
@@ -193,6 +208,9 @@ private:
     int expertCard();
     BidHint bidHint();
     ExpertPolicy& hinter();
+    void startMatch();
+    void recordTrick(int led, int followed, bool localLed, bool localTakes);
+    void recordHand(bool localScores, int points);
     void reset();
     void deal();
     int draw();
@@ -240,6 +258,8 @@ private:
     std::optional<Bid> m_bids[2]; // [0] the local player's word this hand, [1] the opponent's
     std::unique_ptr<ExpertPolicy> m_expert;
     std::unique_ptr<ExpertPolicy> m_hinter;
+    // The status text the running timer was started for: a later text outlives it.
+    std::string m_timerText;
 };
 
 } // namespace orvane

@@ -46,6 +46,8 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         {"playNetworkAction", "Play in network over Internet", "F3", "newGameMenu"},
         {"rulesCheckAction", "Verify if the player follow the rules", "", "gameMenu"},
         {"cardBacksAction", "Cards decks", "", "gameMenu"},
+        {"scoreSheetAction", "Score sheet", "Ctrl+S", "gameMenu"},
+        {"lastTrickAction", "Last trick", "L", "gameMenu"},
         {"exitAction", "Exit", "", "gameMenu"},
         {"helpMenu", "?", "", ""},
         {"helpAction", "Help", "F1", "helpMenu"},

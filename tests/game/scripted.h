@@ -16,6 +16,8 @@ struct ScriptedScreen : Screen {
     int changes = 0;
     int steps = 0;
     int timerStarts = 0;
+    int pauses = 0;
+    int lastPauseMs = 0;
     std::function<void()> onChanged;
     void changed() override
     {
@@ -25,6 +27,11 @@ struct ScriptedScreen : Screen {
     }
     void moved(Motion, int, int) override { ++steps; }
     void startTimer() override { ++timerStarts; }
+    void pause(int ms) override
+    {
+        ++pauses;
+        lastPauseMs = ms;
+    }
 };
 
 // Bid option for a level and suit.

@@ -229,13 +229,14 @@ TEST_F(TableFixture, CancelledNetworkDialogKeepsTheGameAgainstTheComputer)
     EXPECT_EQ(s.cardsToDiscard, 6);
 }
 
-TEST_F(TableFixture, TimerEmptiesTheStatusLine)
+TEST_F(TableFixture, TimerEmptiesOnlyTheTextItWasStartedFor)
 {
     dialogs.onBid = testing::bidOf(7, kDiamond);
     table.playAgainstComputer();
+    // No timer was started for the discard's prompt.
     EXPECT_FALSE(s.status.caption.empty());
     table.timerFired();
-    EXPECT_TRUE(s.status.caption.empty());
+    EXPECT_EQ(s.status.caption, "Choose 6 cards to discard.");
 }
 
 } // namespace

@@ -210,8 +210,8 @@ struct Scoring : PlayFixture, ::testing::WithParamInterface<ScoreCase> {};
 TEST_P(Scoring, PricesTheContractForTheSideThatSucceeded)
 {
     const ScoreCase& c = GetParam();
-    s.settings.scoreTable = c.table;
-    s.settings.target = "1000";
+    s.terms.scoreTable = c.table;
+    s.terms.target = "1000";
     s.opponentHoldsContract = c.opponentHolds;
     s.trump = c.suit;
     s.contractLevel = c.level;
@@ -250,8 +250,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, Scoring,
 struct MatchEnd : PlayFixture {
     void endHand(const char* localScore, int taken)
     {
-        s.settings.scoreTable = "1";
-        s.settings.target = "500";
+        s.terms.scoreTable = "1";
+        s.terms.target = "500";
         s.opponentHoldsContract = false;
         s.trump = kNoTrumps;
         s.tricksNeeded = 6;

@@ -1,0 +1,116 @@
+// Rows of the score sheet: number, contract and holder, tricks of each side, who scored
+// what, and both running totals.
+#include "app/scoresheetwindow.h"
+
+#include "game/scoresheet.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+enum Column { kHand, kContract, kLocalTricks, kOpponentTricks, kScored, kLocalTotal, kOpponentTotal, kColumns };
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QTableWidgetItem* cell(const QString& value, Qt::Alignment align = Qt::AlignCenter)
+{
+    auto* item = new QTableWidgetItem(value);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(align | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+ScoreSheetWindow::ScoreSheetWindow(QWidget* table)
+    : QWidget(table, Qt::Window), m_table(table), m_empty(new QLabel(this)), m_rows(new QTableWidget(0, kColumns, this))
+{
+    setObjectName(QStringLiteral("scoreSheetWindow"));
+    setWindowTitle(QStringLiteral("Orvane : Score sheet"));
+    m_empty->setObjectName(QStringLiteral("scoreSheetEmpty"));
+    m_empty->setText(QStringLiteral("No hand has been scored in this match yet."));
+    m_rows->setObjectName(QStringLiteral("scoreSheetRows"));
+    m_rows->setAccessibleName(QStringLiteral("Score sheet"));
+    m_rows->verticalHeader()->hide();
+    m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_rows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_rows->horizontalHeader()->setStretchLastSection(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_empty);
+    layout->addWidget(m_rows);
+    resize(420, 320);
+}
+
+void ScoreSheetWindow::sync(const ScoreSheet& sheet)
+{
+    const QString local = sheet.localName.empty() ? QStringLiteral("You") : text(sheet.localName);
+    const QString opponent = sheet.opponentName.empty() ? QStringLiteral("Opponent") : text(sheet.opponentName);
+    m_rows->setHorizontalHeaderLabels({QStringLiteral("Hand"), QStringLiteral("Contract"), QStringLiteral("Tricks (%1)").arg(local),
+        QStringLiteral("Tricks (%1)").arg(opponent), QStringLiteral("Scored"), QStringLiteral("Total (%1)").arg(local),
+        QStringLiteral("Total (%1)").arg(opponent)});
+    const auto& hands = sheet.hands();
+    m_empty->setVisible(hands.empty());
+    m_rows->setRowCount(static_cast<int>(hands.size()));
+    for (int r = 0; r < static_cast<int>(hands.size()); ++r) {
+        const HandRecord& h = hands[static_cast<std::size_t>(r)];
+        m_rows->setItem(r, kHand, cell(QString::number(h.number)));
+        m_rows->setItem(r, kContract, cell(text(contractText(h.level, h.suit)) + QStringLiteral(", ") + text(h.holderName), Qt::AlignLeft));
+        m_rows->setItem(r, kLocalTricks, cell(QString::number(h.localTricks)));
+        m_rows->setItem(r, kOpponentTricks, cell(QString::number(h.opponentTricks)));
+        m_rows->setItem(r, kScored, cell(text(h.scorerName) + QStringLiteral(" +") + QString::number(h.points), Qt::AlignLeft));
+        m_rows->setItem(r, kLocalTotal, cell(QString::number(h.localTotal), Qt::AlignRight));
+        m_rows->setItem(r, kOpponentTotal, cell(QString::number(h.opponentTotal), Qt::AlignRight));
+    }
+    if (!hands.empty())
+        m_rows->scrollToBottom();
+    // Wide enough for every column, so the totals show without scrolling sideways.
+    m_rows->resizeColumnsToContents();
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = m_rows->horizontalHeader()->length() + m_rows->frameWidth() * 2 +
+                       m_rows->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    if (wanted > width())
+        resize(wanted, height());
+}
+
+void ScoreSheetWindow::open(const ScoreSheet& sheet)
+{
+    sync(sheet);
+    if (!m_placed) {
+        m_placed = true;
+        placeBesideTable();
+    }
+    show();
+    raise();
+}
+
+// To the right of the table when the screen has room there, else to its left; on a screen
+// too small for either it keeps to the right edge, so the scores and names stay in view.
+void ScoreSheetWindow::placeBesideTable()
+{
+    const QRect table = m_table->frameGeometry();
+    QPoint at(table.right() + 8, table.top());
+    if (const QScreen* screen = m_table->screen() ? m_table->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.x() + width() > room.right()) {
+            const int left = table.left() - width() - 8;
+            at.setX(left >= room.left() ? left : std::max(room.left(), room.right() - width()));
+        }
+    }
+    move(at);
+}
+
+} // namespace orvane
