@@ -1,0 +1,112 @@
+// A whole match against the Expert played through the real window by clicks: the Opponent
+// menu, the bid dialog in turn (narrowed when the Expert bid first), the discard and the
+// cards; and a hint on the player's turn raising its card.
+#include "app/cardpicture.h"
+#include "app/mainwindow.h"
+#include "app/tableview.h"
+#include "game/table.h"
+#include "modal.h"
+#include "rules/cards.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using testing::clickChild;
+using testing::ModalWatch;
+
+constexpr int kHandRowY = 349; // 5235 twips
+
+TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
+{
+    TableWindow form;
+    form.showTable();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QAction* expert = form.findChild<QAction*>("expertAction");
+    ASSERT_NE(expert, nullptr);
+    EXPECT_TRUE(form.findChild<QAction*>("classicAction")->isChecked());
+    expert->trigger();
+    EXPECT_TRUE(expert->isChecked());
+
+    // Every bid dialog: pass when allowed, else the bid the dialog offers first. The end of
+    // the match: OK.
+    int bidDialogs = 0;
+    int narrowed = 0;
+    bool matchOver = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (modal->objectName() == "bidDialog") {
+            ++bidDialogs;
+            auto* pass = modal->findChild<QPushButton*>("passButton");
+            if (!pass->isEnabled() || !modal->findChild<QWidget*>("bidOption1")->isEnabled())
+                ++narrowed;
+            clickChild(modal, pass->isEnabled() ? "passButton" : "bidButton");
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            matchOver = true;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(20);
+    {
+        ModalWatch options("optionsDialog", [](QWidget* w) {
+            w->findChild<QLineEdit*>("targetEdit")->setText("200");
+            clickChild(w, "okButton");
+        });
+        QTest::keyClick(&form, Qt::Key_F2);
+    }
+
+    const TableState& s = form.table().state();
+    bool hinted = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!matchOver && clock.elapsed() < 240'000) {
+        QTest::qWait(20);
+        if (form.busy())
+            continue;
+        if (s.phase == HandPhase::Discarding) {
+            for (int k = 0; k < s.localHand.count(); ++k) {
+                const int c = s.localHand.value(k);
+                if (s.card(c).top == kHandTop) {
+                    QTest::mouseClick(form.view().face(c), Qt::LeftButton, {}, QPoint(5, 50));
+                    break;
+                }
+            }
+            continue;
+        }
+        if (s.phase != HandPhase::Playing || !s.localToPlay || s.localHand.count() == 0 || !s.localScore.visible)
+            continue;
+        if (!hinted) {
+            hinted = true;
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            QTest::keyClick(&form, Qt::Key_H);
+            ASSERT_NE(s.hintCard, 0);
+            EXPECT_EQ(s.status.caption.rfind("Hint: ", 0), 0u) << s.status.caption;
+            EXPECT_LT(form.view().face(s.hintCard)->y(), kHandRowY); // drawn a little raised
+        }
+        const std::vector<int> hand = s.localHand.values();
+        QTest::mouseClick(form.view().face(hand.front()), Qt::LeftButton, {}, QPoint(5, 50));
+    }
+    answer.stop();
+    EXPECT_TRUE(matchOver);
+    EXPECT_TRUE(hinted);
+    EXPECT_GE(bidDialogs, 1);
+    EXPECT_TRUE(numberOf(s.localScore.caption) >= 200 || numberOf(s.opponentScore.caption) >= 200);
+    EXPECT_EQ(s.opponent, Opponent::Expert);
+    (void)narrowed; // a short match may never see the Expert bid first
+}
+
+} // namespace
+} // namespace orvane
