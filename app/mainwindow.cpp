@@ -90,29 +90,30 @@ TableWindow::~TableWindow()
     m_view = nullptr;
 }
 
+// Every caption carries a mnemonic (Alt+G, Alt+?, Alt+M on the bar); its letters stay as shown.
 void TableWindow::buildMenus()
 {
-    m_gameMenu = menuBar()->addMenu(QStringLiteral("Game"));
+    m_gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     m_gameMenu->setObjectName(QStringLiteral("gameMenu"));
-    QMenu* newGame = m_gameMenu->addMenu(QStringLiteral("New game"));
+    QMenu* newGame = m_gameMenu->addMenu(QStringLiteral("&New game"));
     newGame->setObjectName(QStringLiteral("newGameMenu"));
-    QAction* alone = newGame->addAction(QStringLiteral("Play against the computer"));
+    QAction* alone = newGame->addAction(QStringLiteral("Play against the &computer"));
     alone->setObjectName(QStringLiteral("playComputerAction"));
     alone->setShortcut(QKeySequence(Qt::Key_F2));
     connect(alone, &QAction::triggered, this, [this] { runFlow([this] { m_table.playAgainstComputer(); }); });
-    QAction* inter = newGame->addAction(QStringLiteral("Play in network over Internet"));
+    QAction* inter = newGame->addAction(QStringLiteral("Play in &network over Internet"));
     inter->setObjectName(QStringLiteral("playNetworkAction"));
     inter->setShortcut(QKeySequence(Qt::Key_F3));
     connect(inter, &QAction::triggered, this, [this] { runFlow([this] { m_table.playInNetwork(); }); });
-    m_rules = m_gameMenu->addAction(QStringLiteral("Verify if the player follow the rules"));
+    m_rules = m_gameMenu->addAction(QStringLiteral("&Verify if the player follow the rules"));
     m_rules->setObjectName(QStringLiteral("rulesCheckAction"));
     m_rules->setCheckable(true);
     connect(m_rules, &QAction::triggered, this, [this] { runFlow([this] { m_table.toggleRules(); }); });
-    QAction* decks = m_gameMenu->addAction(QStringLiteral("Cards decks"));
+    QAction* decks = m_gameMenu->addAction(QStringLiteral("Cards &decks"));
     decks->setObjectName(QStringLiteral("cardBacksAction"));
     connect(decks, &QAction::triggered, this, [this] { runFlow([this] { chooseBacks(); }); });
     m_gameMenu->addSeparator()->setObjectName(QStringLiteral("gameSeparator"));
-    QAction* quit = m_gameMenu->addAction(QStringLiteral("Exit"));
+    QAction* quit = m_gameMenu->addAction(QStringLiteral("E&xit"));
     quit->setObjectName(QStringLiteral("exitAction"));
     connect(quit, &QAction::triggered, this, [this] {
         runFlow([this] {
@@ -121,18 +122,18 @@ void TableWindow::buildMenus()
         });
     });
 
-    m_helpMenu = menuBar()->addMenu(QStringLiteral("?"));
+    m_helpMenu = menuBar()->addMenu(QStringLiteral("&?"));
     m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    QAction* help = m_helpMenu->addAction(QStringLiteral("Help"));
+    QAction* help = m_helpMenu->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { m_help.open(this); });
     m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
-    QAction* credits = m_helpMenu->addAction(QStringLiteral("About..."));
+    QAction* credits = m_helpMenu->addAction(QStringLiteral("&About..."));
     credits->setObjectName(QStringLiteral("aboutAction"));
     connect(credits, &QAction::triggered, this, [this] { runFlow([this] { m_splash->runModal(); }); });
 
-    m_minimize = menuBar()->addAction(QStringLiteral("Minimize"));
+    m_minimize = menuBar()->addAction(QStringLiteral("&Minimize"));
     m_minimize->setObjectName(QStringLiteral("minimizeAction"));
     connect(m_minimize, &QAction::triggered, this, &QWidget::showMinimized);
 }

@@ -55,7 +55,9 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
     for (const Item& item : items) {
         QAction* a = action(form, item.name);
         ASSERT_NE(a, nullptr) << item.name;
-        EXPECT_EQ(a->text(), item.caption) << item.name;
+        // The caption as shown, and a mnemonic in it for the keyboard.
+        EXPECT_EQ(QString(a->text()).remove(QLatin1Char('&')), item.caption) << item.name;
+        EXPECT_EQ(a->text().count(QLatin1Char('&')), 1) << item.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut))) << item.name;
         const QList<QAction*> siblings = *item.parent ? form.findChild<QMenu*>(item.parent)->actions()
                                                       : form.menuBar()->actions();
