@@ -188,7 +188,7 @@ void CardPicture::paintIndex(QPainter& painter) const
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF patch(kIndexLeft, kIndexTop, width, kRankHeight + kSuitHeight);
     // White up to the next card's edge, so nothing of the deck's own cut corner peeks out.
-    painter.fillRect(QRectF(patch.left(), patch.top(), std::min<qreal>(m_strip, QWidget::width()) - patch.left(), patch.height()),
+    painter.fillRect(QRectF(patch.left(), patch.top(), std::min<qreal>(m_strip, kIndexLeft + kIndexMaxWidth + 1) - patch.left(), patch.height()),
                      Qt::white);
     painter.setPen(isRed(m_code) ? kRed : QColor(Qt::black));
     drawFitted(painter, QRectF(patch.left(), patch.top(), width, kRankHeight), rankText(m_code),
