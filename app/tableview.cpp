@@ -8,7 +8,6 @@
 #include "game/table.h"
 #include "ui/backs.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -225,13 +224,10 @@ bool TableView::eventFilter(QObject* watched, QEvent* event)
 void TableView::syncLabel(QLabel* label, const Label& model)
 {
     const QString text = QString::fromStdString(model.caption);
-    if (label->text() != text) {
+    // setText tells the accessibility tree that the name changed (a label's text is its
+    // name), so a screen reader hears the status line, the trick counts and the scores.
+    if (label->text() != text)
         label->setText(text);
-        // The label's text is its accessible name: a screen reader hears the status line,
-        // the trick counts and the scores change.
-        QAccessibleEvent changed(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
     label->setVisible(model.visible);
 }
 
