@@ -98,39 +98,40 @@ TableWindow::~TableWindow()
     m_view = nullptr;
 }
 
+// Every caption carries a mnemonic (Alt+G, Alt+?, Alt+M on the bar); its letters stay as shown.
 void TableWindow::buildMenus()
 {
-    m_gameMenu = menuBar()->addMenu(QStringLiteral("Game"));
+    m_gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     m_gameMenu->setObjectName(QStringLiteral("gameMenu"));
-    QMenu* newGame = m_gameMenu->addMenu(QStringLiteral("New game"));
+    QMenu* newGame = m_gameMenu->addMenu(QStringLiteral("&New game"));
     newGame->setObjectName(QStringLiteral("newGameMenu"));
-    QAction* alone = newGame->addAction(QStringLiteral("Play against the computer"));
+    QAction* alone = newGame->addAction(QStringLiteral("Play against the &computer"));
     alone->setObjectName(QStringLiteral("playComputerAction"));
     alone->setShortcut(QKeySequence(Qt::Key_F2));
     connect(alone, &QAction::triggered, this, [this] { runFlow([this] { m_table.playAgainstComputer(); }); });
-    QAction* inter = newGame->addAction(QStringLiteral("Play in network over Internet"));
+    QAction* inter = newGame->addAction(QStringLiteral("Play in &network over Internet"));
     inter->setObjectName(QStringLiteral("playNetworkAction"));
     inter->setShortcut(QKeySequence(Qt::Key_F3));
     connect(inter, &QAction::triggered, this, [this] { runFlow([this] { m_table.playInNetwork(); }); });
-    m_rules = m_gameMenu->addAction(QStringLiteral("Verify if the player follow the rules"));
+    m_rules = m_gameMenu->addAction(QStringLiteral("&Verify if the player follow the rules"));
     m_rules->setObjectName(QStringLiteral("rulesCheckAction"));
     m_rules->setCheckable(true);
     connect(m_rules, &QAction::triggered, this, [this] { runFlow([this] { m_table.toggleRules(); }); });
-    QAction* decks = m_gameMenu->addAction(QStringLiteral("Cards decks"));
+    QAction* decks = m_gameMenu->addAction(QStringLiteral("Cards &decks"));
     decks->setObjectName(QStringLiteral("cardBacksAction"));
     connect(decks, &QAction::triggered, this, [this] { runFlow([this] { chooseBacks(); }); });
     buildOpponentMenu();
     // Reading the match starts no flow: these answer even while the table waits.
-    QAction* sheet = m_gameMenu->addAction(QStringLiteral("Score sheet"));
+    QAction* sheet = m_gameMenu->addAction(QStringLiteral("&Score sheet"));
     sheet->setObjectName(QStringLiteral("scoreSheetAction"));
     sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(sheet, &QAction::triggered, this, [this] { m_sheet->open(m_table.state().sheet); });
-    QAction* lastTrick = m_gameMenu->addAction(QStringLiteral("Last trick"));
+    QAction* lastTrick = m_gameMenu->addAction(QStringLiteral("&Last trick"));
     lastTrick->setObjectName(QStringLiteral("lastTrickAction"));
     lastTrick->setShortcut(QKeySequence(Qt::Key_L));
     connect(lastTrick, &QAction::triggered, this, &TableWindow::showLastTrick);
     m_gameMenu->addSeparator()->setObjectName(QStringLiteral("gameSeparator"));
-    QAction* quit = m_gameMenu->addAction(QStringLiteral("Exit"));
+    QAction* quit = m_gameMenu->addAction(QStringLiteral("E&xit"));
     quit->setObjectName(QStringLiteral("exitAction"));
     connect(quit, &QAction::triggered, this, [this] {
         runFlow([this] {
@@ -139,22 +140,22 @@ void TableWindow::buildMenus()
         });
     });
 
-    m_helpMenu = menuBar()->addMenu(QStringLiteral("?"));
+    m_helpMenu = menuBar()->addMenu(QStringLiteral("&?"));
     m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    QAction* help = m_helpMenu->addAction(QStringLiteral("Help"));
+    QAction* help = m_helpMenu->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { m_help.open(this); });
-    QAction* hint = m_helpMenu->addAction(QStringLiteral("Hint"));
+    QAction* hint = m_helpMenu->addAction(QStringLiteral("H&int"));
     hint->setObjectName(QStringLiteral("hintAction"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
     connect(hint, &QAction::triggered, this, [this] { runFlow([this] { m_table.hint(); }); });
     m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
-    QAction* credits = m_helpMenu->addAction(QStringLiteral("About..."));
+    QAction* credits = m_helpMenu->addAction(QStringLiteral("&About..."));
     credits->setObjectName(QStringLiteral("aboutAction"));
     connect(credits, &QAction::triggered, this, [this] { runFlow([this] { m_splash->runModal(); }); });
 
-    m_minimize = menuBar()->addAction(QStringLiteral("Minimize"));
+    m_minimize = menuBar()->addAction(QStringLiteral("&Minimize"));
     m_minimize->setObjectName(QStringLiteral("minimizeAction"));
     connect(m_minimize, &QAction::triggered, this, &QWidget::showMinimized);
 }
@@ -162,7 +163,7 @@ void TableWindow::buildMenus()
 // "Opponent": Classic or Expert, for the next game against the computer.
 void TableWindow::buildOpponentMenu()
 {
-    QMenu* menu = m_gameMenu->addMenu(QStringLiteral("Opponent"));
+    QMenu* menu = m_gameMenu->addMenu(QStringLiteral("&Opponent"));
     menu->setObjectName(QStringLiteral("opponentMenu"));
     auto* group = new QActionGroup(menu);
     const auto add = [&](const char* caption, const char* name, Opponent opponent) {
@@ -173,8 +174,8 @@ void TableWindow::buildOpponentMenu()
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, opponent] { m_table.state().chosenOpponent = opponent; });
     };
-    add("Classic", "classicAction", Opponent::Classic);
-    add("Expert", "expertAction", Opponent::Expert);
+    add("&Classic", "classicAction", Opponent::Classic);
+    add("&Expert", "expertAction", Opponent::Expert);
 }
 
 void TableWindow::sync()

@@ -93,6 +93,8 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     m_targetSpinner->setRange(1, 3);
     m_targetSpinner->setValue(kSpinRest);
     m_targetSpinner->setAccessibleName(QStringLiteral("Points to reach up or down"));
+    // Reached with Tab like the other controls: Up raises the target, Down lowers it.
+    m_targetSpinner->setFocusPolicy(Qt::StrongFocus);
     connect(m_targetSpinner, &QScrollBar::valueChanged, this, &OptionsDialog::spin);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

@@ -2,6 +2,7 @@
 #include "app/tableview.h"
 
 #include "app/cardpicture.h"
+#include "app/handfocus.h"
 #include "app/twips.h"
 #include "rules/cards.h"
 #include "game/table.h"
@@ -175,6 +176,7 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
         connect(face, &QAbstractButton::clicked, this, [this, code] { emit cardClicked(code); });
         m_faces[static_cast<std::size_t>(code - kFirstCode)] = face;
     }
+    m_handFocus = new HandFocus(this, m_faces);
     for (std::size_t i = 0; i < kLists.size(); ++i) {
         auto* list = new QListWidget(this);
         list->setObjectName(QString::fromLatin1(kLists[i].name));
@@ -222,6 +224,8 @@ bool TableView::eventFilter(QObject* watched, QEvent* event)
 void TableView::syncLabel(QLabel* label, const Label& model)
 {
     const QString text = QString::fromStdString(model.caption);
+    // setText tells the accessibility tree that the name changed (a label's text is its
+    // name), so a screen reader hears the status line, the trick counts and the scores.
     if (label->text() != text)
         label->setText(text);
     label->setVisible(model.visible);
@@ -321,6 +325,7 @@ void TableView::sync(const TableState& state)
                                                &state.computerGaps, &state.discardMarks, &state.legalCards};
     for (std::size_t i = 0; i < lists.size(); ++i)
         syncList(static_cast<int>(i), *lists[i], state.debugView);
+    m_handFocus->sync(state);
 }
 
 } // namespace orvane

@@ -17,6 +17,7 @@ class QListWidget;
 namespace orvane {
 
 class CardArt;
+class HandFocus;
 class CardList;
 class CardPicture;
 struct Label;
@@ -37,6 +38,7 @@ public:
 
     CardPicture* face(int code) const;
     CardPicture* back(int k) const;
+    HandFocus& handFocus() const { return *m_handFocus; }
 
 signals:
     void cardClicked(int code);
@@ -54,6 +56,7 @@ private:
 
     std::array<CardPicture*, 46> m_faces{};
     std::array<CardPicture*, 16> m_backs{};
+    HandFocus* m_handFocus = nullptr;
     QLabel* m_localName;
     QLabel* m_opponentName;
     QLabel* m_localTricks;

@@ -103,13 +103,13 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     // The address label and the first table button reach to their neighbours, so that their captions are not clipped.
     label(connectFrame, "addressLabel", QStringLiteral("IP Address:"), twips(120, 360, 900, 255));
     m_address = box(connectFrame, "addressEdit", QStringLiteral("127.0.0.1"), QStringLiteral("IP Address"), twips(1020, 300, 1785, 315));
-    m_connect = button(connectFrame, "connectButton", QStringLiteral("Connect"), twips(90, 660, 2715, 315));
+    m_connect = button(connectFrame, "connectButton", QStringLiteral("&Connect"), twips(90, 660, 2715, 315));
     m_connectStatus = box(connectFrame, "connectStatus", QString(), QStringLiteral("Connection status"), twips(90, 1050, 2715, 285));
     m_connectStatus->setReadOnly(true);
     m_connectStatus->setEnabled(false);
 
     auto* hostFrame = frame(this, "hostFrame", QStringLiteral("Host a game"), twips(15, 2355, 2925, 2550));
-    m_host = button(hostFrame, "hostButton", QStringLiteral("Host"), twips(105, 270, 2715, 315));
+    m_host = button(hostFrame, "hostButton", QStringLiteral("&Host"), twips(105, 270, 2715, 315));
     m_hostStatus = box(hostFrame, "hostStatus", QString(), QStringLiteral("Hosting status"), twips(120, 660, 2715, 315));
     m_hostStatus->setReadOnly(true);
     m_hostStatus->setEnabled(false);
@@ -127,6 +127,8 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     m_spinner->setRange(1, 3);
     m_spinner->setValue(kSpinnerMiddle);
     m_spinner->setAccessibleName(QStringLiteral("Change the points to reach"));
+    // Reached with Tab: Up raises the target, Down lowers it. Alt+C connects, Alt+H hosts.
+    m_spinner->setFocusPolicy(Qt::StrongFocus);
 
     m_cancel = button(this, "cancelButton", QStringLiteral("Cancel"), twips(45, 4935, 2895, 285));
 

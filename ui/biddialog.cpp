@@ -70,7 +70,8 @@ BidDialog::BidDialog(QWidget* parent)
     }
     m_option[0]->setChecked(true);
 
-    m_pass = new QPushButton(QStringLiteral("I pass"), this);
+    // Alt+P passes; the arrow keys move over the options, Enter bids.
+    m_pass = new QPushButton(QStringLiteral("I &pass"), this);
     m_pass->setObjectName(QStringLiteral("passButton"));
     m_pass->setGeometry(twips(90, 3390, 1125, 285));
     m_pass->setAutoDefault(false);
@@ -130,7 +131,12 @@ void BidDialog::load(const BidDialogState& bid)
     m_bid->setEnabled(lowestEnabled != 0);
     // With nothing to bid the player must be able to pass, or the dialog could never close.
     m_pass->setEnabled(bid.passEnabled || lowestEnabled == 0);
-    (m_bid->isEnabled() ? m_bid : m_pass)->setFocus();
+    // The keyboard starts on the selected contract, so the arrows move over the options at
+    // once; Enter still presses "I bid", the default button.
+    QWidget* start = m_option[static_cast<std::size_t>(selected - 1)];
+    if (!start->isEnabled())
+        start = m_bid->isEnabled() ? static_cast<QWidget*>(m_bid) : m_pass;
+    start->setFocus();
 }
 
 int BidDialog::selected() const

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -52,8 +55,8 @@ QRect twips(int left, int top, int width, int height)
     return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
 }
 
-// A grid picture: shows its design and answers a click with it; keyboard users reach it
-// with Tab and pick it with Space.
+// A grid picture: shows its design and answers a click with it; keyboard users move to it
+// with the arrows (or Tab) and pick it with Enter or Space.
 class BackPicture : public QAbstractButton {
 public:
     BackPicture(CardArt& art, int design, QWidget* parent) : QAbstractButton(parent), m_art(art), m_design(design)
@@ -114,6 +117,8 @@ ChooserPage::ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent)
             picture->setGeometry(QRect(QPoint(column * 1080 / kTwips, row * 1440 / kTwips), size));
             connect(picture, &QAbstractButton::clicked, this,
                     [this, design = place.design] { answer(QString::number(design)); });
+            picture->installEventFilter(this);
+            m_grid[static_cast<std::size_t>(row * kColumns + column)] = picture;
         }
 
     auto* import = new QPushButton(QStringLiteral("Import"), this);
@@ -160,6 +165,7 @@ void ChooserPage::showEvent(QShowEvent* event)
         move(frame.topLeft());
     }
     QDialog::showEvent(event);
+    m_grid[0]->setFocus(Qt::OtherFocusReason); // the keyboard starts on the top-left design
 }
 
 void ChooserPage::closeEvent(QCloseEvent* event)
@@ -175,6 +181,51 @@ void ChooserPage::closeEvent(QCloseEvent* event)
 }
 
 void ChooserPage::reject() {}
+
+bool ChooserPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto at = std::find(m_grid.begin(), m_grid.end(), watched);
+    if (at == m_grid.end())
+        return QDialog::eventFilter(watched, event);
+    const int index = static_cast<int>(at - m_grid.begin());
+    int row = index / kColumns;
+    int column = index % kColumns;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+        column = std::max(0, column - 1);
+        break;
+    case Qt::Key_Right:
+        column = std::min(kColumns - 1, column + 1);
+        break;
+    case Qt::Key_Up:
+        row = std::max(0, row - 1);
+        break;
+    case Qt::Key_Down:
+        row = std::min(kRows - 1, row + 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        (*at)->click();
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+    m_grid[static_cast<std::size_t>(row * kColumns + column)]->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void ChooserPage::keyPressEvent(QKeyEvent* event)
+{
+    // The arrow buttons' answers: the right arrow of page 1, the left arrow of page 2.
+    if (event->key() == Qt::Key_PageDown && m_page == 1)
+        answer(QStringLiteral("-1"));
+    else if (event->key() == Qt::Key_PageUp && m_page == 2)
+        answer(QStringLiteral("0"));
+    else
+        QDialog::keyPressEvent(event);
+}
 
 CardBackChooser::CardBackChooser(CardArt& art, QWidget* parent) : m_parent(parent)
 {

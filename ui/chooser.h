@@ -10,6 +10,8 @@
 #include <array>
 #include <optional>
 
+class QAbstractButton;
+
 namespace orvane {
 
 class CardArt;
@@ -43,11 +45,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override; // the pages offer no cancel: Escape does nothing
+    // From the keyboard: the arrows move over the grid, Enter picks the design in focus,
+    // Page Down and Page Up turn to the other page.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void answer(const QString& value);
 
     int m_page;
+    std::array<QAbstractButton*, kRows * kColumns> m_grid{};
     QString& m_tag;
     bool m_answered = false;
 };

@@ -48,16 +48,22 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         {"cardBacksAction", "Cards decks", "", "gameMenu"},
         {"scoreSheetAction", "Score sheet", "Ctrl+S", "gameMenu"},
         {"lastTrickAction", "Last trick", "L", "gameMenu"},
+        {"opponentMenu", "Opponent", "", "gameMenu"},
+        {"classicAction", "Classic", "", "opponentMenu"},
+        {"expertAction", "Expert", "", "opponentMenu"},
         {"exitAction", "Exit", "", "gameMenu"},
         {"helpMenu", "?", "", ""},
         {"helpAction", "Help", "F1", "helpMenu"},
+        {"hintAction", "Hint", "H", "helpMenu"},
         {"aboutAction", "About...", "", "helpMenu"},
         {"minimizeAction", "Minimize", "", ""},
     };
     for (const Item& item : items) {
         QAction* a = action(form, item.name);
         ASSERT_NE(a, nullptr) << item.name;
-        EXPECT_EQ(a->text(), item.caption) << item.name;
+        // The caption as shown, and a mnemonic in it for the keyboard.
+        EXPECT_EQ(QString(a->text()).remove(QLatin1Char('&')), item.caption) << item.name;
+        EXPECT_EQ(a->text().count(QLatin1Char('&')), 1) << item.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut))) << item.name;
         const QList<QAction*> siblings = *item.parent ? form.findChild<QMenu*>(item.parent)->actions()
                                                       : form.menuBar()->actions();

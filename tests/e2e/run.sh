@@ -33,32 +33,6 @@ source "$(dirname "$0")/x11.sh"
 start_xvfb 1024x768x24 || exit 1
 export QT_QPA_PLATFORM=xcb
 
-# Waits up to $2 seconds for a visible window whose name is $1; prints its id.
-wait_window() {
-    local id=""
-    for _ in $(seq $(($2 * 10))); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-        [[ -n $id ]] && { echo "$id"; return 0; }
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
-        sleep 0.1
-    done
-    return 1
-}
-
-# Waits until no visible window is named $1.
-wait_gone() {
-    for _ in $(seq $(($2 * 10))); do
-        [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true) ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# The colour of the screenshot $1 at x, y, as "r,g,b".
-pixel() {
-    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
-
 "$binary" >"$shots/orvane.log" 2>&1 &
 app_pid=$!
 

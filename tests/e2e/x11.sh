@@ -1,6 +1,6 @@
 # Sourced by the e2e scripts: a virtual X display of our own, and clicks into its windows.
 #
-# start_xvfb starts the display and exports DISPLAY.
+# start_xvfb starts the display and exports DISPLAY; wait_window, wait_gone and pixel look at it.
 # A random display number well above the usual ones, retried while taken: a number freed a
 # moment ago by another test can still have its old server's socket closing, which a new
 # program would reach instead of ours.
@@ -26,6 +26,33 @@ start_xvfb() {
     done
     echo "e2e: no virtual X display could be started"
     return 1
+}
+
+# The helpers below expect the caller's $app_pid and fail().
+# Waits up to $2 seconds for a visible window whose name is $1; prints its id.
+wait_window() {
+    local id=""
+    for _ in $(seq $(($2 * 10))); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits until no visible window is named $1.
+wait_gone() {
+    for _ in $(seq $(($2 * 10))); do
+        [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true) ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The colour of the screenshot $1 at x, y, as "r,g,b".
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
 # Clicks at x, y inside window $1.

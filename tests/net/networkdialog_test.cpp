@@ -256,8 +256,8 @@ TEST_F(NetDialog, ControlsCarryTheirNamesAndTexts)
     EXPECT_EQ(text("addressEdit"), "127.0.0.1");
     EXPECT_EQ(text("targetEdit"), "500");
     EXPECT_TRUE(control<QRadioButton>("traditionalTable")->isChecked());
-    EXPECT_EQ(control<QPushButton>("connectButton")->text(), "Connect");
-    EXPECT_EQ(control<QPushButton>("hostButton")->text(), "Host");
+    EXPECT_EQ(control<QPushButton>("connectButton")->text(), "&Connect"); // shown "Connect", Alt+C
+    EXPECT_EQ(control<QPushButton>("hostButton")->text(), "&Host");
     EXPECT_EQ(control<QPushButton>("cancelButton")->text(), "Cancel");
     EXPECT_EQ(control("nameEdit")->geometry(), QRect(6, 17, 179, 19)); // twips over 15
 }

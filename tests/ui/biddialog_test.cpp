@@ -56,7 +56,7 @@ TEST(BidDialog, ContractsInTheirColumnsAndRows)
         EXPECT_EQ(o->pos(), QPoint(left[(n - 1) / 5], top[(n - 1) / 5] + 16 * suit)) << n;
         EXPECT_EQ(o->parentWidget(), frame);
     }
-    EXPECT_EQ(button(&dialog, "passButton")->text(), "I pass");
+    EXPECT_EQ(button(&dialog, "passButton")->text(), "I &pass"); // shown as "I pass", Alt+P
     EXPECT_EQ(button(&dialog, "bidButton")->text(), "I bid");
     EXPECT_TRUE(button(&dialog, "bidButton")->isDefault());
 }

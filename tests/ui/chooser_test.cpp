@@ -271,3 +271,58 @@ TEST(Chooser, ImportedBitmapComesBackReadOnce)
     EXPECT_TRUE(chooser.messages.isEmpty());
     EXPECT_EQ(chooser.asked, 1);
 }
+
+namespace {
+
+// Runs the chooser with the keyboard alone: on each page shown, the next group of keys goes
+// to the control with the focus. Gives the design picked, and where each page's focus started.
+std::pair<std::optional<ChooserResult>, QStringList> playKeys(ScriptedChooser& chooser, QList<QList<Qt::Key>> pages)
+{
+    QStringList starts;
+    QTimer timer;
+    timer.setInterval(2);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* page = qobject_cast<ChooserPage*>(QApplication::activeModalWidget());
+        if (!page || !page->isVisible() || !page->focusWidget())
+            return;
+        if (pages.isEmpty()) {
+            page->findChild<QAbstractButton*>("importButton")->click();
+            return;
+        }
+        starts << page->objectName() + "/" + page->focusWidget()->objectName();
+        for (Qt::Key key : pages.takeFirst())
+            QTest::keyClick(page->focusWidget(), key);
+    });
+    timer.start();
+    auto result = chooser.run();
+    return {result, starts};
+}
+
+} // namespace
+
+// Arrows over the grid (held at its edges), Enter picks, Page Down and Page Up turn the page.
+TEST(ChooserKeys, ArrowsEnterAndPageKeys)
+{
+    struct Case {
+        QList<QList<Qt::Key>> pages;
+        int design;
+        QStringList starts;
+    };
+    const QString first1 = "backChooserPage1/" + ChooserPage::controlAt(1, 0, 0);
+    const QString first2 = "backChooserPage2/" + ChooserPage::controlAt(2, 0, 0);
+    const Case cases[] = {
+        {{{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}}, ChooserPage::designAt(1, 2, 2), {first1}},
+        {{{Qt::Key_PageDown}, {Qt::Key_Right, Qt::Key_Down, Qt::Key_Enter}}, ChooserPage::designAt(2, 1, 1), {first1, first2}},
+        {{{Qt::Key_PageDown}, {Qt::Key_PageUp}, {Qt::Key_Left, Qt::Key_Up, Qt::Key_Return}}, 1, {first1, first2, first1}},
+        {{{Qt::Key_End, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+           Qt::Key_Right, Qt::Key_Return}},
+         ChooserPage::designAt(1, 3, 3), {first1}},
+    };
+    for (const Case& c : cases) {
+        ScriptedChooser chooser(art());
+        const auto [result, starts] = playKeys(chooser, c.pages);
+        ASSERT_TRUE(result.has_value()) << c.design;
+        EXPECT_EQ(result->design, c.design);
+        EXPECT_EQ(starts, c.starts) << c.design;
+    }
+}

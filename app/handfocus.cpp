@@ -1,0 +1,214 @@
+// The hand row from the keyboard: Left and Right move the focus over the cards, Home and End
+// to the ends, Enter and Space act as a click; and the names a screen reader hears.
+#include "app/handfocus.h"
+
+#include "app/cardpicture.h"
+#include "app/twips.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
+#include "game/table.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+bool inHandRow(int code, const TableState& s)
+{
+    const Picture& p = s.card(code);
+    return p.visible && (p.top == kHandTop || p.top == kRaisedTop) && s.localHand.find(code) >= 0;
+}
+
+bool localTurn(const TableState& s)
+{
+    return s.phase == HandPhase::Playing && s.localToPlay;
+}
+
+bool discarding(const TableState& s)
+{
+    return s.phase == HandPhase::Discarding && s.cardsToDiscard > 0;
+}
+
+// Whether a click would play the card now: the same decision as the click's own.
+bool playable(int code, const TableState& s)
+{
+    if (s.network() || s.trick.count() != 1)
+        return true;
+    const std::vector<int> hand = s.localHand.values();
+    return mayPlay(code, legalSet(hand, s.trick.value(0), s.trump, s.rulesCheck));
+}
+
+} // namespace
+
+QString cardAccessibleName(int code, const TableState& s)
+{
+    QString name = QString::fromStdString(cardName(code));
+    const Picture& p = s.card(code);
+    if (!p.visible)
+        return name;
+    if (inHandRow(code, s)) {
+        if (discarding(s)) {
+            if (p.top == kRaisedTop)
+                name += QStringLiteral(", marked to discard");
+        } else if (localTurn(s)) {
+            name += playable(code, s) ? QStringLiteral(", playable") : QStringLiteral(", not playable");
+        }
+    } else if (s.trick.find(code) >= 0 && p.left == kTrickLeft && p.top == kYourTrickTop) {
+        const std::string& who = s.settings.opponentName;
+        name += QStringLiteral(", played by ")
+            + (who.empty() ? QStringLiteral("your opponent") : QString::fromStdString(who));
+    }
+    return name;
+}
+
+HandFocus::HandFocus(QWidget* view, const std::array<CardPicture*, 46>& faces)
+    : QObject(view), m_view(view), m_faces(faces)
+{
+    for (CardPicture* f : m_faces)
+        f->installEventFilter(this);
+    m_view->installEventFilter(this);
+}
+
+CardPicture* HandFocus::face(int code) const
+{
+    return isCard(code) ? m_faces[static_cast<std::size_t>(code - kFirstCode)] : nullptr;
+}
+
+int HandFocus::focused() const
+{
+    const QWidget* w = m_view->window()->focusWidget();
+    for (const CardPicture* f : m_faces)
+        if (f == w)
+            return f->code();
+    return 0;
+}
+
+int HandFocus::turnKey(const TableState& s) const
+{
+    if (discarding(s))
+        return 0;
+    if (localTurn(s))
+        return 1 + s.tricksLeft * 4 + s.trick.count();
+    return -1;
+}
+
+void HandFocus::sync(const TableState& s)
+{
+    m_hand.clear();
+    for (int code : s.localHand.values())
+        if (isCard(code) && inHandRow(code, s))
+            m_hand.push_back(code);
+    std::stable_sort(m_hand.begin(), m_hand.end(),
+                     [&s](int a, int b) { return s.card(a).left < s.card(b).left; });
+
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        CardPicture* f = face(code);
+        const auto at = std::find(m_hand.begin(), m_hand.end(), code);
+        int strip = 0;
+        if (at != m_hand.end()) {
+            strip = f->width();
+            if (at + 1 != m_hand.end()) {
+                const int gap = pixels(s.card(*(at + 1)).left) - pixels(s.card(code).left);
+                if (gap > 0)
+                    strip = std::min(strip, gap);
+            }
+        }
+        f->setHandStrip(strip);
+        f->setFocusPolicy(strip > 0 ? Qt::TabFocus : Qt::NoFocus);
+        const QString name = cardAccessibleName(code, s);
+        if (f->accessibleName() != name)
+            f->setAccessibleName(name);
+    }
+
+    m_firstPlayable = 0;
+    for (int code : m_hand)
+        if (s.card(code).top == kHandTop && (!localTurn(s) || playable(code, s))) {
+            m_firstPlayable = code;
+            break;
+        }
+    if (m_firstPlayable == 0 && !m_hand.empty())
+        m_firstPlayable = m_hand.front();
+
+    const int turn = turnKey(s);
+    const int current = focused();
+    if (turn >= 0 && turn != m_lastTurn && m_firstPlayable != 0) {
+        focusCard(m_firstPlayable);
+    } else if (current != 0 && std::find(m_hand.begin(), m_hand.end(), current) == m_hand.end()) {
+        // The focused card left the hand row (played, or discarded): its right neighbour takes
+        // the focus, or the cloth when the hand is empty.
+        const auto next = std::find_if(m_hand.begin(), m_hand.end(), [current](int c) { return c > current; });
+        if (next != m_hand.end())
+            focusCard(*next);
+        else if (!m_hand.empty())
+            focusCard(m_hand.back());
+        else
+            m_view->setFocus(Qt::OtherFocusReason);
+    }
+    m_lastTurn = turn;
+}
+
+void HandFocus::focusCard(int code)
+{
+    if (CardPicture* f = face(code))
+        f->setFocus(Qt::OtherFocusReason);
+}
+
+bool HandFocus::handleKey(int key, int current)
+{
+    if (m_hand.empty())
+        return false;
+    const auto at = std::find(m_hand.begin(), m_hand.end(), current);
+    const bool onCard = at != m_hand.end();
+    switch (key) {
+    case Qt::Key_Left:
+        focusCard(!onCard ? m_firstPlayable : at == m_hand.begin() ? *at : *(at - 1));
+        return true;
+    case Qt::Key_Right:
+        focusCard(!onCard ? m_firstPlayable : at + 1 == m_hand.end() ? *at : *(at + 1));
+        return true;
+    case Qt::Key_Home:
+        focusCard(m_hand.front());
+        return true;
+    case Qt::Key_End:
+        focusCard(m_hand.back());
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!onCard)
+            return false;
+        // Exactly what a click does: the table decides whether it plays, marks or refuses.
+        face(current)->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HandFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier) {
+            int current = 0;
+            for (const CardPicture* f : m_faces)
+                if (f == watched)
+                    current = f->code();
+            if ((current != 0 || watched == m_view) && handleKey(key->key(), current))
+                return true;
+        }
+    } else if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        // The press was the click; the button must not click again on the release.
+        for (const CardPicture* f : m_faces)
+            if (f == watched)
+                return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace orvane

@@ -1,0 +1,54 @@
+// Keyboard play on the hand row: which card has the focus, the keys that move it or act on it,
+// and what each face tells a screen reader (its name and what a click on it would do).
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QWidget;
+
+namespace orvane {
+
+class CardPicture;
+struct TableState;
+
+// The accessible name of a face as the table stands: "Queen of hearts, playable", "Queen of
+// hearts, not playable", "Queen of hearts, marked to discard", "Queen of hearts, played by
+// Computer", or just "Queen of hearts" where nothing more is worth saying.
+QString cardAccessibleName(int code, const TableState& state);
+
+class HandFocus : public QObject {
+    Q_OBJECT
+public:
+    // `view`: the cloth, which holds the focus while the hand row is empty.
+    HandFocus(QWidget* view, const std::array<CardPicture*, 46>& faces);
+
+    // Follows the model: the hand row's order, strips, names, and the focus at a turn's start.
+    void sync(const TableState& state);
+
+    // The cards of the hand row, left to right.
+    const std::vector<int>& hand() const { return m_hand; }
+    // The face with the keyboard focus, or 0.
+    int focused() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CardPicture* face(int code) const;
+    void focusCard(int code);
+    bool handleKey(int key, int current);
+    // A turn (or the discard) begins: a key marks which, so each turn moves the focus once.
+    int turnKey(const TableState& state) const;
+
+    QWidget* m_view;
+    std::array<CardPicture*, 46> m_faces;
+    std::vector<int> m_hand;
+    int m_firstPlayable = 0;
+    int m_lastTurn = -1;
+};
+
+} // namespace orvane

@@ -1,0 +1,231 @@
+// The hand row from the keyboard, through the real window: the focus moves, the raised cards of
+// the discard, a refused card, a hand of one card; what the accessibility tree reports; and
+// the corner index on every card's strip.
+#include "app/cardpicture.h"
+#include "app/handfocus.h"
+#include "app/mainwindow.h"
+#include "app/tableview.h"
+#include "rules/cards.h"
+#include "game/table.h"
+#include "modal.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace orvane {
+namespace {
+
+using testing::clickChild;
+using testing::ModalWatch;
+
+constexpr int kHandRowY = 349; // 5235 twips
+constexpr int kRaisedY = 340;  // 5100 twips
+
+QString accessibleName(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+int focusedCard(TableWindow& form)
+{
+    return form.view().handFocus().focused();
+}
+
+void key(TableWindow& form, Qt::Key k)
+{
+    QWidget* target = form.focusWidget() ? form.focusWidget() : &form.view();
+    QTest::keyClick(target, k);
+}
+
+void startGame(TableWindow& form, std::function<void(QWidget*)> bid)
+{
+    form.showTable();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ModalWatch options("optionsDialog", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    ModalWatch bidding("bidDialog", std::move(bid));
+    QTest::keyClick(&form, Qt::Key_F2);
+}
+
+// Bid with the arrows and Enter, then mark and unmark with the keys; the raised cards stay in
+// the row the arrows move over; the sixth mark ends the discard and the focus goes to the first
+// card that may be played.
+TEST(HandKeys, BidAndDiscardFromTheKeyboard)
+{
+    TableWindow form;
+    startGame(form, [](QWidget* w) {
+        QWidget* focus = w->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), "bidOption1");
+        QTest::keyClick(focus, Qt::Key_Down); // 10 heart
+        QTest::keyClick(w->focusWidget(), Qt::Key_Right); // 9 heart, the next column
+        EXPECT_TRUE(w->findChild<QRadioButton*>("bidOption7")->isChecked());
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    const TableState& s = form.table().state();
+    ASSERT_EQ(s.localHand.count(), 16);
+    EXPECT_EQ(s.localName.caption, "You - 9 heart");
+    const std::vector<int> hand = s.localHand.values();
+    TableView& view = form.view();
+    EXPECT_EQ(focusedCard(form), hand[0]);
+    EXPECT_EQ(form.focusWidget(), view.face(hand[0]));
+    EXPECT_EQ(accessibleName(view.face(hand[0])).toStdString(), cardName(hand[0]));
+
+    key(form, Qt::Key_Right);
+    EXPECT_EQ(focusedCard(form), hand[1]);
+    key(form, Qt::Key_Space);
+    EXPECT_EQ(view.face(hand[1])->y(), kRaisedY);
+    EXPECT_EQ(s.cardsToDiscard, 5);
+    EXPECT_EQ(accessibleName(view.face(hand[1])).toStdString(), cardName(hand[1]) + ", marked to discard");
+    EXPECT_EQ(focusedCard(form), hand[1]);
+    key(form, Qt::Key_Right);
+    EXPECT_EQ(focusedCard(form), hand[2]);
+    key(form, Qt::Key_Left);
+    EXPECT_EQ(focusedCard(form), hand[1]); // the raised card is still in the row
+    key(form, Qt::Key_Enter);
+    EXPECT_EQ(view.face(hand[1])->y(), kHandRowY);
+    EXPECT_EQ(s.cardsToDiscard, 6);
+    EXPECT_EQ(s.status.caption, "Choose 6 cards to discard");
+    key(form, Qt::Key_Home);
+    EXPECT_EQ(focusedCard(form), hand[0]);
+    key(form, Qt::Key_Left);
+    EXPECT_EQ(focusedCard(form), hand[0]); // the ends hold
+    key(form, Qt::Key_End);
+    EXPECT_EQ(focusedCard(form), hand[15]);
+    key(form, Qt::Key_Right);
+    EXPECT_EQ(focusedCard(form), hand[15]);
+
+    for (int k = 0; k < 6; ++k) {
+        key(form, Qt::Key_Return);
+        if (k < 5)
+            key(form, Qt::Key_Left);
+    }
+    ASSERT_EQ(s.localHand.count(), 10);
+    ASSERT_TRUE(s.localToPlay);
+    const int first = s.localHand.value(0);
+    EXPECT_EQ(focusedCard(form), first);
+    EXPECT_EQ(accessibleName(view.face(first)).toStdString(), cardName(first) + ", playable");
+
+    // Enter plays it, as a click would; the computer answers and the trick is taken.
+    key(form, Qt::Key_Return);
+    EXPECT_EQ(s.localHand.count(), 9);
+    EXPECT_EQ(s.localHand.find(first), -1);
+    EXPECT_EQ(numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption), 1);
+    if (s.localToPlay) {
+        EXPECT_EQ(focusedCard(form), s.localHand.value(0));
+    }
+    // The trick counts read as they show, with what they are as the description.
+    for (const char* name : {"localTricks", "opponentTricks"}) {
+        auto* label = view.findChild<QLabel*>(name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), label->text()) << name;
+        EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << name;
+    }
+}
+
+// With the rules check on, a card that may not follow is named so and refused with "You can't !";
+// the opponent's card on the trick is named with its player; a hand of one card keeps its focus
+// on every key; the last card leaves the focus on the cloth, and the next hand starts it again.
+TEST(HandKeys, RefusalsAndTheLastCard)
+{
+    TableWindow form;
+    form.table().state().rulesCheck = true;
+    startGame(form, [](QWidget* w) { QTest::keyClick(w, Qt::Key_P, Qt::AltModifier); }); // "I &pass"
+    const TableState& s = form.table().state();
+    TableView& view = form.view();
+    ASSERT_EQ(s.localHand.count(), 10);
+    ASSERT_EQ(s.trick.count(), 1);
+    const int lead = s.trick.value(0);
+    EXPECT_EQ(accessibleName(view.face(lead)).toStdString(), cardName(lead) + ", played by Computer");
+
+    bool refused = false;
+    int firstLeadOfNextHand = 0;
+    while (s.localHand.count() > 0 && s.localToPlay) {
+        const std::vector<int> row = view.handFocus().hand();
+        const int focus = focusedCard(form);
+        ASSERT_NE(focus, 0);
+        EXPECT_TRUE(accessibleName(view.face(focus)).endsWith(", playable")) << accessibleName(view.face(focus)).toStdString();
+        for (int code : row) {
+            if (refused || !accessibleName(view.face(code)).endsWith(", not playable"))
+                continue;
+            key(form, Qt::Key_Home);
+            while (focusedCard(form) != code)
+                key(form, Qt::Key_Right);
+            key(form, Qt::Key_Space);
+            EXPECT_EQ(s.status.caption, "You can't !");
+            EXPECT_EQ(s.localHand.count(), static_cast<int>(row.size()));
+            EXPECT_EQ(focusedCard(form), code);
+            refused = true;
+            key(form, Qt::Key_Home);
+            while (focusedCard(form) != focus)
+                key(form, Qt::Key_Right);
+        }
+        if (row.size() == 1) {
+            for (Qt::Key k : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End})
+                key(form, k);
+            EXPECT_EQ(focusedCard(form), row[0]);
+            ModalWatch next("bidDialog", [](QWidget* w) { clickChild(w, "passButton"); });
+            key(form, Qt::Key_Return);
+            ASSERT_TRUE(next.done());
+            firstLeadOfNextHand = s.trick.count() == 1 ? s.trick.value(0) : 0;
+            break;
+        }
+        key(form, Qt::Key_Return);
+    }
+    // The next hand: ten cards again, the focus on the first that may follow the computer's lead.
+    ASSERT_EQ(s.localHand.count(), 10);
+    ASSERT_NE(firstLeadOfNextHand, 0);
+    ASSERT_NE(focusedCard(form), 0);
+    EXPECT_TRUE(accessibleName(view.face(focusedCard(form))).endsWith(", playable"));
+    if (!refused)
+        GTEST_LOG_(INFO) << "this deal held no card the rules refuse";
+}
+
+// Every face in the hand row shows rank and suit on the strip the next card leaves: the strips
+// of all 46 cards differ, at scale 1 and at twice the pixels, and the index covers what the
+// deck's own corner showed there.
+TEST(HandKeys, EveryStripShowsItsIndex)
+{
+    TableWindow form;
+    TableView& view = form.view();
+    constexpr int kStrip = 210 / 15;
+    for (const qreal dpr : {1.0, 2.0}) {
+        std::set<QByteArray> strips;
+        for (int code = kFirstCode; code <= kLastCode; ++code) {
+            CardPicture* face = view.face(code);
+            const auto grabStrip = [&] {
+                QImage image(face->size() * dpr, QImage::Format_RGB32);
+                image.setDevicePixelRatio(dpr);
+                image.fill(Qt::green);
+                static_cast<QWidget*>(face)->render(&image);
+                const QImage strip = image.copy(0, 0, static_cast<int>(kStrip * dpr), static_cast<int>(40 * dpr));
+                return QByteArray(reinterpret_cast<const char*>(strip.constBits()), strip.sizeInBytes());
+            };
+            face->setHandStrip(0);
+            const QByteArray plain = grabStrip();
+            face->setHandStrip(kStrip);
+            const QByteArray indexed = grabStrip();
+            face->setHandStrip(0);
+            EXPECT_NE(plain, indexed) << code;
+            strips.insert(indexed);
+        }
+        EXPECT_EQ(strips.size(), 46u) << "at ratio " << dpr;
+    }
+    EXPECT_EQ(rankText(107), "10");
+    EXPECT_EQ(rankText(133), "A");
+    EXPECT_EQ(suitSymbol(133), QStringLiteral("\u2665"));
+}
+
+} // namespace
+} // namespace orvane

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# A whole hand by the keyboard alone in the real window on a virtual X display: Enter past the
+# About box, F2 and Enter for the options, Down and Enter to bid 10 heart, Enter and Right to
+# mark six discards, then Enter on each turn (the focus starts on the first card that may be
+# played) until the ten tricks are out and the next hand's bid dialog comes up (or, when that
+# hand decided the match, the result box, closed with Enter). No mouse.
+# Screenshots go to $E2E_SHOTS (default /tmp/orvane-e2e-keys).
+# Usage: keys.sh path/to/orvane
+set -euo pipefail
+
+binary=${1:?usage: keys.sh path/to/orvane}
+shots=${E2E_SHOTS:-/tmp/orvane-e2e-keys}
+mkdir -p "$shots"
+rm -f "$shots"/*.png "$shots"/*.log
+for tool in Xvfb xdotool import convert xdpyinfo; do
+    command -v "$tool" >/dev/null || { echo "e2e-keys: $tool is missing (./test installs it)"; exit 1; }
+done
+
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+display=""
+fail() {
+    echo "e2e-keys: FAILED: $*"
+    [[ -s $shots/orvane.log ]] && sed 's/^/e2e-keys: orvane: /' "$shots/orvane.log"
+    DISPLAY=$display import -window root "$shots/failure.png" 2>/dev/null || true
+    echo "e2e-keys: the screen at that moment: $shots/failure.png"
+    exit 1
+}
+
+source "$(dirname "$0")/x11.sh"
+start_xvfb 1024x768x24 || exit 1
+export QT_QPA_PLATFORM=xcb
+
+# Gives window $1 the keyboard (there is no window manager) and presses the keys that follow.
+keys_to() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers "$@"
+}
+
+"$binary" >"$shots/orvane.log" 2>&1 &
+app_pid=$!
+
+about=$(wait_window "About Orvane" 30) || fail "no About box"
+keys_to "$about" Return
+wait_gone "About Orvane" 10 || fail "Enter did not close the About box"
+table=$(wait_window "Orvane v.1.10" 20) || fail "no table window"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$table")"
+table_x=$X
+table_y=$Y
+menu=$((HEIGHT - 464))
+
+keys_to "$table" F2
+options=$(wait_window "Orvane : Play against the computer" 10) || fail "F2 brought no options dialog"
+keys_to "$options" Return
+wait_gone "Orvane : Play against the computer" 10 || fail "Enter did not accept the options"
+bid=$(wait_window "Orvane : Bid" 20) || fail "no bid dialog after the deal"
+keys_to "$bid" Down Return
+wait_gone "Orvane : Bid" 10 || fail "Enter did not bid"
+sleep 2 # the kitty slides down and joins the hand
+import -window root "$shots/1-sixteen.png"
+
+for _ in 1 2 3 4 5 6; do
+    keys_to "$table" Return Right
+    sleep 0.3
+done
+sleep 1
+import -window root "$shots/2-ten.png"
+# Ten cards again from slot 3: the slot before it is bare cloth.
+[[ $(pixel "$shots/2-ten.png" $((table_x + (1110 + 210 * 2) / 15 + 4)) $((table_y + menu + 349 + 90))) == "0,128,0" ]] \
+    || fail "the discard did not end: a card still lies in slot 2"
+echo "e2e-keys: bid and discarded by keys"
+
+# The local turn marker at 30, 4395 twips shows when a card may be played.
+marker_x=$((table_x + 2 + 13))
+marker_y=$((table_y + menu + 293 + 17))
+played=0
+for _ in $(seq 600); do
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the hand"
+    result=$(xdotool search --onlyvisible --name "^Orvane$" 2>/dev/null | head -n1 || true)
+    if [[ -n $result ]]; then
+        import -window root "$shots/4-result.png"
+        keys_to "$result" Return # the match is decided: the box says who won
+        wait_gone "^Orvane$" 10 || fail "Enter did not close the result box"
+        break
+    fi
+    if [[ -n $(xdotool search --onlyvisible --name "Orvane : Bid" 2>/dev/null || true) ]]; then
+        break
+    fi
+    import -window root "$shots/turn.png"
+    if [[ $(pixel "$shots/turn.png" "$marker_x" "$marker_y") != "0,128,0" ]]; then
+        [[ $played -eq 0 ]] && cp "$shots/turn.png" "$shots/3-focus.png"
+        keys_to "$table" Return
+        played=$((played + 1))
+        sleep 0.8
+    else
+        sleep 0.2
+    fi
+done
+rm -f "$shots/turn.png"
+[[ $played -ge 10 && $played -le 20 ]] || fail "$played presses of Enter for one hand"
+if [[ ! -e $shots/4-result.png ]]; then
+    next=$(wait_window "Orvane : Bid" 20) || fail "the hand did not end after $played presses of Enter"
+    import -window root "$shots/4-next-hand.png"
+    keys_to "$next" alt+p
+    wait_gone "Orvane : Bid" 10 || fail "Alt+P did not pass"
+fi
+echo "e2e-keys: ten tricks played with Enter ($played presses)"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+echo "e2e-keys: screenshots in $shots"
