@@ -97,9 +97,12 @@ BidDialog::BidDialog(QWidget* parent)
 
 void BidDialog::showHint()
 {
-    if (!m_hint)
+    // The Expert thinks while the dialog keeps answering: a second H meanwhile waits its turn.
+    if (!m_hint || m_hinting)
         return;
+    m_hinting = true;
     const BidHint hint = m_hint();
+    m_hinting = false;
     if (hint.text.empty())
         return;
     if (hint.answer == BidAnswer::Bid && hint.option >= 1 && hint.option <= kOptions &&

@@ -47,6 +47,7 @@ private:
     std::optional<BidAnswer> m_answer;
     QLabel* m_hintLabel;
     std::function<BidHint()> m_hint;
+    bool m_hinting = false;
 };
 
 } // namespace orvane

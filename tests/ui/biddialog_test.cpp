@@ -7,6 +7,7 @@
 #include "ui/biddialog.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -162,6 +163,52 @@ TEST(BidDialog, PassOffOnlyWhenABidIsPossible)
         dialog.run(bid);
         EXPECT_EQ(bid.answer, c.answer);
     }
+}
+
+// H asks for a hint: the suggested option is selected and the estimate shows in the dialog;
+// a suggested pass moves the focus to "I pass". Without a hint on offer, H does nothing.
+TEST(BidDialog, HintSelectsTheSuggestionAndShowsItsEstimate)
+{
+    struct Case {
+        BidHint hint;
+        int selected;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {{BidAnswer::Bid, 17, "Hint: 7 heart, about 7.3 tricks"}, 17, "bidOption17"},
+        {{BidAnswer::Pass, 1, "Hint: pass"}, 1, "passButton"},
+    };
+    for (const Case& c : cases) {
+        BidDialog dialog;
+        BidDialogState bid;
+        bid.enabled.fill(true);
+        int asked = 0;
+        bid.hint = [&] {
+            ++asked;
+            return c.hint;
+        };
+        ModalWatch answer("bidDialog", [&c](QWidget* w) {
+            auto* label = w->findChild<QLabel*>("hintLabel");
+            EXPECT_FALSE(label->isVisible());
+            QTest::keyClick(w, Qt::Key_H);
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_EQ(label->text().toStdString(), c.hint.text);
+            EXPECT_TRUE(option(w, c.selected)->isChecked());
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focused);
+            clickChild(w, "passButton");
+        });
+        dialog.run(bid);
+        EXPECT_EQ(asked, 1);
+    }
+    BidDialog dialog;
+    BidDialogState bid;
+    bid.enabled.fill(true);
+    ModalWatch answer("bidDialog", [](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_H);
+        EXPECT_FALSE(w->findChild<QLabel*>("hintLabel")->isVisible());
+        clickChild(w, "passButton");
+    });
+    dialog.run(bid);
 }
 
 } // namespace
