@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 namespace orvane {
 namespace {
 
+using testing::clickChild;
 using testing::ModalWatch;
 
 QAction* action(TableWindow& form, const char* name)
@@ -132,48 +134,56 @@ TEST(Settings, EachBadValueGivesItsDefault)
 }
 
 // A settings file that is no settings file at all, or cannot be opened: the defaults, a word
-// for the player, and nothing lost.
+// for the player, and nothing lost; a damaged file is kept aside and a fresh one begun.
 TEST(Settings, UnreadableFileGivesTheDefaults)
 {
     QTemporaryDir dir;
     const TableState defaults;
+    QByteArray junk = "[match]\ntarget=300\n";
+    for (int i = 0; i < 4096; ++i)
+        junk.append(static_cast<char>((i * 7919 + 13) % 256));
     struct Case {
         const char* what;
         std::function<QString()> make;
+        bool told;       // the player is told what went wrong
+        bool remembers;  // what is saved afterwards comes back
     };
     const Case cases[] = {
         {"garbage bytes", [&] {
              const QString file = dir.filePath("garbage.ini");
-             QByteArray junk;
-             for (int i = 0; i < 4096; ++i)
-                 junk.append(static_cast<char>((i * 7919 + 13) % 256));
-             writeIni(file, "[match]\ntarget=300\n" + junk);
+             writeIni(file, junk);
              return file;
-         }},
+         }, true, true},
         {"a folder", [&] {
              const QString file = dir.filePath("folder.ini");
              QDir().mkpath(file);
              return file;
-         }},
-        {"a folder that is not there", [&] { return dir.filePath("missing/deeper/orvane.ini"); }},
+         }, true, false},
+        {"a folder that is not there yet", [&] { return dir.filePath("missing/deeper/orvane.ini"); }, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = c.make();
-        Settings settings = Settings::open(file);
+        {
+            Settings settings = Settings::open(file);
+            EXPECT_EQ(settings.problem().isEmpty(), !c.told) << settings.problem().toStdString();
+            TableState s;
+            s.settings.target = "900"; // what load must overwrite
+            settings.load(s);
+            EXPECT_EQ(s.settings.target, defaults.settings.target);
+            EXPECT_EQ(s.settings.localName, defaults.settings.localName);
+            EXPECT_EQ(s.backDesign, defaults.backDesign);
+            MatchSettings match;
+            match.target = "600";
+            settings.saveMatch(match); // must not crash, whatever the file
+        }
         TableState s;
-        s.settings.target = "900"; // what load must overwrite
-        settings.load(s);
-        EXPECT_EQ(s.settings.target, defaults.settings.target);
-        EXPECT_EQ(s.settings.localName, defaults.settings.localName);
-        EXPECT_EQ(s.backDesign, defaults.backDesign);
-        MatchSettings match;
-        match.target = "600";
-        settings.saveMatch(match); // must not crash, whatever the file
-        settings.saveRulesCheck(true);
+        Settings::open(file).load(s);
+        EXPECT_EQ(s.settings.target, c.remembers ? "600" : defaults.settings.target);
     }
-    // The garbage file is kept aside for the player, and the store starts afresh.
-    EXPECT_TRUE(QFile::exists(dir.filePath("garbage.ini.damaged")) || Settings::open(dir.filePath("garbage.ini")).problem().isEmpty());
+    QFile kept(dir.filePath("garbage.ini.damaged"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), junk);
 }
 
 // The back is a copy in the data folder: the original may move and the back still shows.
@@ -226,9 +236,18 @@ TEST(Settings, WindowRemembersWhatThePlayerChanges)
             w->findChild<QAbstractButton*>(ChooserPage::controlAt(1, 2, 3))->click();
         });
         action(form, "cardBacksAction")->trigger();
+        // The options dialog's OK, as a new game against the computer would show it.
+        ModalWatch options("optionsDialog", [](QWidget* w) {
+            w->findChild<QLineEdit*>("localNameEdit")->setText("Ann");
+            w->findChild<QAbstractButton*>("reversedTable")->click();
+            clickChild(w, "okButton");
+        });
+        EXPECT_TRUE(form.dialogs().options(form.table().state().settings));
     }
     TableWindow again(Settings::open(file));
     const TableState& s = again.table().state();
+    EXPECT_EQ(s.settings.localName, "Ann");
+    EXPECT_EQ(s.settings.tableOption, 3);
     EXPECT_TRUE(s.rulesCheck);
     EXPECT_TRUE(action(again, "rulesCheckAction")->isChecked());
     EXPECT_EQ(s.chosenOpponent, Opponent::Expert);
