@@ -119,7 +119,7 @@ void paintPlainFace(QPainter& p, const QRectF& r, int code)
 } // namespace
 
 struct CardArt::Private {
-    QString deckDir;
+    QString givenDeck;                           // where to look; empty: the system's place
     bool searched = false;                       // the deck is looked for on first use
     QStringList roots;                           // carddecks folders, for the back designs
     std::unique_ptr<QSvgRenderer> faces;         // null when no complete deck was found
@@ -133,7 +133,7 @@ struct CardArt::Private {
     {
         if (!searched) {
             searched = true;
-            findFaces(deckDir);
+            findFaces(givenDeck);
         }
         return *this;
     }
@@ -218,7 +218,7 @@ QSvgRenderer* CardArt::Private::backDeck(const QString& name)
 CardArt::CardArt(const QString& deckDir) : d(new Private)
 {
     initArtResources();
-    d->deckDir = deckDir;
+    d->givenDeck = deckDir;
 }
 
 CardArt::~CardArt() { delete d; }
