@@ -2,10 +2,12 @@
 #include "app/botseat.h"
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "app/settings.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
@@ -30,7 +32,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(orvane::kProgramVersion));
-    orvane::TableWindow table;
+    orvane::Settings settings = orvane::Settings::open(commandLine.options.settingsFile);
+    if (!settings.problem().isEmpty())
+        std::fprintf(stderr, "%s\n", settings.problem().toLocal8Bit().constData());
+    orvane::TableWindow table(std::move(settings));
     table.start();
     return QApplication::exec();
 }

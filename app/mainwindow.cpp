@@ -51,32 +51,31 @@ QIcon programIcon()
     return icon;
 }
 
+// Long enough for the About box to be drawn before the table is made behind it.
+constexpr int kPrepareAfterMs = 100;
+
 } // namespace
 
-TableWindow::TableWindow(quint16 port, QWidget* parent)
+TableWindow::TableWindow(quint16 port, QWidget* parent) : TableWindow(Settings(), port, parent) {}
+
+TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_settings(std::move(settings)),
       m_connection(port),
-      m_view(new TableView(m_art, this)),
       m_screen([this] { sync(); }),
       m_dialogs(this, m_connection),
       m_table(m_screen, m_dialogs, m_random, &m_connection),
       m_splash(new AboutBox(this)),
-      m_chooser(m_art, this),
-      m_sheet(new ScoreSheetWindow(this)),
-      m_lastTrick(new LastTrickOverlay(m_art, m_view))
+      m_sheet(new ScoreSheetWindow(this))
 {
     initResources();
     setObjectName(QStringLiteral("TableWindow"));
     setWindowTitle(QStringLiteral("Orvane v.1.10"));
-    const QIcon icon = programIcon();
-    if (!icon.isNull())
-        setWindowIcon(icon);
-    setCentralWidget(m_view);
+    m_settings.load(m_table.state());
+    m_dialogs.remember(&m_settings);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_view, &TableView::cardClicked, this, [this](int code) { runFlow([this, code] { m_table.cardClick(code); }); });
-    connect(m_view, &TableView::debugRequested, this, [this] { runFlow([this] { m_table.openDebugView(); }); });
     connect(&m_screen.timer(), &QTimer::timeout, this, [this] {
         try {
             m_table.timerFired();
@@ -85,9 +84,6 @@ TableWindow::TableWindow(quint16 port, QWidget* parent)
         }
     });
     connect(m_splash, &QDialog::accepted, this, &TableWindow::showTable);
-    for (const char* count : {"localTricks", "opponentTricks"})
-        if (auto* label = m_view->findChild<QWidget*>(QString::fromLatin1(count)))
-            label->installEventFilter(this);
     sync();
 }
 
@@ -99,6 +95,35 @@ TableWindow::~TableWindow()
 }
 
 // Every caption carries a mnemonic (Alt+G, Alt+?, Alt+M on the bar); its letters stay as shown.
+
+TableView& TableWindow::view()
+{
+    if (!m_view) {
+        m_view = new TableView(m_art, this);
+        setCentralWidget(m_view);
+        connect(m_view, &TableView::cardClicked, this, [this](int code) { runFlow([this, code] { m_table.cardClick(code); }); });
+        connect(m_view, &TableView::debugRequested, this, [this] { runFlow([this] { m_table.openDebugView(); }); });
+        // A click on either trick count shows the last trick.
+        for (const char* count : {"localTricks", "opponentTricks"})
+            if (auto* label = m_view->findChild<QWidget*>(QString::fromLatin1(count)))
+                label->installEventFilter(this);
+        m_lastTrick = new LastTrickOverlay(m_art, m_view);
+        sync();
+    }
+    return *m_view;
+}
+
+void TableWindow::prepareTable()
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    view();
+    if (const QIcon icon = programIcon(); !icon.isNull())
+        setWindowIcon(icon);
+    m_art.ok(); // reads the deck now rather than at the first deal
+}
+
 void TableWindow::buildMenus()
 {
     m_gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
@@ -116,7 +141,10 @@ void TableWindow::buildMenus()
     m_rules = m_gameMenu->addAction(QStringLiteral("&Verify if the player follow the rules"));
     m_rules->setObjectName(QStringLiteral("rulesCheckAction"));
     m_rules->setCheckable(true);
-    connect(m_rules, &QAction::triggered, this, [this] { runFlow([this] { m_table.toggleRules(); }); });
+    connect(m_rules, &QAction::triggered, this, [this] {
+        runFlow([this] { m_table.toggleRules(); });
+        m_settings.saveRulesCheck(m_table.state().rulesCheck);
+    });
     QAction* decks = m_gameMenu->addAction(QStringLiteral("Cards &decks"));
     decks->setObjectName(QStringLiteral("cardBacksAction"));
     connect(decks, &QAction::triggered, this, [this] { runFlow([this] { chooseBacks(); }); });
@@ -172,7 +200,10 @@ void TableWindow::buildOpponentMenu()
         action->setCheckable(true);
         action->setChecked(m_table.state().chosenOpponent == opponent);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, opponent] { m_table.state().chosenOpponent = opponent; });
+        connect(action, &QAction::triggered, this, [this, opponent] {
+            m_table.state().chosenOpponent = opponent;
+            m_settings.saveOpponent(opponent);
+        });
     };
     add("&Classic", "classicAction", Opponent::Classic);
     add("&Expert", "expertAction", Opponent::Expert);
@@ -180,13 +211,15 @@ void TableWindow::buildOpponentMenu()
 
 void TableWindow::sync()
 {
-    if (!m_view)
+    if (!m_gameMenu)
         return;
     const TableState& s = m_table.state();
-    m_view->sync(s);
-    // The cloth restacks its pictures; the last trick stays on top of them while shown.
-    if (m_lastTrick->isVisible())
-        m_lastTrick->raise();
+    if (m_view) {
+        m_view->sync(s);
+        // The cloth restacks its pictures; the last trick stays on top of them while shown.
+        if (m_lastTrick && m_lastTrick->isVisible())
+            m_lastTrick->raise();
+    }
     if (m_sheet->isVisible())
         m_sheet->sync(s.sheet);
     // While a flow runs the window answers no command, whatever the model says meanwhile.
@@ -232,7 +265,9 @@ void TableWindow::recover(const char* why)
 // "Cards decks": the chosen design, or the imported picture, goes on all sixteen backs.
 void TableWindow::chooseBacks()
 {
-    const std::optional<ChooserResult> chosen = m_chooser.run();
+    if (!m_chooser)
+        m_chooser = std::make_unique<CardBackChooser>(m_art, this);
+    const std::optional<ChooserResult> chosen = m_chooser->run();
     if (!chosen)
         return;
     TableState& s = m_table.state();
@@ -240,14 +275,17 @@ void TableWindow::chooseBacks()
         s.backDesign = chosen->design;
         s.backFile.clear();
     } else {
-        s.backFile = chosen->file.toStdString();
-        m_view->setImportedBack(s.backFile, chosen->picture);
+        // A copy of our own: the picture still shows next time, wherever the original went.
+        s.backFile = m_settings.keepImportedBack(chosen->file).toStdString();
+        view().setImportedBack(s.backFile, chosen->picture);
     }
+    m_settings.saveBack(s.backDesign, s.backFile);
     sync();
 }
 
 void TableWindow::showLastTrick()
 {
+    view();
     const ScoreSheet& sheet = m_table.state().sheet;
     m_lastTrick->showTrick(m_table.state().lastTrick, QString::fromStdString(sheet.localName),
                            QString::fromStdString(sheet.opponentName));
@@ -265,12 +303,15 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event)
 void TableWindow::start()
 {
     m_splash->showCentred();
+    // The rest of the table comes once the About box is up, unless OK comes first.
+    QTimer::singleShot(kPrepareAfterMs, this, &TableWindow::prepareTable);
 }
 
 void TableWindow::showTable()
 {
     if (!m_shown) {
         m_shown = true;
+        prepareTable();
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             adjustSize();
             move(screen->availableGeometry().center() - rect().center());

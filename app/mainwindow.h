@@ -4,6 +4,7 @@
 
 #include "app/help.h"
 #include "app/qtports.h"
+#include "app/settings.h"
 #include "game/ports.h"
 #include "game/table.h"
 #include "net/connection.h"
@@ -11,6 +12,8 @@
 #include "ui/chooser.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -25,8 +28,11 @@ class TableView;
 class TableWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // `port`: where a network game hosts and connects (tests use a free one).
+    // `port`: where a network game hosts and connects (tests use a free one). This window
+    // remembers nothing between runs.
     explicit TableWindow(quint16 port = kDefaultPort, QWidget* parent = nullptr);
+    // The player's window: starts from `settings` and writes every change back into them.
+    explicit TableWindow(Settings settings, quint16 port = kDefaultPort, QWidget* parent = nullptr);
     ~TableWindow() override;
 
     // Start-up: the About box first; its OK brings up the table.
@@ -35,11 +41,17 @@ public:
     void showTable();
 
     Table& table() { return m_table; }
-    TableView& view() { return *m_view; }
+    // The cloth and its 62 card pictures are made on first use, after the About box is up.
+    TableView& view();
+    Settings& settings() { return m_settings; }
     QtDialogs& dialogs() { return m_dialogs; }
     AboutBox& aboutBox() { return *m_splash; }
     ScoreSheetWindow& scoreSheet() { return *m_sheet; }
-    LastTrickOverlay& lastTrickOverlay() { return *m_lastTrick; }
+    LastTrickOverlay& lastTrickOverlay()
+    {
+        view();
+        return *m_lastTrick;
+    }
     // True while a flow started by the window runs (a slide, a dialog, a wait for the peer).
     bool busy() const { return m_busy; }
     // Brings the widgets and menus up to date with the model.
@@ -55,23 +67,26 @@ private:
     void buildOpponentMenu();
     void chooseBacks();
     void showLastTrick();
+    // What the table needs and the About box does not: the cloth, the icon, the card deck.
+    void prepareTable();
     // Runs a flow of the table, catching whatever it throws before it reaches Qt.
     template <class Flow>
     void runFlow(Flow&& flow);
     void recover(const char* why);
 
+    Settings m_settings;
     CardArt m_art;
     Connection m_connection;
     SeededRandom m_random;
-    TableView* m_view;
+    TableView* m_view = nullptr;
     QtScreen m_screen;
     QtDialogs m_dialogs;
     Table m_table;
     AboutBox* m_splash;
-    CardBackChooser m_chooser;
+    std::unique_ptr<CardBackChooser> m_chooser; // made on first use
     HelpPage m_help;
     ScoreSheetWindow* m_sheet;
-    LastTrickOverlay* m_lastTrick;
+    LastTrickOverlay* m_lastTrick = nullptr; // made with the cloth
 
     QMenu* m_gameMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
@@ -80,6 +95,7 @@ private:
     bool m_busy = false;
     bool m_quitRequested = false;
     bool m_shown = false;
+    bool m_prepared = false;
 };
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 #include "app/qtports.h"
 
 #include "app/optionsdialog.h"
+#include "app/settings.h"
 #include "game/table.h"
 #include "net/connection.h"
 #include "net/networkdialog.h"
@@ -142,7 +143,10 @@ BidDialog& QtDialogs::bidDialog()
 
 bool QtDialogs::options(MatchSettings& settings)
 {
-    return optionsDialog().run(settings);
+    const bool accepted = optionsDialog().run(settings);
+    if (accepted && m_settings)
+        m_settings->saveMatch(settings);
+    return accepted;
 }
 
 void QtDialogs::bid(BidDialogState& bid)
@@ -152,9 +156,17 @@ void QtDialogs::bid(BidDialogState& bid)
 
 GameMode QtDialogs::network(MatchSettings& settings)
 {
-    if (!m_network)
+    if (!m_network) {
         m_network = std::make_unique<NetworkDialog>(m_connection, m_parent);
-    return m_network->run(settings);
+        if (m_settings)
+            m_network->setRemembered(m_settings->networkAddress(), m_settings->networkName());
+    }
+    const GameMode mode = m_network->run(settings);
+    if (m_settings && mode != GameMode::Cancelled) {
+        m_settings->setNetworkAddress(m_network->address());
+        m_settings->setNetworkName(m_network->name());
+    }
+    return mode;
 }
 
 bool QtDialogs::message(const std::string& text, const std::string& title, Icon icon, Buttons buttons)

@@ -18,6 +18,7 @@ class BidDialog;
 class Connection;
 class NetworkDialog;
 class OptionsDialog;
+class Settings;
 
 // How long a slide takes on screen, whatever its number of steps.
 constexpr int kCardSlideMs = 350;
@@ -62,6 +63,9 @@ public:
     bool message(const std::string& text, const std::string& title, Icon icon, Buttons buttons) override;
     std::optional<std::string> password(const std::string& prompt, const std::string& title) override;
 
+    // Where the options' OK and the network dialog's last address and name are remembered.
+    void remember(Settings* settings) { m_settings = settings; }
+
     // Built on first use, then only shown again: their controls keep their contents.
     OptionsDialog& optionsDialog();
     BidDialog& bidDialog();
@@ -69,6 +73,7 @@ public:
 private:
     QWidget* m_parent;
     Connection& m_connection;
+    Settings* m_settings = nullptr;
     std::unique_ptr<OptionsDialog> m_options;
     std::unique_ptr<BidDialog> m_bid;
     std::unique_ptr<NetworkDialog> m_network;

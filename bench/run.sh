@@ -30,7 +30,10 @@ echo "== The program under Xvfb"
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+# The program runs with settings of its own, so the figures never read or change the player's.
+settings_dir=$(mktemp -d)
+export ORVANE_SETTINGS=$settings_dir/orvane.ini
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$settings_dir"' EXIT
 sleep 1
 export DISPLAY=$display
 now_ms() { date +%s%3N; }

@@ -266,6 +266,24 @@ void NetworkDialog::rearm()
     m_hostStatus->clear();
 }
 
+void NetworkDialog::setRemembered(const QString& address, const QString& name)
+{
+    if (!address.isEmpty())
+        m_address->setText(address);
+    if (!name.isEmpty())
+        m_name->setText(name);
+}
+
+QString NetworkDialog::address() const
+{
+    return m_address->text();
+}
+
+QString NetworkDialog::name() const
+{
+    return m_name->text();
+}
+
 void NetworkDialog::copyName()
 {
     if (m_settings)

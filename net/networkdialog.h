@@ -30,6 +30,12 @@ public:
     // Connect and Host are offered whenever no connection is open.
     GameMode run(MatchSettings& settings);
 
+    // The address and name of the last run of the program, put in their boxes (an empty one
+    // leaves its box as it is); and what the boxes hold now, to remember for the next run.
+    void setRemembered(const QString& address, const QString& name);
+    QString address() const;
+    QString name() const;
+
     // Escape and the window system's close act as Cancel.
     void reject() override;
 

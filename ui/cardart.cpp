@@ -119,6 +119,8 @@ void paintPlainFace(QPainter& p, const QRectF& r, int code)
 } // namespace
 
 struct CardArt::Private {
+    QString givenDeck;                           // where to look; empty: the system's place
+    bool searched = false;                       // the deck is looked for on first use
     QStringList roots;                           // carddecks folders, for the back designs
     std::unique_ptr<QSvgRenderer> faces;         // null when no complete deck was found
     QString error;
@@ -126,6 +128,15 @@ struct CardArt::Private {
     QHash<QString, QPixmap> cache;
 
     void findFaces(const QString& deckDir);
+    // Reading a deck takes a while: it waits until a picture or the deck's state is asked for.
+    Private& ready()
+    {
+        if (!searched) {
+            searched = true;
+            findFaces(givenDeck);
+        }
+        return *this;
+    }
     QSvgRenderer* backDeck(const QString& name);
     void remember(const QString& key, const QPixmap& pixmap)
     {
@@ -207,14 +218,14 @@ QSvgRenderer* CardArt::Private::backDeck(const QString& name)
 CardArt::CardArt(const QString& deckDir) : d(new Private)
 {
     initArtResources();
-    d->findFaces(deckDir);
+    d->givenDeck = deckDir;
 }
 
 CardArt::~CardArt() { delete d; }
 
-bool CardArt::ok() const { return d->faces != nullptr; }
+bool CardArt::ok() const { return d->ready().faces != nullptr; }
 
-QString CardArt::error() const { return d->error; }
+QString CardArt::error() const { return d->ready().error; }
 
 QString CardArt::elementName(int code)
 {
@@ -237,6 +248,7 @@ QPixmap CardArt::face(int code, QSize size, qreal dpr)
     const QString key = QStringLiteral("f%1:%2x%3@%4").arg(code).arg(size.width()).arg(size.height()).arg(dpr);
     if (auto hit = d->cache.constFind(key); hit != d->cache.constEnd())
         return *hit;
+    d->ready();
     QImage image = blank(size, dpr);
     QPainter painter(&image);
     const QRectF bounds(QPointF(0, 0), QSizeF(image.size()));
@@ -263,7 +275,7 @@ QPixmap CardArt::back(int design, QSize size, qreal dpr)
     QPainter painter(&image);
     const QRectF bounds(QPointF(0, 0), QSizeF(image.size()));
     const QString deck = deckBackOf(design);
-    if (QSvgRenderer* svg = deck.isEmpty() ? nullptr : d->backDeck(deck)) {
+    if (QSvgRenderer* svg = deck.isEmpty() ? nullptr : d->ready().backDeck(deck)) {
         painter.setRenderHint(QPainter::Antialiasing);
         svg->render(&painter, QStringLiteral("back"), bounds);
     } else {

@@ -13,7 +13,8 @@ namespace orvane {
 
 class CardArt {
 public:
-    // Finds the deck among the installed card decks; an empty dir means the system's place.
+    // The deck among the installed card decks, looked for on first use (start-up stays quick);
+    // an empty dir means the system's place.
     explicit CardArt(const QString& deckDir = {});
     ~CardArt();
     CardArt(const CardArt&) = delete;

@@ -11,6 +11,9 @@ binary=${1:?usage: atspi.sh path/to/orvane}
 shots=${E2E_SHOTS:-/tmp/orvane-e2e-atspi}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$shots"
+# A settings file of its own: the run never touches the player's.
+export ORVANE_SETTINGS=$shots/settings.ini
+rm -f "$ORVANE_SETTINGS"
 rm -f "$shots"/*.log "$shots"/*.png
 launcher=/usr/libexec/at-spi-bus-launcher
 if [[ ! -x $launcher ]] || ! command -v dbus-run-session >/dev/null \

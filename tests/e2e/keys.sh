@@ -11,6 +11,9 @@ set -euo pipefail
 binary=${1:?usage: keys.sh path/to/orvane}
 shots=${E2E_SHOTS:-/tmp/orvane-e2e-keys}
 mkdir -p "$shots"
+# A settings file of its own: the run never touches the player's.
+export ORVANE_SETTINGS=$shots/settings.ini
+rm -f "$ORVANE_SETTINGS"
 rm -f "$shots"/*.png "$shots"/*.log
 for tool in Xvfb xdotool import convert xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "e2e-keys: $tool is missing (./test installs it)"; exit 1; }

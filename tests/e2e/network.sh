@@ -11,7 +11,7 @@ set -euo pipefail
 binary=${1:?usage: network.sh path/to/orvane}
 shots=${E2E_SHOTS:-/tmp/orvane-e2e-network}
 mkdir -p "$shots"
-rm -f "$shots"/*.png "$shots"/*.ppm "$shots"/*.log "$shots/display"
+rm -f "$shots"/*.png "$shots"/*.ppm "$shots"/*.log "$shots"/*.ini "$shots/display"
 for tool in Xvfb xdotool import convert xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "e2e-network: $tool is missing (./test installs it)"; exit 1; }
 done
@@ -89,7 +89,8 @@ green="0,128,0"
 # Starts a copy, takes it past the About box, and puts its table at x = $1; sets $started
 # to its pid and $table to its window.
 start_copy() {
-    "$binary" >"$shots/orvane-$2.log" 2>&1 &
+    # Each copy with a fresh settings file of its own: the player's own are never touched.
+    ORVANE_SETTINGS="$shots/settings-$2.ini" "$binary" >"$shots/orvane-$2.log" 2>&1 &
     started=$!
     local about
     about=$(wait_window "$started" "About Orvane" 30) || fail "no About box from the $2"

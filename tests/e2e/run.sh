@@ -8,6 +8,9 @@ set -euo pipefail
 binary=${1:?usage: run.sh path/to/orvane}
 shots=${E2E_SHOTS:-$PWD/e2e-shots}
 mkdir -p "$shots"
+# A settings file of the run's own, fresh each time: the player's own are never read or changed.
+export ORVANE_SETTINGS=$shots/settings.ini
+rm -f "$ORVANE_SETTINGS"
 for tool in Xvfb xdotool import convert xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (./test installs it)"; exit 1; }
 done

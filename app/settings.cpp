@@ -1,0 +1,242 @@
+// The remembered choices over QSettings. Every value read is checked on its own: one bad value
+// gives that value's default and leaves the others as they were remembered.
+#include "app/settings.h"
+
+#include "ui/backs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <string>
+
+namespace orvane {
+
+namespace {
+
+constexpr int kLowestTarget = 100;
+constexpr int kHighestTarget = 1000;
+constexpr int kTargetStep = 10;
+constexpr int kDefaultTarget = 500;
+constexpr int kTables = 3;
+
+const QString kLocalName = QStringLiteral("names/local");
+const QString kOpponentName = QStringLiteral("names/opponent");
+const QString kTable = QStringLiteral("match/table");
+const QString kTarget = QStringLiteral("match/target");
+const QString kDesign = QStringLiteral("backs/design");
+const QString kImported = QStringLiteral("backs/imported");
+const QString kRulesCheck = QStringLiteral("game/rulesCheck");
+const QString kOpponent = QStringLiteral("game/opponent");
+const QString kNetworkAddress = QStringLiteral("network/address");
+const QString kNetworkName = QStringLiteral("network/name");
+
+// Reading the keys is what makes QSettings parse its file and learn whether it could.
+bool readable(QSettings& store)
+{
+    store.allKeys();
+    return store.status() == QSettings::NoError;
+}
+
+// A picture's suffix as it may appear in our own file name: letters and digits only.
+QString safeSuffix(const QString& file)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z0-9]{1,5}$"));
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    return plain.match(suffix).hasMatch() ? suffix : QStringLiteral("img");
+}
+
+} // namespace
+
+Settings::Settings() = default;
+
+Settings::Settings(std::unique_ptr<QSettings> store, QString dataDir)
+    : m_store(std::move(store)), m_dataDir(std::move(dataDir))
+{
+}
+
+Settings::Settings(Settings&&) noexcept = default;
+Settings& Settings::operator=(Settings&&) noexcept = default;
+Settings::~Settings() = default;
+
+Settings Settings::open(const QString& file)
+{
+    // Beside a settings file of its own, the copy of the back goes with it.
+    const QString dataDir = file.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                           : QFileInfo(file).absolutePath();
+    return open(file, dataDir);
+}
+
+Settings Settings::open(const QString& file, const QString& dataDir)
+{
+    const auto make = [&file] {
+        return file.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Orvane"), QStringLiteral("Orvane"))
+                              : std::make_unique<QSettings>(file, QSettings::IniFormat);
+    };
+    std::unique_ptr<QSettings> store = make();
+    QString problem;
+    if (!readable(*store)) {
+        const QString path = store->fileName();
+        const QString where = QDir::toNativeSeparators(path);
+        const QString aside = path + QStringLiteral(".damaged");
+        const bool damaged = store->status() == QSettings::FormatError;
+        store.reset();
+        // A damaged file is kept for the player to look at, and a fresh one takes its place.
+        if (damaged && (!QFile::exists(aside) || QFile::remove(aside)) && QFile::rename(path, aside)) {
+            store = make();
+            problem = QStringLiteral("The settings in %1 could not be read; they were kept as %2 and the "
+                                     "defaults are used.")
+                          .arg(where, QDir::toNativeSeparators(aside));
+        } else {
+            problem = QStringLiteral("The settings in %1 cannot be read; the defaults are used and nothing "
+                                     "will be remembered.")
+                          .arg(where);
+        }
+    }
+    Settings settings(std::move(store), dataDir);
+    settings.m_problem = problem;
+    return settings;
+}
+
+QString Settings::fileName() const
+{
+    return m_store ? m_store->fileName() : QString();
+}
+
+// Every value goes in as text, the form a file read back gives, so that a read in this run
+// (the store caches what it wrote) checks the same thing as a read in the next.
+void Settings::write(const QString& key, const QString& value)
+{
+    if (!m_store)
+        return;
+    m_store->setValue(key, value);
+    m_store->sync(); // on disk at once: a crash later loses nothing chosen before it
+}
+
+QString Settings::readText(const QString& key) const
+{
+    if (!m_store)
+        return {};
+    const QVariant value = m_store->value(key);
+    // A hand-edited "a, b" reads as a list, "@Rect(...)" as a rectangle: neither is a name.
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+int Settings::readInt(const QString& key, int lo, int hi, int step, int fallback) const
+{
+    bool ok = false;
+    const QString text = readText(key).trimmed();
+    const int value = text.toInt(&ok);
+    if (!ok || value < lo || value > hi || (value - lo) % step != 0)
+        return fallback;
+    return value;
+}
+
+void Settings::load(TableState& state) const
+{
+    MatchSettings& match = state.settings;
+    const MatchSettings defaults;
+    const auto name = [this](const QString& key, const std::string& fallback) {
+        return m_store && m_store->contains(key) && m_store->value(key).typeId() == QMetaType::QString
+                   ? readText(key).toStdString()
+                   : fallback;
+    };
+    match.localName = name(kLocalName, defaults.localName);
+    match.opponentName = name(kOpponentName, defaults.opponentName);
+    match.tableOption = readInt(kTable, 1, kTables, 1, defaults.tableOption);
+    match.target = std::to_string(readInt(kTarget, kLowestTarget, kHighestTarget, kTargetStep, kDefaultTarget));
+
+    state.backDesign = readInt(kDesign, 1, kBackDesignCount, 1, kStartBackDesign);
+    state.backFile.clear();
+    if (const QString imported = readText(kImported); !imported.isEmpty()) {
+        // Only the header is read here; the table reads the picture itself when it draws it.
+        QImageReader reader(imported);
+        reader.setDecideFormatFromContent(true);
+        if (reader.canRead())
+            state.backFile = imported.toStdString();
+        else
+            state.backDesign = kStartBackDesign;
+    }
+
+    const QString rules = readText(kRulesCheck);
+    state.rulesCheck = rules == QLatin1String("true") || rules == QLatin1String("1");
+    state.chosenOpponent = readText(kOpponent) == QLatin1String("Expert") ? Opponent::Expert : Opponent::Classic;
+}
+
+void Settings::saveMatch(const MatchSettings& match)
+{
+    write(kLocalName, QString::fromStdString(match.localName));
+    write(kOpponentName, QString::fromStdString(match.opponentName));
+    write(kTable, QString::number(match.tableOption));
+    write(kTarget, QString::fromStdString(match.target));
+}
+
+void Settings::saveBack(int design, const std::string& importedFile)
+{
+    write(kDesign, QString::number(design));
+    write(kImported, QString::fromStdString(importedFile));
+}
+
+void Settings::saveRulesCheck(bool on)
+{
+    write(kRulesCheck, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void Settings::saveOpponent(Opponent opponent)
+{
+    write(kOpponent, opponent == Opponent::Expert ? QStringLiteral("Expert") : QStringLiteral("Classic"));
+}
+
+QString Settings::networkAddress() const
+{
+    return readText(kNetworkAddress).trimmed();
+}
+
+void Settings::setNetworkAddress(const QString& address)
+{
+    write(kNetworkAddress, address);
+}
+
+QString Settings::networkName() const
+{
+    return readText(kNetworkName);
+}
+
+void Settings::setNetworkName(const QString& name)
+{
+    write(kNetworkName, name);
+}
+
+QString Settings::keepImportedBack(const QString& file)
+{
+    if (!m_store || m_dataDir.isEmpty() || !QDir().mkpath(m_dataDir))
+        return file;
+    const QDir dir(m_dataDir);
+    // Our own name for the copy, beside the settings file's own name when it has one.
+    const QString stem = m_store->format() == QSettings::IniFormat
+                             ? QFileInfo(m_store->fileName()).completeBaseName() + QStringLiteral("-imported-back")
+                             : QStringLiteral("imported-back");
+    const QString copy = dir.filePath(stem + QLatin1Char('.') + safeSuffix(file));
+    const QFileInfo source(file);
+    if (source.canonicalFilePath() == QFileInfo(copy).canonicalFilePath())
+        return copy; // the player picked the copy itself
+    const QString part = dir.filePath(stem + QStringLiteral(".part"));
+    QFile::remove(part);
+    if (!QFile::copy(file, part))
+        return file;
+    // One copy at a time: the one before, whatever its suffix, goes.
+    for (const QString& old : dir.entryList({stem + QStringLiteral(".*")}, QDir::Files))
+        if (dir.filePath(old) != part)
+            QFile::remove(dir.filePath(old));
+    if (!QFile::rename(part, copy)) {
+        QFile::remove(part);
+        return file;
+    }
+    return copy;
+}
+
+} // namespace orvane

@@ -1,0 +1,66 @@
+// The player's remembered choices between runs: names, scoring table, target, card back,
+// rules check, opponent and the network dialog's last address and name, over QSettings.
+#pragma once
+
+#include "game/table.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace orvane {
+
+class Settings {
+public:
+    // Keeps nothing: every read gives the default and every write goes nowhere. The window's
+    // tests use it, so they never see or change the player's own settings.
+    Settings();
+    // The store in `file` (an INI file), or in Qt's usual place for Orvane when `file` is empty.
+    // A file that cannot be read as settings is moved aside (".damaged") and a fresh one begun.
+    static Settings open(const QString& file);
+    // The same, with the imported back's copy kept in `dataDir` rather than the usual place.
+    static Settings open(const QString& file, const QString& dataDir);
+
+    Settings(Settings&&) noexcept;
+    Settings& operator=(Settings&&) noexcept;
+    ~Settings();
+
+    // Puts every remembered value into the table's state; a value that is missing, out of range
+    // or no longer usable leaves that value's default.
+    void load(TableState& state) const;
+
+    // Written when they change.
+    void saveMatch(const MatchSettings& match);
+    void saveBack(int design, const std::string& importedFile);
+    void saveRulesCheck(bool on);
+    void saveOpponent(Opponent opponent);
+    // The network dialog's last address and name; empty when none is remembered.
+    QString networkAddress() const;
+    void setNetworkAddress(const QString& address);
+    QString networkName() const;
+    void setNetworkName(const QString& name);
+
+    // Copies a picture imported for the backs into the program's data folder, so the original
+    // may move. The copy's path, or `file` itself when no copy could be kept (or nothing is kept).
+    QString keepImportedBack(const QString& file);
+
+    // The store's file; empty for the store that keeps nothing.
+    QString fileName() const;
+    // What went wrong with the store, one sentence for the player; empty when nothing did.
+    QString problem() const { return m_problem; }
+
+private:
+    Settings(std::unique_ptr<QSettings> store, QString dataDir);
+    void write(const QString& key, const QString& value);
+    QString readText(const QString& key) const;
+    // An integer from lo to hi in steps of `step` from lo, else `fallback`.
+    int readInt(const QString& key, int lo, int hi, int step, int fallback) const;
+
+    std::unique_ptr<QSettings> m_store; // null: keeps nothing
+    QString m_dataDir;                  // where the imported back's copy lives
+    QString m_problem;
+};
+
+} // namespace orvane

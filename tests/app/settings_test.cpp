@@ -1,0 +1,280 @@
+// Remembered settings: every value survives a restart, each bad value gives its own default,
+// the imported back is a copy of its own, and a window without a store touches no real file.
+#include "app/cardpicture.h"
+#include "app/mainwindow.h"
+#include "app/settings.h"
+#include "app/tableview.h"
+#include "modal.h"
+#include "ui/chooser.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace orvane {
+namespace {
+
+using testing::clickChild;
+using testing::ModalWatch;
+
+QAction* action(TableWindow& form, const char* name)
+{
+    auto* found = form.findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QString writePicture(const QString& file, QColor colour)
+{
+    QImage image(20, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    EXPECT_TRUE(image.save(file, "BMP"));
+    return file;
+}
+
+void writeIni(const QString& file, const QByteArray& text)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(text);
+}
+
+TEST(Settings, EveryValueComesBackInANewStore)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("orvane.ini");
+    const QString picture = writePicture(dir.filePath("back.bmp"), Qt::magenta);
+    {
+        Settings settings = Settings::open(file);
+        EXPECT_TRUE(settings.problem().isEmpty());
+        MatchSettings match;
+        match.localName = "Zoë, at home";
+        match.opponentName = "";
+        match.tableOption = 3;
+        match.target = "730";
+        settings.saveMatch(match);
+        settings.saveBack(17, settings.keepImportedBack(picture).toStdString());
+        settings.saveRulesCheck(true);
+        settings.saveOpponent(Opponent::Expert);
+        settings.setNetworkAddress("192.0.2.7");
+        settings.setNetworkName("Zoë");
+    }
+    const Settings again = Settings::open(file);
+    TableState s;
+    again.load(s);
+    EXPECT_EQ(s.settings.localName, "Zoë, at home");
+    EXPECT_EQ(s.settings.opponentName, "");
+    EXPECT_EQ(s.settings.tableOption, 3);
+    EXPECT_EQ(s.settings.target, "730");
+    EXPECT_EQ(s.backDesign, 17);
+    EXPECT_FALSE(s.backFile.empty());
+    EXPECT_NE(s.backFile, picture.toStdString()); // the copy, not the original
+    EXPECT_TRUE(s.rulesCheck);
+    EXPECT_EQ(s.chosenOpponent, Opponent::Expert);
+    EXPECT_EQ(again.networkAddress(), "192.0.2.7");
+    EXPECT_EQ(again.networkName(), "Zoë");
+}
+
+// Each bad value gives its own default and leaves the good ones next to it alone.
+TEST(Settings, EachBadValueGivesItsDefault)
+{
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"match/target", "7"},     {"match/target", "1005"}, {"match/target", "abc"}, {"match/target", "1010"},
+        {"match/table", "0"},      {"match/table", "9"},     {"match/table", "two"},  {"backs/design", "0"},
+        {"backs/design", "40"},    {"backs/design", "1.5"},  {"game/opponent", "Grandmaster"},
+        {"game/rulesCheck", "maybe"}, {"names/local", "a, b"}, {"backs/imported", "/no/such/picture.bmp"},
+    };
+    const TableState defaults;
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("orvane.ini");
+        // The good values around the bad one, written by hand as a player might.
+        std::map<std::string, std::string> values{
+            {"names/local", "Ann"}, {"names/opponent", "Bob"}, {"match/table", "2"},    {"match/target", "250"},
+            {"backs/design", "5"},  {"game/rulesCheck", "false"}, {"game/opponent", "Classic"},
+        };
+        values[c.key] = c.value;
+        QByteArray text;
+        for (const char* section : {"names", "match", "backs", "game"}) {
+            text += QByteArray("[") + section + "]\n";
+            for (const auto& [key, value] : values)
+                if (key.starts_with(std::string(section) + "/"))
+                    text += QByteArray::fromStdString(key.substr(key.find('/') + 1) + "=" + value + "\n");
+        }
+        writeIni(file, text);
+        TableState s;
+        Settings::open(file).load(s);
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        const std::string k = c.key;
+        EXPECT_EQ(s.settings.localName, k == "names/local" ? defaults.settings.localName : "Ann");
+        EXPECT_EQ(s.settings.opponentName, "Bob");
+        EXPECT_EQ(s.settings.tableOption, k == "match/table" ? defaults.settings.tableOption : 2);
+        EXPECT_EQ(s.settings.target, k == "match/target" ? defaults.settings.target : "250");
+        EXPECT_EQ(s.backDesign, k.starts_with("backs/") ? defaults.backDesign : 5);
+        EXPECT_TRUE(s.backFile.empty());
+        EXPECT_FALSE(s.rulesCheck);
+        EXPECT_EQ(s.chosenOpponent, Opponent::Classic);
+    }
+}
+
+// A settings file that is no settings file at all, or cannot be opened: the defaults, a word
+// for the player, and nothing lost; a damaged file is kept aside and a fresh one begun.
+TEST(Settings, UnreadableFileGivesTheDefaults)
+{
+    QTemporaryDir dir;
+    const TableState defaults;
+    QByteArray junk = "[match]\ntarget=300\n";
+    for (int i = 0; i < 4096; ++i)
+        junk.append(static_cast<char>((i * 7919 + 13) % 256));
+    struct Case {
+        const char* what;
+        std::function<QString()> make;
+        bool told;       // the player is told what went wrong
+        bool remembers;  // what is saved afterwards comes back
+    };
+    const Case cases[] = {
+        {"garbage bytes", [&] {
+             const QString file = dir.filePath("garbage.ini");
+             writeIni(file, junk);
+             return file;
+         }, true, true},
+        {"a folder", [&] {
+             const QString file = dir.filePath("folder.ini");
+             QDir().mkpath(file);
+             return file;
+         }, true, false},
+        {"a folder that is not there yet", [&] { return dir.filePath("missing/deeper/orvane.ini"); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = c.make();
+        {
+            Settings settings = Settings::open(file);
+            EXPECT_EQ(settings.problem().isEmpty(), !c.told) << settings.problem().toStdString();
+            TableState s;
+            s.settings.target = "900"; // what load must overwrite
+            settings.load(s);
+            EXPECT_EQ(s.settings.target, defaults.settings.target);
+            EXPECT_EQ(s.settings.localName, defaults.settings.localName);
+            EXPECT_EQ(s.backDesign, defaults.backDesign);
+            MatchSettings match;
+            match.target = "600";
+            settings.saveMatch(match); // must not crash, whatever the file
+        }
+        TableState s;
+        Settings::open(file).load(s);
+        EXPECT_EQ(s.settings.target, c.remembers ? "600" : defaults.settings.target);
+    }
+    QFile kept(dir.filePath("garbage.ini.damaged"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), junk);
+}
+
+// The back is a copy in the data folder: the original may move and the back still shows.
+TEST(Settings, ImportedBackIsACopyThatOutlivesTheOriginal)
+{
+    QTemporaryDir dir;
+    QTemporaryDir pictures;
+    const QString file = dir.filePath("orvane.ini");
+    const QString original = writePicture(pictures.filePath("mine.bmp"), QColor(250, 0, 250));
+    {
+        TableWindow form(Settings::open(file));
+        form.showTable();
+        ModalWatch page("backChooserPage1", [](QWidget* w) { w->findChild<QAbstractButton*>("importButton")->click(); });
+        ModalWatch files("QFileDialog", [&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(original);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        action(form, "cardBacksAction")->trigger();
+        ASSERT_TRUE(page.done());
+        ASSERT_TRUE(files.done());
+        EXPECT_NE(form.table().state().backFile, original.toStdString());
+    }
+    ASSERT_TRUE(QFile::remove(original));
+
+    TableWindow again(Settings::open(file));
+    again.showTable();
+    const TableState& s = again.table().state();
+    ASSERT_FALSE(s.backFile.empty());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(s.backFile)));
+    const QImage back = again.view().back(1)->grab().toImage();
+    const QRgb middle = back.pixel(back.width() / 2, back.height() / 2);
+    EXPECT_EQ(qRed(middle), 250);
+    EXPECT_EQ(qGreen(middle), 0);
+}
+
+// The window reads its store at start and writes each change into it at once.
+TEST(Settings, WindowRemembersWhatThePlayerChanges)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("orvane.ini");
+    {
+        TableWindow form(Settings::open(file));
+        form.showTable();
+        ModalWatch warning("QMessageBox", [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+        action(form, "rulesCheckAction")->trigger();
+        action(form, "expertAction")->trigger();
+        ModalWatch page("backChooserPage1", [](QWidget* w) {
+            w->findChild<QAbstractButton*>(ChooserPage::controlAt(1, 2, 3))->click();
+        });
+        action(form, "cardBacksAction")->trigger();
+        // The options dialog's OK, as a new game against the computer would show it.
+        ModalWatch options("optionsDialog", [](QWidget* w) {
+            w->findChild<QLineEdit*>("localNameEdit")->setText("Ann");
+            w->findChild<QAbstractButton*>("reversedTable")->click();
+            clickChild(w, "okButton");
+        });
+        EXPECT_TRUE(form.dialogs().options(form.table().state().settings));
+    }
+    TableWindow again(Settings::open(file));
+    const TableState& s = again.table().state();
+    EXPECT_EQ(s.settings.localName, "Ann");
+    EXPECT_EQ(s.settings.tableOption, 3);
+    EXPECT_TRUE(s.rulesCheck);
+    EXPECT_TRUE(action(again, "rulesCheckAction")->isChecked());
+    EXPECT_EQ(s.chosenOpponent, Opponent::Expert);
+    EXPECT_TRUE(action(again, "expertAction")->isChecked());
+    EXPECT_EQ(s.backDesign, ChooserPage::designAt(1, 2, 3));
+}
+
+// A window made without a store (as every other window test makes it) writes nothing anywhere.
+TEST(Settings, WindowWithoutAStoreTouchesNoFile)
+{
+    QTemporaryDir home;
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    {
+        TableWindow form;
+        form.showTable();
+        ModalWatch warning("QMessageBox", [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+        action(form, "rulesCheckAction")->trigger();
+        action(form, "expertAction")->trigger();
+        EXPECT_TRUE(form.settings().fileName().isEmpty());
+    }
+    qputenv("XDG_CONFIG_HOME", config);
+    qputenv("XDG_DATA_HOME", data);
+    EXPECT_TRUE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+} // namespace
+} // namespace orvane
