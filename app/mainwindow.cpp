@@ -80,6 +80,8 @@ TableWindow::TableWindow(quint16 port, QWidget* parent)
         }
     });
     connect(m_splash, &QDialog::accepted, this, &TableWindow::showTable);
+    // The flow's waits for the peer offer "Leave the match" for as long as they last.
+    connect(&m_connection, &Connection::waiting, this, [this] { updateMenus(); });
     sync();
 }
 
@@ -111,6 +113,10 @@ void TableWindow::buildMenus()
     QAction* decks = m_gameMenu->addAction(QStringLiteral("Cards decks"));
     decks->setObjectName(QStringLiteral("cardBacksAction"));
     connect(decks, &QAction::triggered, this, [this] { runFlow([this] { chooseBacks(); }); });
+    m_leave = m_gameMenu->addAction(QStringLiteral("Leave the match"));
+    m_leave->setObjectName(QStringLiteral("leaveMatchAction"));
+    m_leave->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(m_leave, &QAction::triggered, this, &TableWindow::leaveMatch);
     m_gameMenu->addSeparator()->setObjectName(QStringLiteral("gameSeparator"));
     QAction* quit = m_gameMenu->addAction(QStringLiteral("Exit"));
     quit->setObjectName(QStringLiteral("exitAction"));
@@ -143,12 +149,45 @@ void TableWindow::sync()
         return;
     const TableState& s = m_table.state();
     m_view->sync(s);
-    // While a flow runs the window answers no command, whatever the model says meanwhile.
+    updateMenus();
+    m_rules->setChecked(s.rulesCheck);
+}
+
+void TableWindow::updateMenus()
+{
+    const TableState& s = m_table.state();
+    // While a flow runs the window answers no command, whatever the model says meanwhile;
+    // only a wait for the other player may be left.
     const bool enabled = s.menusEnabled && !m_busy;
-    m_gameMenu->menuAction()->setEnabled(enabled);
+    const bool leave = m_table.canLeave() && !m_leaving && (m_busy ? s.waitingForOpponent : s.menusEnabled);
+    for (QAction* action : m_gameMenu->actions())
+        if (action != m_leave)
+            action->setEnabled(enabled);
+    m_leave->setEnabled(leave);
+    m_gameMenu->menuAction()->setEnabled(enabled || leave);
     m_helpMenu->menuAction()->setEnabled(enabled);
     m_minimize->setEnabled(enabled);
-    m_rules->setChecked(s.rulesCheck);
+}
+
+void TableWindow::leaveMatch()
+{
+    if (!m_busy) {
+        runFlow([this] { m_table.leaveMatch(); });
+        return;
+    }
+    // Inside a flow only its wait for the peer may be left; the wait's own event loop runs
+    // this, and the close makes that wait throw once the question is answered.
+    if (m_leaving || !m_table.state().waitingForOpponent)
+        return;
+    m_leaving = true;
+    updateMenus();
+    try {
+        m_table.leaveMatch();
+    } catch (...) {
+        // Only the question box could fail; the wait goes on as before.
+    }
+    m_leaving = false;
+    updateMenus();
 }
 
 template <class Flow>

@@ -111,6 +111,8 @@ struct TableState {
     int nextOpponentBack = 0; // the back the opponent's next card comes out of
     bool opponentHoldsContract = false;
     bool localBidsFirst = false; // in a network match
+    // The flow waits for the peer's next message: the player may leave the match meanwhile.
+    bool waitingForOpponent = false;
 
     GameMode mode = GameMode::None;
     MatchSettings settings;
@@ -141,7 +143,15 @@ public:
     void cardClick(int code);
     void timerFired();
     // The connection broke or the peer broke the protocol: say so, close, leave an idle table.
+    // After leaveMatch() ended a wait, or the opponent declined another match, it says only
+    // what fits (nothing, or "NAME left.").
     void abandon(const std::string& why);
+    // "Leave the match": true when there is a network match to leave.
+    bool canLeave() const;
+    // Asks "Leave the match with NAME ?"; Yes closes the connection. Called during a wait for
+    // the peer (from the wait's own event loop), the wait then throws and the flow unwinds to
+    // abandon(); called between waits, the table goes idle here. True when the player left.
+    bool leaveMatch();
 
     // The hand flow.
     void startHand();
@@ -179,6 +189,10 @@ private:
     void startTimer();
     void setStatus(const std::string& text);
     void showChanges();
+    void offerRematch();
+    std::string opponentCalled() const;
+    // Every wait for the peer's message goes through here, so the player can leave during it.
+    std::string awaitPeer();
     void expectOki(int check);
     int receiveNumber(int low, int high, const char* what);
     int receiveLevel();
@@ -194,6 +208,14 @@ private:
     // The target both sides agreed on at the deal: a network hand is scored against it, so
     // an edit cancelled in the options dialog cannot make the two sides part ways.
     std::string m_dealtTarget;
+    // Who ended the match on purpose, so abandon() says what fits.
+    enum class Departure { None, Local, Opponent };
+    Departure m_departure = Departure::None;
+    // The deal that opens another match on the same connection: a close now is the
+    // opponent's No.
+    bool m_rematchDeal = false;
+    // The opponent's name came over the connection of this match.
+    bool m_opponentNamed = false;
 };
 
 } // namespace orvane
