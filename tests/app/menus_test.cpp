@@ -46,6 +46,7 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         {"playNetworkAction", "Play in network over Internet", "F3", "newGameMenu"},
         {"rulesCheckAction", "Verify if the player follow the rules", "", "gameMenu"},
         {"cardBacksAction", "Cards decks", "", "gameMenu"},
+        {"leaveMatchAction", "Leave the match", "Esc", "gameMenu"},
         {"exitAction", "Exit", "", "gameMenu"},
         {"helpMenu", "?", "", ""},
         {"helpAction", "Help", "F1", "helpMenu"},
@@ -67,6 +68,9 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
     // Exit and About... each follow a separator.
     const QList<QAction*> game = form.findChild<QMenu*>("gameMenu")->actions();
     EXPECT_TRUE(game.at(game.indexOf(action(form, "exitAction")) - 1)->isSeparator());
+    // Leaving comes last before that separator, and only a network match can be left.
+    EXPECT_EQ(game.indexOf(action(form, "leaveMatchAction")), game.indexOf(action(form, "exitAction")) - 2);
+    EXPECT_FALSE(action(form, "leaveMatchAction")->isEnabled());
     const QList<QAction*> help = form.findChild<QMenu*>("helpMenu")->actions();
     EXPECT_TRUE(help.at(help.indexOf(action(form, "aboutAction")) - 1)->isSeparator());
 }
