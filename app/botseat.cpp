@@ -56,7 +56,7 @@ int runBotSeat(const CommandLine& options)
         return 1;
     }
     const TableState& s = table.state();
-    if (!table.state().network() || s.localScore.visible) {
+    if (!ports.matchOver()) {
         logLine("the match did not come to its end.");
         return 1;
     }

@@ -84,6 +84,8 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
         }
     });
     connect(m_splash, &QDialog::accepted, this, &TableWindow::showTable);
+    // The flow's waits for the peer offer "Leave the match" for as long as they last.
+    connect(&m_connection, &Connection::waiting, this, [this] { updateMenus(); });
     sync();
 }
 
@@ -150,14 +152,18 @@ void TableWindow::buildMenus()
     connect(decks, &QAction::triggered, this, [this] { runFlow([this] { chooseBacks(); }); });
     buildOpponentMenu();
     // Reading the match starts no flow: these answer even while the table waits.
-    QAction* sheet = m_gameMenu->addAction(QStringLiteral("&Score sheet"));
+    QAction* sheet = m_scoreSheet = m_gameMenu->addAction(QStringLiteral("&Score sheet"));
     sheet->setObjectName(QStringLiteral("scoreSheetAction"));
     sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(sheet, &QAction::triggered, this, [this] { m_sheet->open(m_table.state().sheet); });
-    QAction* lastTrick = m_gameMenu->addAction(QStringLiteral("&Last trick"));
+    QAction* lastTrick = m_lastTrickAction = m_gameMenu->addAction(QStringLiteral("&Last trick"));
     lastTrick->setObjectName(QStringLiteral("lastTrickAction"));
     lastTrick->setShortcut(QKeySequence(Qt::Key_L));
     connect(lastTrick, &QAction::triggered, this, &TableWindow::showLastTrick);
+    m_leave = m_gameMenu->addAction(QStringLiteral("Leave the &match"));
+    m_leave->setObjectName(QStringLiteral("leaveMatchAction"));
+    m_leave->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(m_leave, &QAction::triggered, this, &TableWindow::leaveMatch);
     m_gameMenu->addSeparator()->setObjectName(QStringLiteral("gameSeparator"));
     QAction* quit = m_gameMenu->addAction(QStringLiteral("E&xit"));
     quit->setObjectName(QStringLiteral("exitAction"));
@@ -222,12 +228,46 @@ void TableWindow::sync()
     }
     if (m_sheet->isVisible())
         m_sheet->sync(s.sheet);
-    // While a flow runs the window answers no command, whatever the model says meanwhile.
+    updateMenus();
+    m_rules->setChecked(s.rulesCheck);
+}
+
+void TableWindow::updateMenus()
+{
+    const TableState& s = m_table.state();
+    // While a flow runs the window answers no command, whatever the model says meanwhile;
+    // only a wait for the other player may be left.
     const bool enabled = s.menusEnabled && !m_busy;
-    m_gameMenu->menuAction()->setEnabled(enabled);
+    const bool leave = m_table.canLeave() && !m_leaving && (m_busy ? s.waitingForOpponent : s.menusEnabled);
+    // Reading the score sheet or the last trick starts no flow: those stay on throughout.
+    for (QAction* action : m_gameMenu->actions())
+        if (action != m_leave && action != m_scoreSheet && action != m_lastTrickAction)
+            action->setEnabled(enabled);
+    m_leave->setEnabled(leave);
+    m_gameMenu->menuAction()->setEnabled(enabled || leave);
     m_helpMenu->menuAction()->setEnabled(enabled);
     m_minimize->setEnabled(enabled);
-    m_rules->setChecked(s.rulesCheck);
+}
+
+void TableWindow::leaveMatch()
+{
+    if (!m_busy) {
+        runFlow([this] { m_table.leaveMatch(); });
+        return;
+    }
+    // Inside a flow only its wait for the peer may be left; the wait's own event loop runs
+    // this, and the close makes that wait throw once the question is answered.
+    if (m_leaving || !m_table.state().waitingForOpponent)
+        return;
+    m_leaving = true;
+    updateMenus();
+    try {
+        m_table.leaveMatch();
+    } catch (...) {
+        // Only the question box could fail; the wait goes on as before.
+    }
+    m_leaving = false;
+    updateMenus();
 }
 
 template <class Flow>

@@ -73,6 +73,10 @@ private:
     template <class Flow>
     void runFlow(Flow&& flow);
     void recover(const char* why);
+    // "Leave the match": a flow of its own between waits, or a question inside a wait.
+    void leaveMatch();
+    // The menus' enabled states from the model and the flow under way.
+    void updateMenus();
 
     Settings m_settings;
     CardArt m_art;
@@ -92,7 +96,11 @@ private:
     QMenu* m_helpMenu = nullptr;
     QAction* m_minimize = nullptr;
     QAction* m_rules = nullptr;
+    QAction* m_scoreSheet = nullptr;
+    QAction* m_lastTrickAction = nullptr;
+    QAction* m_leave = nullptr;
     bool m_busy = false;
+    bool m_leaving = false; // the leave question is up
     bool m_quitRequested = false;
     bool m_shown = false;
     bool m_prepared = false;

@@ -79,6 +79,8 @@ GameMode BotPorts::network(MatchSettings& settings)
 bool BotPorts::message(const std::string& text, const std::string& title, Icon, Buttons buttons)
 {
     m_log(title + ": " + text);
+    if (text == "Bravo ! You won !" || text == "Yeah ! I won !")
+        m_matchOver = true;
     return buttons == Buttons::Ok;
 }
 

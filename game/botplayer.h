@@ -11,7 +11,7 @@
 namespace orvane {
 
 // The screen and the dialogs of a table no one looks at. The network dialog answers with
-// the seat already connected; every message box is written to the log and answered No.
+// the seat already connected; every message box is written to the log, and a question (another match?) answered No.
 class BotPorts : public Screen, public Dialogs {
 public:
     using Log = std::function<void(const std::string&)>;
@@ -30,6 +30,8 @@ public:
     std::optional<std::string> password(const std::string&, const std::string&) override { return std::nullopt; }
 
     int handsScored() const { return m_hands; }
+    // The end of the match was announced: it was played to its target.
+    bool matchOver() const { return m_matchOver; }
 
 private:
     GameMode m_mode;
@@ -39,6 +41,7 @@ private:
     ExpertPolicy* m_expert = nullptr;
     std::string m_lastStatus;
     int m_hands = 0;
+    bool m_matchOver = false;
 };
 
 // Plays the local seat of `table` until the table waits for nothing more (the match is

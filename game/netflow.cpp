@@ -49,7 +49,8 @@ void Table::dealExchangeHost()
     m_peer->setSendLength(100);
     m_peer->send(m_s.settings.localName);
     m_peer->setReceiveLength(100);
-    m_s.settings.opponentName = m_peer->receive();
+    m_s.settings.opponentName = awaitPeer();
+    m_opponentNamed = true;
     m_peer->setSendLength(4);
     m_peer->send(m_s.settings.networkTarget);
     m_s.settings.target = m_s.settings.networkTarget;
@@ -88,11 +89,12 @@ void Table::receiveDeal()
     showChanges();
     m_peer->send("oki");
     m_peer->setReceiveLength(100);
-    m_s.settings.opponentName = m_peer->receive();
+    m_s.settings.opponentName = awaitPeer();
+    m_opponentNamed = true;
     m_peer->setSendLength(100);
     m_peer->send(m_s.settings.localName);
     m_peer->setReceiveLength(4);
-    const std::string target = m_peer->receive();
+    const std::string target = awaitPeer();
     const int value = isNumberText(target) ? numberOf(target) : 0;
     if (value < 100 || value > 1000 || value % 10 != 0)
         throw PeerError("The other player sent a target score Orvane cannot play to: the match cannot go on.");
@@ -100,10 +102,23 @@ void Table::receiveDeal()
     m_dealtTarget = m_s.settings.target;
 }
 
+std::string Table::awaitPeer()
+{
+    // The window reads the flag while the wait runs its event loop; it drops at any end.
+    struct Waiting {
+        bool& flag;
+        explicit Waiting(bool& f) : flag(f) { flag = true; }
+        ~Waiting() { flag = false; }
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+    } waiting(m_s.waitingForOpponent);
+    return m_peer->receive();
+}
+
 // An acknowledgement other than "oki" is reported and the exchange goes on as if it were.
 void Table::expectOki(int check)
 {
-    if (m_peer->receive() == "oki")
+    if (awaitPeer() == "oki")
         return;
     m_dialogs.message("Erreur" + std::to_string(check) + " de transmission de données entre les 2 ordinateurs.",
                       "Fatal Error", Icon::None, Buttons::Ok);
@@ -111,7 +126,7 @@ void Table::expectOki(int check)
 
 int Table::receiveNumber(int low, int high, const char* what)
 {
-    const std::string text = m_peer->receive();
+    const std::string text = awaitPeer();
     const int value = isNumberText(text) ? numberOf(text) : low - 1;
     if (value < low || value > high)
         throw PeerError(std::string("The other player sent something that is not ") + what + ": the match cannot go on.");

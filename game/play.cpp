@@ -247,6 +247,33 @@ void Table::scoreHand()
     m_s.opponentTricksBox = m_s.localTricksBox = false;
     m_s.localToPlay = m_s.opponentToPlay = false;
     showChanges();
+    if (m_s.network())
+        offerRematch();
+}
+
+// Another match on the same connection. The host's Yes deals its first hand at once; the
+// remote side's Yes waits for that deal. A No closes the connection, which the other side
+// learns at its next read or write of that deal.
+void Table::offerRematch()
+{
+    const std::string opponent = opponentCalled();
+    if (!m_peer || !m_peer->isOpen()) {
+        // The opponent said No while the end box was up: nothing left to ask.
+        m_departure = Departure::Opponent;
+        abandon(opponent + " left.");
+        return;
+    }
+    if (!m_dialogs.message("Play another match with " + opponent + " ?", "Orvane", Icon::Question, Buttons::YesNo)) {
+        m_peer->close();
+        clearTable();
+        showChanges();
+        return;
+    }
+    m_s.localScore.caption = " 0";
+    m_s.opponentScore.caption = " 0";
+    m_s.localBidsFirst = m_s.mode == GameMode::Host;
+    m_rematchDeal = true;
+    startHand();
 }
 
 // The trick just decided becomes the one "Last trick" shows.

@@ -5,6 +5,7 @@
 #include "rules/cards.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace orvane {
 
@@ -121,6 +122,8 @@ void Table::playInNetwork()
     abandonDiscard();
     m_s.mode = mode;
     startMatch();
+    m_departure = Departure::None;
+    m_opponentNamed = false;
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
     m_s.localBidsFirst = mode == GameMode::Host;
@@ -178,11 +181,47 @@ void Table::startMatch()
 
 void Table::abandon(const std::string& why)
 {
+    const Departure departure = std::exchange(m_departure, Departure::None);
+    m_rematchDeal = false;
     if (m_peer && m_peer->isOpen())
         m_peer->close();
+    abandonDiscard();
     clearTable();
     showChanges();
-    m_dialogs.message(why, "Orvane", Icon::Error, Buttons::Ok);
+    // The player who left knows it: no box for that side.
+    if (departure == Departure::Local)
+        return;
+    m_dialogs.message(why, "Orvane", departure == Departure::Opponent ? Icon::None : Icon::Error, Buttons::Ok);
+}
+
+bool Table::canLeave() const
+{
+    return m_s.network() && m_peer && m_peer->isOpen();
+}
+
+bool Table::leaveMatch()
+{
+    if (!canLeave())
+        return false;
+    if (!m_dialogs.message("Leave the match with " + opponentCalled() + " ?", "Orvane", Icon::Question, Buttons::YesNo))
+        return false;
+    if (m_s.waitingForOpponent) {
+        // The close ends the wait under way with a PeerError; abandon() then finds this.
+        m_departure = Departure::Local;
+        m_peer->close();
+        return true;
+    }
+    m_peer->close();
+    abandonDiscard();
+    clearTable();
+    showChanges();
+    return true;
+}
+
+// Before the first deal of a match the peer has not said its name yet.
+std::string Table::opponentCalled() const
+{
+    return m_opponentNamed ? m_s.settings.opponentName : std::string("the other player");
 }
 
 // A new game started in the middle of a discard (the network holder has the menus then):
@@ -219,24 +258,35 @@ void Table::clearTable()
 void Table::startHand()
 {
     reset();
-    switch (m_s.mode) {
-    case GameMode::Computer:
-        deal();
-        break;
-    case GameMode::Host:
-        deal();
-        dealExchangeHost();
-        break;
-    case GameMode::Remote:
-        receiveDeal();
-        break;
-    case GameMode::None:
-    case GameMode::Cancelled:
-        // No side deals in these modes; the commands never start a hand in them.
-        setMenus(true);
-        showChanges();
-        return;
+    const std::string opponent = opponentCalled();
+    try {
+        switch (m_s.mode) {
+        case GameMode::Computer:
+            deal();
+            break;
+        case GameMode::Host:
+            deal();
+            dealExchangeHost();
+            break;
+        case GameMode::Remote:
+            receiveDeal();
+            break;
+        case GameMode::None:
+        case GameMode::Cancelled:
+            // No side deals in these modes; the commands never start a hand in them.
+            setMenus(true);
+            showChanges();
+            return;
+        }
+    } catch (const PeerError&) {
+        // The connection closed under the deal of another match: the opponent said No.
+        if (std::exchange(m_rematchDeal, false) && m_departure == Departure::None && !m_peer->isOpen()) {
+            m_departure = Departure::Opponent;
+            throw PeerError(opponent + " left.");
+        }
+        throw;
     }
+    m_rematchDeal = false;
     closeDeal();
     if (m_s.network())
         biddingNetwork();

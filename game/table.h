@@ -141,6 +141,8 @@ struct TableState {
     int nextOpponentBack = 0; // the back the opponent's next card comes out of
     bool opponentHoldsContract = false;
     bool localBidsFirst = false; // in a network match
+    // The flow waits for the peer's next message: the player may leave the match meanwhile.
+    bool waitingForOpponent = false;
 
     GameMode mode = GameMode::None;
     Opponent chosenOpponent = Opponent::Classic; // the menu's choice, for the next new game
@@ -177,6 +179,8 @@ public:
     void cardClick(int code);
     void timerFired();
     // The connection broke or the peer broke the protocol: say so, close, leave an idle table.
+    // After leaveMatch() ended a wait, or the opponent declined another match, it says only
+    // what fits (nothing, or "NAME left.").
     void abandon(const std::string& why);
     // What the Expert would do in the local player's place, on the status line (and the card
     // raised a little on the player's turn). Changes nothing else.
@@ -184,6 +188,12 @@ public:
     // What one seat has seen of this hand, as the Expert decides from it: the local player's
     // (`local`) or the opponent's.
     SeatView seatView(bool local) const;
+    // "Leave the match": true when there is a network match to leave.
+    bool canLeave() const;
+    // Asks "Leave the match with NAME ?"; Yes closes the connection. Called during a wait for
+    // the peer (from the wait's own event loop), the wait then throws and the flow unwinds to
+    // abandon(); called between waits, the table goes idle here. True when the player left.
+    bool leaveMatch();
 
     // The hand flow.
     void startHand();
@@ -235,6 +245,10 @@ private:
     void startTimer();
     void setStatus(const std::string& text);
     void showChanges();
+    void offerRematch();
+    std::string opponentCalled() const;
+    // Every wait for the peer's message goes through here, so the player can leave during it.
+    std::string awaitPeer();
     void expectOki(int check);
     int receiveNumber(int low, int high, const char* what);
     int receiveLevel();
@@ -260,6 +274,14 @@ private:
     std::unique_ptr<ExpertPolicy> m_hinter;
     // The status text the running timer was started for: a later text outlives it.
     std::string m_timerText;
+    // Who ended the match on purpose, so abandon() says what fits.
+    enum class Departure { None, Local, Opponent };
+    Departure m_departure = Departure::None;
+    // The deal that opens another match on the same connection: a close now is the
+    // opponent's No.
+    bool m_rematchDeal = false;
+    // The opponent's name came over the connection of this match.
+    bool m_opponentNamed = false;
 };
 
 } // namespace orvane

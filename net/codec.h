@@ -29,7 +29,19 @@
 //                                                            the holder leads the first trick,
 //                                                            each trick's taker the next
 //
-// Nothing travels after the tenth trick: each side scores the hand on its own. Because a
+// Nothing travels after the tenth trick: each side scores the hand on its own.
+//
+//   match       = hand+                                           until a score reaches the target
+//   connection  = match ( match )*                                another match, same roles
+//
+// Another match needs no message of its own: it rides on the deal exchange. When a match
+// ends, each player is asked whether to play another. On Yes the host deals the new match's
+// first hand at once (its table and target as before, the host bidding first again) and the
+// remote side waits for that deal's first message; on No a side closes the connection. The
+// other side then sees the close at its next read or write of that deal, and knows the
+// opponent left rather than that the line broke.
+//
+// Because a
 // side may write several messages before the other reads (a suit, the end of a discard and
 // a first card), each read takes exactly its length and yields exactly one message.
 #pragma once

@@ -169,7 +169,12 @@ std::string Connection::receive()
         return !m_socket || m_socket->bytesAvailable() >= length
             || m_socket->state() != QAbstractSocket::ConnectedState;
     };
+    const bool mustWait = !arrived();
+    if (mustWait)
+        emit waiting(true);
     const WaitEnd end = waitUntil(arrived, 0);
+    if (mustWait)
+        emit waiting(false);
     // Bytes that came before the peer left are still a message.
     if (m_socket && m_socket->bytesAvailable() >= length) {
         const QByteArray bytes = m_socket->read(length);

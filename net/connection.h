@@ -58,6 +58,8 @@ public:
 signals:
     // The connection went away: close() was called or the peer is gone.
     void closed();
+    // receive() starts or stops waiting for bytes that are not there yet.
+    void waiting(bool on);
 
 private:
     enum class WaitEnd { Ready, Closed, TimedOut, Interrupted };

@@ -2,13 +2,18 @@
 // spinner handlers.
 #include "net/networkdialog.h"
 
+#include "net/addresses.h"
 #include "net/connection.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -25,6 +30,10 @@ constexpr int kTargetMin = 100;
 constexpr int kTargetMax = 1000;
 constexpr int kFallbackTarget = 500;
 constexpr int kFontPixels = 11;
+constexpr int kDialogWidth = 2970;
+constexpr int kDialogHeight = 5265;
+// The addresses' label and list, below Cancel while Host waits.
+constexpr int kAddressesHeight = 1500;
 
 const QString kConnectionError = QStringLiteral("Connection error !");
 const QString kConnected = QStringLiteral("Connecté!");
@@ -89,7 +98,7 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
 {
     setObjectName(QStringLiteral("networkDialog"));
     setWindowTitle(QStringLiteral("Orvane : Play in network"));
-    setFixedSize(2970 / kTwipsPerPixel, 5265 / kTwipsPerPixel);
+    setFixedSize(kDialogWidth / kTwipsPerPixel, kDialogHeight / kTwipsPerPixel);
     // The layout is in twips for a small dialog font; a larger desktop font would clip the
     // captions, so the dialog keeps that size.
     QFont small = font();
@@ -131,6 +140,19 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     m_spinner->setFocusPolicy(Qt::StrongFocus);
 
     m_cancel = button(this, "cancelButton", QStringLiteral("Cancel"), twips(45, 4935, 2895, 285));
+
+    m_addressesLabel = label(this, "addressesLabel", QStringLiteral("Give the other player one of these addresses:"), twips(45, 5280, 2895, 255));
+    m_addresses = place(new QListWidget(this), "addressesList", twips(45, 5535, 2895, 1140));
+    m_addresses->setAccessibleName(QStringLiteral("Addresses of this computer"));
+    m_addresses->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_addresses->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copy = new QAction(QStringLiteral("Copy"), m_addresses);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &NetworkDialog::copyAddress);
+    m_addresses->addAction(copy);
+    m_addressesLabel->setVisible(false);
+    m_addresses->setVisible(false);
 
     m_name->installEventFilter(this);
     connect(m_name, &QLineEdit::textEdited, this, [this] { m_nameVisited = true; });
@@ -216,9 +238,11 @@ void NetworkDialog::onHost()
         m_hostStatus->setText(kCannotHost);
         return;
     }
+    showAddresses(true);
     m_busy = true;
     const bool joined = m_connection.waitForPeer([this] { return m_finished; });
     m_busy = false;
+    showAddresses(false);
     if (!joined || m_finished)
         return; // Cancel ended the wait and closed the listener
     m_hostStatus->setText(kConnected);
@@ -282,6 +306,24 @@ QString NetworkDialog::address() const
 QString NetworkDialog::name() const
 {
     return m_name->text();
+}
+
+void NetworkDialog::showAddresses(bool on)
+{
+    if (on) {
+        m_addresses->clear();
+        m_addresses->addItems(thisMachineAddresses());
+        m_addresses->setCurrentRow(0);
+    }
+    m_addressesLabel->setVisible(on);
+    m_addresses->setVisible(on);
+    setFixedSize(kDialogWidth / kTwipsPerPixel, (kDialogHeight + (on ? kAddressesHeight : 0)) / kTwipsPerPixel);
+}
+
+void NetworkDialog::copyAddress()
+{
+    if (const QListWidgetItem* item = m_addresses->currentItem())
+        QApplication::clipboard()->setText(item->text().section(QLatin1Char(' '), 0, 0));
 }
 
 void NetworkDialog::copyName()

@@ -8,7 +8,9 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -51,6 +53,9 @@ private:
     // Offers Connect and Host again once no connection is open.
     void rearm();
     void copyName();
+    // While Host waits, the dialog grows to show the addresses to give the other player.
+    void showAddresses(bool on);
+    void copyAddress();
     void finish(GameMode mode);
 
     Connection& m_connection;
@@ -70,6 +75,8 @@ private:
     QLineEdit* m_target;
     QScrollBar* m_spinner;
     QPushButton* m_cancel;
+    QLabel* m_addressesLabel;
+    QListWidget* m_addresses;
 };
 
 } // namespace orvane

@@ -51,6 +51,7 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         {"opponentMenu", "Opponent", "", "gameMenu"},
         {"classicAction", "Classic", "", "opponentMenu"},
         {"expertAction", "Expert", "", "opponentMenu"},
+        {"leaveMatchAction", "Leave the match", "Esc", "gameMenu"},
         {"exitAction", "Exit", "", "gameMenu"},
         {"helpMenu", "?", "", ""},
         {"helpAction", "Help", "F1", "helpMenu"},
@@ -75,6 +76,9 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
     // Exit and About... each follow a separator.
     const QList<QAction*> game = form.findChild<QMenu*>("gameMenu")->actions();
     EXPECT_TRUE(game.at(game.indexOf(action(form, "exitAction")) - 1)->isSeparator());
+    // Leaving comes last before that separator, and only a network match can be left.
+    EXPECT_EQ(game.indexOf(action(form, "leaveMatchAction")), game.indexOf(action(form, "exitAction")) - 2);
+    EXPECT_FALSE(action(form, "leaveMatchAction")->isEnabled());
     const QList<QAction*> help = form.findChild<QMenu*>("helpMenu")->actions();
     EXPECT_TRUE(help.at(help.indexOf(action(form, "aboutAction")) - 1)->isSeparator());
 }

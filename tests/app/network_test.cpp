@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -15,6 +19,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -96,6 +101,101 @@ INSTANTIATE_TEST_SUITE_P(Peer, BrokenHost,
                                            // 100 bytes make the name; the rest is read as the target.
                                            Breakage{"SendsANameOf300Bytes", dealThenName(QByteArray(300, 'x'))}),
                          [](const ::testing::TestParamInfo<Breakage>& p) { return std::string(p.param.what); });
+
+
+// A host that deals its table number and then says nothing more, with the connection up.
+// Escape asks; No waits on, Yes closes the socket and leaves an idle table without a box;
+// the network dialog then offers Connect and Host again.
+TEST(SilentHost, EscapeDuringTheWaitLeavesTheMatch)
+{
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+    QPointer<QTcpSocket> peer;
+    QObject::connect(&host, &QTcpServer::newConnection, [&] {
+        peer = host.nextPendingConnection();
+        peer->write(QByteArray("1\0\0", 3));
+        peer->flush();
+    });
+
+    TableWindow form(host.serverPort());
+    form.showTable();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* leave = form.findChild<QAction*>("leaveMatchAction");
+    auto* game = form.findChild<QMenu*>("gameMenu");
+    ASSERT_NE(leave, nullptr);
+
+    std::vector<QString> asked;
+    bool waitedOn = false;
+    bool menusDuringWait = false;
+    std::unique_ptr<ModalWatch> no;
+    std::unique_ptr<ModalWatch> yes;
+    QTimer escape;
+    int presses = 0;
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (!form.table().state().waitingForOpponent || QApplication::activeModalWidget())
+            return;
+        // The window gets the keys once it is active again after the dialog.
+        if (QApplication::activeWindow() != &form) {
+            form.activateWindow();
+            return;
+        }
+        if (presses == 0) {
+            menusDuringWait = leave->isEnabled() && game->menuAction()->isEnabled()
+                && !form.findChild<QAction*>("cardBacksAction")->isEnabled()
+                && !form.findChild<QAction*>("exitAction")->isEnabled();
+            no = std::make_unique<ModalWatch>("QMessageBox", [&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                asked.push_back(box->text());
+                box->button(QMessageBox::No)->click();
+            });
+        } else if (presses == 1) {
+            waitedOn = peer && peer->state() == QAbstractSocket::ConnectedState;
+            yes = std::make_unique<ModalWatch>("QMessageBox", [&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                asked.push_back(box->text());
+                EXPECT_EQ(box->icon(), QMessageBox::Question);
+                box->button(QMessageBox::Yes)->click();
+            });
+        } else {
+            return;
+        }
+        ++presses;
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    escape.start(100);
+
+    ModalWatch connect("networkDialog", [&](QWidget* w) {
+        w->findChild<QLineEdit*>("addressEdit")->setText("127.0.0.1");
+        clickChild(w, "connectButton");
+    });
+    form.findChild<QAction*>("playNetworkAction")->trigger();
+    escape.stop();
+
+    EXPECT_TRUE(menusDuringWait);
+    EXPECT_TRUE(waitedOn) << "No goes on waiting";
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], "Leave the match with the other player ?");
+    EXPECT_EQ(asked[1], asked[0]);
+    // No box after leaving: nothing else is modal now.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const TableState& s = form.table().state();
+    EXPECT_EQ(s.mode, GameMode::None);
+    EXPECT_TRUE(s.menusEnabled);
+    EXPECT_FALSE(form.busy());
+    EXPECT_FALSE(leave->isEnabled());
+    EXPECT_TRUE(game->menuAction()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !peer || peer->state() != QAbstractSocket::ConnectedState; }, 5000))
+        << "the socket is closed";
+
+    bool offered = false;
+    ModalWatch again("networkDialog", [&](QWidget* w) {
+        offered = w->findChild<QPushButton*>("connectButton")->isEnabled() && w->findChild<QPushButton*>("hostButton")->isEnabled();
+        clickChild(w, "cancelButton");
+    });
+    form.findChild<QAction*>("playNetworkAction")->trigger();
+    EXPECT_TRUE(offered);
+}
 
 } // namespace
 } // namespace orvane

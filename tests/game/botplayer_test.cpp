@@ -32,6 +32,7 @@ TEST_P(BotMatch, PlaysAWholeMatchAndLogsEachHand)
     std::vector<std::string> log;
     std::string botError;
     int hands = 0;
+    bool matchOver = false;
     std::thread bot([&] {
         BotPorts ports(c.botMode, "Expert", [&log](const std::string& line) { log.push_back(line); });
         SeededRandom random(c.seed + 1);
@@ -47,6 +48,7 @@ TEST_P(BotMatch, PlaysAWholeMatchAndLogsEachHand)
             peer.close();
         }
         hands = ports.handsScored();
+        matchOver = ports.matchOver();
     });
     other.playMatch();
     bot.join();
@@ -57,6 +59,7 @@ TEST_P(BotMatch, PlaysAWholeMatchAndLogsEachHand)
     EXPECT_TRUE(numberOf(s.localScore.caption) >= 500 || numberOf(s.opponentScore.caption) >= 500);
     EXPECT_FALSE(s.localScore.visible); // the match is over on the other side too
     ASSERT_GT(hands, 0);
+    EXPECT_TRUE(matchOver);
     EXPECT_GE(log.size(), static_cast<std::size_t>(hands));
     EXPECT_EQ(log.front().rfind("hand 1: ", 0), 0u) << log.front();
     EXPECT_EQ(other.table.state().settings.opponentName, "Expert");

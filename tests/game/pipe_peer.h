@@ -54,7 +54,13 @@ public:
             ++lengthMismatches;
         return m.text;
     }
-    bool isOpen() const override { return !m_closed; }
+    bool isOpen() const override
+    {
+        if (m_closed)
+            return false;
+        std::lock_guard lock(m_in->mutex);
+        return !m_in->closed;
+    }
     void close() override
     {
         m_closed = true;

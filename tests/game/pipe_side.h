@@ -28,6 +28,7 @@ struct PipeSide {
             m.scoreTable = "1";
             return mode;
         };
+        dialogs.onQuestion = noRematch;
     }
 
     void playMatch()

@@ -61,6 +61,10 @@ struct ScriptedDialogs : Dialogs {
     std::vector<std::string> messages;
     std::vector<std::string> titles;
     bool answerYes = true;
+    // When set, answers each Yes/No question instead of answerYes.
+    std::function<bool(const std::string&)> onQuestion;
+    // Sees every message box as it comes up.
+    std::function<void(const std::string&)> onMessage;
     std::optional<std::string> passwordAnswer;
 
     bool options(MatchSettings& s) override { return onOptions(s); }
@@ -70,10 +74,20 @@ struct ScriptedDialogs : Dialogs {
     {
         messages.push_back(text);
         titles.push_back(title);
-        return buttons == Buttons::Ok || answerYes;
+        if (onMessage)
+            onMessage(text);
+        if (buttons == Buttons::Ok)
+            return true;
+        return onQuestion ? onQuestion(text) : answerYes;
     }
     std::optional<std::string> password(const std::string&, const std::string&) override { return passwordAnswer; }
 };
+
+// Says No to another match, so a match test ends with its match.
+inline bool noRematch(const std::string& question)
+{
+    return question.rfind("Play another match", 0) != 0;
+}
 
 inline auto bidOf(int level, int suit)
 {

@@ -84,6 +84,7 @@ TEST(Soak, ThousandsOfHandsAgainstTheComputer)
 
 TEST(Soak, HundredsOfHandsBetweenTwoTables)
 {
+    static constexpr int kMatches = 40;
     struct Side : testing::PipeSide {
         int hands = 0;
         Side(std::shared_ptr<testing::Pipe> in, std::shared_ptr<testing::Pipe> out, GameMode mode)
@@ -108,20 +109,18 @@ TEST(Soak, HundredsOfHandsBetweenTwoTables)
                 ScriptedDialogs().onBid(b); // the second bidder after a pass must bid
             };
             screen.onChanged = [this] { checkTable(table.state(), false); };
+            // Match after match on the one connection: Yes to another match until the last.
+            dialogs.onQuestion = [this](const std::string&) { return ++matches < kMatches; };
         }
-        void play(int matches)
-        {
-            for (int m = 0; m < matches && error.empty(); ++m)
-                playMatch(); // the connection stays open from one match to the next
-        }
+        void play() { playMatch(); }
+        int matches = 0;
     };
     auto toRemote = std::make_shared<testing::Pipe>();
     auto toHost = std::make_shared<testing::Pipe>();
     Side host(toHost, toRemote, GameMode::Host);
     Side remote(toRemote, toHost, GameMode::Remote);
-    constexpr int kMatches = 40;
-    std::thread h([&] { host.play(kMatches); });
-    std::thread r([&] { remote.play(kMatches); });
+    std::thread h([&] { host.play(); });
+    std::thread r([&] { remote.play(); });
     h.join();
     r.join();
     EXPECT_EQ(host.error, "");

@@ -81,14 +81,20 @@ TEST_P(NetworkMatch, BothTablesPlayTheSameMatchToItsEnd)
     // Each side scored every hand on its own and reached the same result.
     EXPECT_EQ(hs.localScore.caption, rs.opponentScore.caption);
     EXPECT_EQ(hs.opponentScore.caption, rs.localScore.caption);
-    ASSERT_EQ(host.dialogs.messages.size(), 1u);
-    ASSERT_EQ(remote.dialogs.messages.size(), 1u);
+    // The end box, then the offer of another match (both said No here), unless the other
+    // side's No came first.
+    ASSERT_EQ(host.dialogs.messages.size(), 2u);
+    ASSERT_EQ(remote.dialogs.messages.size(), 2u);
     EXPECT_EQ(host.dialogs.messages[0] == "Bravo ! You won !", remote.dialogs.messages[0] == "Yeah ! I won !");
+    EXPECT_TRUE(host.dialogs.messages[1] == "Play another match with Bob ?" || host.dialogs.messages[1] == "Bob left.");
+    EXPECT_TRUE(remote.dialogs.messages[1] == "Play another match with Ann ?" || remote.dialogs.messages[1] == "Ann left.");
     EXPECT_EQ(rs.settings.target, "600");
     EXPECT_EQ(rs.settings.scoreTable, "2");
     EXPECT_EQ(hs.settings.opponentName, "Bob");
     EXPECT_EQ(rs.settings.opponentName, "Ann");
-    EXPECT_TRUE(host.peer.isOpen()); // the connection stays open after the match
+    EXPECT_FALSE(host.peer.isOpen()); // no other match: the connection is closed
+    EXPECT_EQ(hs.mode, GameMode::None);
+    EXPECT_EQ(rs.mode, GameMode::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NetworkMatch, ::testing::Values(3u, 17u, 404u));
@@ -313,8 +319,8 @@ TEST(NetworkEdits, ATargetEditCancelledMidMatchDoesNotPartTheTwoSides)
     EXPECT_EQ(host.error, "");
     EXPECT_EQ(remote.error, "");
     EXPECT_EQ(host.hands, remote.hands);
-    ASSERT_EQ(host.dialogs.messages.size(), 1u);
-    ASSERT_EQ(remote.dialogs.messages.size(), 1u);
+    ASSERT_EQ(host.dialogs.messages.size(), 2u);
+    ASSERT_EQ(remote.dialogs.messages.size(), 2u);
     EXPECT_EQ(host.table.state().localScore.caption, remote.table.state().opponentScore.caption);
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -115,7 +116,33 @@ struct Outcome {
     std::optional<Clock::time_point> errorTime;
     bool watchdogFired = false;
     TableState table;
+    // The scores each match ended on (local, opponent) and the hands played by then.
+    std::vector<std::pair<std::string, std::string>> finals;
+    std::vector<std::size_t> handsAtEnd;
+    bool peerOpenAtEnd = false;
 };
+
+// What a side does besides playing: when to cut the connection, how it answers "Play
+// another match" (No once the list runs out), and any set-up of its own.
+struct Script {
+    std::optional<int> cutAt;
+    std::vector<bool> rematch;
+    std::function<void(Table&, ScriptedDialogs&, Connection&)> setup;
+};
+
+Script cutBefore(int message)
+{
+    Script s;
+    s.cutAt = message;
+    return s;
+}
+
+Script yesToOneMoreMatch()
+{
+    Script s;
+    s.rematch = {true};
+    return s;
+}
 
 // The bids of one side: as first bidder it bids on its 1st, 3rd, ... first bids and passes
 // on the others; with the first bidder alternating, the contract then goes host, remote,
@@ -140,7 +167,7 @@ void scriptBids(ScriptedDialogs& dialogs, const Table& table, int& firstBids)
 // One side of a match, start to end, on the calling thread: the Connection and its sockets
 // belong to this thread, and every wait runs its own event loop here.
 Outcome playSide(Role role, unsigned seed, std::promise<quint16>& portOut, std::shared_future<quint16> portIn,
-                 std::optional<int> cutAt = {})
+                 const Script& script = {})
 {
     Outcome out;
     quint16 port = 0;
@@ -153,12 +180,26 @@ Outcome playSide(Role role, unsigned seed, std::promise<quint16>& portOut, std::
     }
     Connection connection(port);
     CountingPeer peer(connection);
-    peer.cutAt = cutAt;
+    peer.cutAt = script.cutAt;
     ScriptedScreen screen;
     ScriptedDialogs dialogs;
     SeededRandom random(seed);
     Table table(screen, dialogs, random, &peer);
     scriptBids(dialogs, table, out.firstBids);
+    dialogs.onMessage = [&](const std::string& text) {
+        if (text != "Bravo ! You won !" && text != "Yeah ! I won !")
+            return;
+        out.finals.emplace_back(table.state().localScore.caption, table.state().opponentScore.caption);
+        out.handsAtEnd.push_back(out.hands.size());
+    };
+    dialogs.onQuestion = [&](const std::string& question) {
+        if (question.rfind("Play another match", 0) != 0)
+            return true;
+        const std::size_t asked = out.finals.size() - 1;
+        return asked < script.rematch.size() && script.rematch[asked];
+    };
+    if (script.setup)
+        script.setup(table, dialogs, connection);
 
     QTimer watchdog;
     watchdog.setSingleShot(true);
@@ -190,6 +231,11 @@ Outcome playSide(Role role, unsigned seed, std::promise<quint16>& portOut, std::
         const TableState& s = table.state();
         const int mine = numberOf(s.localScore.caption);
         const int theirs = numberOf(s.opponentScore.caption);
+        if (mine + theirs < lastMine + lastTheirs) {
+            // Another match began from nothing.
+            lastMine = mine;
+            lastTheirs = theirs;
+        }
         if (mine + theirs <= lastMine + lastTheirs)
             return;
         out.hands.push_back({mine > lastMine, !s.opponentHoldsContract, mine + theirs - lastMine - lastTheirs, peer.count()});
@@ -212,6 +258,7 @@ Outcome playSide(Role role, unsigned seed, std::promise<quint16>& portOut, std::
     out.cutTime = peer.cutTime;
     out.messages = dialogs.messages;
     out.table = table.state();
+    out.peerOpenAtEnd = connection.isOpen();
     return out;
 }
 
@@ -220,7 +267,7 @@ struct Match {
     Outcome remote;
 };
 
-Match playMatch(unsigned seed, std::optional<int> hostCut = {}, std::optional<int> remoteCut = {})
+Match playMatch(unsigned seed, const Script& hostScript = {}, const Script& remoteScript = {})
 {
     std::promise<quint16> port;
     std::shared_future<quint16> known = port.get_future().share();
@@ -228,9 +275,9 @@ Match playMatch(unsigned seed, std::optional<int> hostCut = {}, std::optional<in
     Match m;
     // QThreads, not bare threads: a QThread has its event dispatcher from the start, so the
     // sockets' notifiers and the watchdog's timer work before the first wait.
-    std::unique_ptr<QThread> host(QThread::create([&] { m.host = playSide(Role::Host, seed, port, known, hostCut); }));
+    std::unique_ptr<QThread> host(QThread::create([&] { m.host = playSide(Role::Host, seed, port, known, hostScript); }));
     std::unique_ptr<QThread> remote(
-        QThread::create([&] { m.remote = playSide(Role::Remote, seed + 1, unused, known, remoteCut); }));
+        QThread::create([&] { m.remote = playSide(Role::Remote, seed + 1, unused, known, remoteScript); }));
     host->start();
     remote->start();
     host->wait();
@@ -288,8 +335,9 @@ TEST(LoopbackMatch, TwoTablesPlayWholeMatchesOverTcp)
         const int hostScore = numberOf(h.table.localScore.caption);
         const int remoteScore = numberOf(h.table.opponentScore.caption);
         EXPECT_TRUE(hostScore >= 600 || remoteScore >= 600);
-        ASSERT_EQ(h.messages.size(), 1u);
-        ASSERT_EQ(r.messages.size(), 1u);
+        // The end box, then "Play another match" (or the other's No, when it came first).
+        ASSERT_EQ(h.messages.size(), 2u);
+        ASSERT_EQ(r.messages.size(), 2u);
         EXPECT_EQ(h.messages[0] == "Bravo ! You won !", r.messages[0] == "Yeah ! I won !");
         EXPECT_EQ(h.messages[0] == "Bravo ! You won !", hostScore >= 600);
         EXPECT_EQ(r.table.settings.target, "600");
@@ -319,7 +367,7 @@ TEST(LoopbackMatch, HundredsOfHandsOverTcp)
         ASSERT_EQ(m.host.hands.size(), m.remote.hands.size());
         EXPECT_EQ(m.host.sent.size() + m.host.received.size(), kMessagesPerHand * m.host.hands.size());
         EXPECT_EQ(m.host.table.localScore.caption, m.remote.table.opponentScore.caption);
-        EXPECT_EQ(m.host.messages.size() + m.remote.messages.size(), 2u);
+        EXPECT_EQ(m.host.messages.size() + m.remote.messages.size(), 4u);
         hands += m.host.hands.size();
     }
     EXPECT_GT(hands, 200u);
@@ -336,7 +384,7 @@ class LoopbackCut : public ::testing::TestWithParam<Cut> {};
 TEST_P(LoopbackCut, TheOtherSideIsToldPromptlyAndLeftIdle)
 {
     const Cut cut = GetParam();
-    const Match m = cut.closer == Role::Host ? playMatch(7, cut.at) : playMatch(7, {}, cut.at);
+    const Match m = cut.closer == Role::Host ? playMatch(7, cutBefore(cut.at)) : playMatch(7, {}, cutBefore(cut.at));
     const Outcome& closer = cut.closer == Role::Host ? m.host : m.remote;
     const Outcome& other = cut.closer == Role::Host ? m.remote : m.host;
     ASSERT_TRUE(closer.connected && other.connected);
@@ -370,6 +418,132 @@ INSTANTIATE_TEST_SUITE_P(Points, LoopbackCut,
                              return std::string(point.param.closer == Role::Host ? "Host" : "Remote") + "At"
                                  + std::to_string(point.param.at);
                          });
+
+
+// Another match on the same connection: both say Yes once, then No.
+TEST(LoopbackRematch, BothSayYesAndTheSecondMatchIsPlayedFromNothing)
+{
+    const Match m = playMatch(5, yesToOneMoreMatch(), yesToOneMoreMatch());
+    const Outcome& h = m.host;
+    const Outcome& r = m.remote;
+    ASSERT_EQ(h.error, "");
+    ASSERT_EQ(r.error, "");
+    EXPECT_FALSE(h.watchdogFired || r.watchdogFired);
+    ASSERT_EQ(h.finals.size(), 2u);
+    ASSERT_EQ(r.finals.size(), 2u);
+    ASSERT_EQ(h.handsAtEnd, r.handsAtEnd);
+    std::size_t first = 0;
+    for (std::size_t match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        // Mirrored scores, and each match's score is the sum of its own hands only.
+        EXPECT_EQ(h.finals[match].first, r.finals[match].second);
+        EXPECT_EQ(h.finals[match].second, r.finals[match].first);
+        int sum = 0;
+        for (std::size_t i = first; i < h.handsAtEnd[match]; ++i)
+            sum += h.hands[i].points;
+        EXPECT_EQ(sum, numberOf(h.finals[match].first) + numberOf(h.finals[match].second));
+        first = h.handsAtEnd[match];
+    }
+    // The host bid first in the first hand of each match: one more first bid than the
+    // alternation alone would give it when the first match had an even number of hands.
+    const int hands1 = static_cast<int>(h.handsAtEnd[0]);
+    const int hands2 = static_cast<int>(h.handsAtEnd[1]) - hands1;
+    EXPECT_EQ(h.firstBids, (hands1 + 1) / 2 + (hands2 + 1) / 2);
+    EXPECT_EQ(r.firstBids, hands1 / 2 + hands2 / 2);
+    // Nothing but hands on the wire: every hand 84 messages, each read what the other wrote.
+    EXPECT_EQ(h.sent.size() + h.received.size(), kMessagesPerHand * h.hands.size());
+    EXPECT_EQ(h.sent, r.received);
+    EXPECT_EQ(r.sent, h.received);
+    EXPECT_EQ(r.table.settings.scoreTable, "2");
+    EXPECT_EQ(r.table.settings.target, "600");
+    // Both said No the second time: both idle, the connection closed.
+    for (const Outcome* o : {&h, &r}) {
+        EXPECT_EQ(o->table.mode, GameMode::None);
+        EXPECT_TRUE(o->table.menusEnabled);
+        EXPECT_FALSE(o->peerOpenAtEnd);
+    }
+}
+
+class LoopbackRematchDeclined : public ::testing::TestWithParam<Role> {};
+
+TEST_P(LoopbackRematchDeclined, TheOtherSideIsToldItsOpponentLeft)
+{
+    const Role decliner = GetParam();
+    const Match m = decliner == Role::Remote ? playMatch(8, yesToOneMoreMatch(), {}) : playMatch(8, {}, yesToOneMoreMatch());
+    const Outcome& no = decliner == Role::Remote ? m.remote : m.host;
+    const Outcome& yes = decliner == Role::Remote ? m.host : m.remote;
+    EXPECT_FALSE(yes.watchdogFired || no.watchdogFired);
+    EXPECT_EQ(no.error, "");
+    ASSERT_FALSE(no.messages.empty());
+    EXPECT_EQ(no.messages.back().rfind("Play another match with ", 0), 0u);
+    ASSERT_FALSE(yes.messages.empty());
+    EXPECT_EQ(yes.messages.back(), decliner == Role::Remote ? "Bob left." : "Ann left.");
+    for (const Outcome* o : {&yes, &no}) {
+        EXPECT_EQ(o->finals.size(), 1u);
+        EXPECT_EQ(o->table.mode, GameMode::None);
+        EXPECT_TRUE(o->table.menusEnabled);
+        EXPECT_FALSE(o->table.localScore.visible);
+        EXPECT_FALSE(o->peerOpenAtEnd);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decliner, LoopbackRematchDeclined, ::testing::Values(Role::Remote, Role::Host),
+                         [](const ::testing::TestParamInfo<Role>& r) {
+                             return std::string(r.param == Role::Host ? "HostSaysNo" : "RemoteSaysNo");
+                         });
+
+// The host's player walks away in the middle of bidding: the remote side, waiting with the
+// connection still up, leaves; its socket closes and its table is idle without a box.
+TEST(LoopbackLeave, LeavingASilentPeerClosesTheSocketAndLeavesAnIdleTable)
+{
+    std::promise<void> left;
+    std::shared_future<void> hasLeft = left.get_future().share();
+    Script host;
+    host.setup = [hasLeft](Table&, ScriptedDialogs& dialogs, Connection&) {
+        dialogs.onBid = [hasLeft](BidDialogState& b) {
+            hasLeft.wait_for(std::chrono::milliseconds(kWatchdogMs));
+            b.answer = BidAnswer::Pass;
+        };
+    };
+    Script remote;
+    bool wasOpenAfterNo = false;
+    remote.setup = [&left, &wasOpenAfterNo](Table& table, ScriptedDialogs& dialogs, Connection& connection) {
+        std::vector<bool> answers{false, true};
+        dialogs.onQuestion = [answers](const std::string&) mutable {
+            const bool yes = answers.front();
+            answers.erase(answers.begin());
+            return yes;
+        };
+        // Escape twice while the wait runs its event loop: No, then Yes.
+        auto armed = std::make_shared<bool>(true);
+        QObject::connect(&connection, &Connection::waiting, &connection, [&table, &connection, &left, &wasOpenAfterNo, armed](bool on) {
+            if (!on || !*armed || !table.state().waitingForOpponent || table.state().status.caption.rfind("Wait while", 0) != 0)
+                return;
+            *armed = false;
+            QTimer::singleShot(50, &connection, [&table, &connection, &left, &wasOpenAfterNo] {
+                table.leaveMatch();
+                wasOpenAfterNo = connection.isOpen();
+                table.leaveMatch();
+                left.set_value();
+            });
+        });
+    };
+    const Match m = playMatch(9, host, remote);
+    const Outcome& r = m.remote;
+    const Outcome& h = m.host;
+    EXPECT_FALSE(r.watchdogFired || h.watchdogFired);
+    EXPECT_TRUE(wasOpenAfterNo);
+    EXPECT_FALSE(r.peerOpenAtEnd);
+    ASSERT_EQ(r.messages.size(), 2u);
+    EXPECT_EQ(r.messages[0], "Leave the match with Ann ?");
+    EXPECT_EQ(r.messages[1], r.messages[0]);
+    EXPECT_EQ(r.table.mode, GameMode::None);
+    EXPECT_TRUE(r.table.menusEnabled);
+    EXPECT_FALSE(r.table.localScore.visible || r.table.localName.visible);
+    // The host learns it as a lost connection, as with any close.
+    EXPECT_EQ(h.error.rfind("The connection to the other player was lost.", 0), 0u) << h.error;
+    EXPECT_EQ(h.table.mode, GameMode::None);
+}
 
 } // namespace
 } // namespace orvane

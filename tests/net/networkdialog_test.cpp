@@ -1,10 +1,14 @@
 // The network dialog driven with clicks and keys: failed and successful Connect, Host with
 // Cancel while waiting, a taken port, re-opening after a match, the name box and the spinner.
+#include "net/addresses.h"
 #include "net/connection.h"
 #include "net/free_ports.h"
 #include "net/networkdialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -260,6 +264,66 @@ TEST_F(NetDialog, ControlsCarryTheirNamesAndTexts)
     EXPECT_EQ(control<QPushButton>("hostButton")->text(), "&Host");
     EXPECT_EQ(control<QPushButton>("cancelButton")->text(), "Cancel");
     EXPECT_EQ(control("nameEdit")->geometry(), QRect(6, 17, 179, 19)); // twips over 15
+}
+
+
+// While Host waits, the dialog lists the addresses to give the other player, one a row, the
+// current one copied with Ctrl+C; the existing controls keep their texts. They go when the
+// wait ends.
+TEST_F(NetDialog, HostWaitingShowsThisMachinesAddresses)
+{
+    make(0);
+    QStringList shown;
+    QString copied;
+    bool visible = false;
+    QString hostButton;
+    const QSize before = dialog->size();
+    QSize during;
+    run([&] {
+        QTimer::singleShot(100, dialog.get(), [&] {
+            auto* list = control<QListWidget>("addressesList");
+            visible = list->isVisible() && control("addressesLabel")->isVisible();
+            for (int i = 0; i < list->count(); ++i)
+                shown.append(list->item(i)->text());
+            list->setFocus();
+            list->setCurrentRow(list->count() - 1);
+            QTest::keySequence(list, QKeySequence::Copy);
+            copied = QApplication::clipboard()->text();
+            hostButton = control<QPushButton>("hostButton")->text();
+            during = dialog->size();
+            click("cancelButton");
+        });
+        click("hostButton");
+    });
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(shown, thisMachineAddresses());
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.contains(kThisMachineOnly) || !shown.join(' ').contains("127.0.0.1"));
+    EXPECT_EQ(copied, shown.last().section(' ', 0, 0));
+    EXPECT_EQ(hostButton, "&Host"); // its caption as before, with its mnemonic
+    EXPECT_GT(during.height(), before.height());
+    EXPECT_EQ(dialog->size(), before);
+    EXPECT_FALSE(control("addressesList")->isVisible());
+}
+
+// The address and the name typed into the dialog are there again at its next opening.
+TEST_F(NetDialog, TheLastAddressAndNameStayForTheRun)
+{
+    make(closedPort());
+    run([&] {
+        control<QLineEdit>("addressEdit")->setText("192.0.2.44");
+        control<QLineEdit>("nameEdit")->setText("Zoé");
+        click("cancelButton");
+    });
+    QString address;
+    QString name;
+    run([&] {
+        address = text("addressEdit");
+        name = text("nameEdit");
+        click("cancelButton");
+    });
+    EXPECT_EQ(address, "192.0.2.44");
+    EXPECT_EQ(name, "Zoé");
 }
 
 } // namespace
