@@ -133,7 +133,6 @@ void Table::biddingExpert()
         m_s.tricksNeeded = local.level;
         m_s.trump = local.suit;
         appendContract(m_s.localName, local.level, local.suit);
-        setMenus(true);
         slideKitty(true);
         takeKitty();
         return;
