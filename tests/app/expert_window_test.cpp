@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace orvane {
 namespace {
 
@@ -89,10 +90,10 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
             continue;
         if (!hinted) {
             hinted = true;
-            form.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-            QTest::keyClick(&form, Qt::Key_H);
-            ASSERT_NE(s.hintCard, 0);
+            // The menu item H is bound to (the menus test checks the key; offscreen, a key
+            // press does not always reach a window shortcut after a modal dialog).
+            form.findChild<QAction*>("hintAction")->trigger();
+            ASSERT_NE(s.hintCard, 0) << s.status.caption;
             EXPECT_EQ(s.status.caption.rfind("Hint: ", 0), 0u) << s.status.caption;
             EXPECT_LT(form.view().face(s.hintCard)->y(), kHandRowY); // drawn a little raised
         }

@@ -52,8 +52,20 @@ void startGame(TableWindow& form, std::function<void(QWidget*)> bid)
     form.showTable();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    ModalWatch options("optionsDialog", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
-    ModalWatch bidding("bidDialog", std::move(bid));
+    // Keys reach a dialog's focus widget only once the dialog is the active window, which a
+    // loaded machine may take a moment to make it.
+    const auto active = [](QWidget* w) {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    };
+    ModalWatch options("optionsDialog", [active](QWidget* w) {
+        active(w);
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    ModalWatch bidding("bidDialog", [active, bid = std::move(bid)](QWidget* w) {
+        active(w);
+        bid(w);
+    });
     QTest::keyClick(&form, Qt::Key_F2);
 }
 
