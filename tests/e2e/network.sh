@@ -129,9 +129,14 @@ host_dialog=$(wait_window "$host_pid" "Orvane : Play in network" 10) || fail "F3
 xdotool windowfocus --sync "$host_dialog" 2>/dev/null || true
 click_in "$host_dialog" 98 26 # the name box
 xdotool type --delay 20 Ann
+eval "$(xdotool getwindowgeometry --shell "$host_dialog")"
+before_host=$HEIGHT
 click_in "$host_dialog" 98 185 # Host
 sleep 0.5
 import -window root "$shots/2-hosting.png"
+# While it waits, the dialog grows the list of this machine's addresses to give the other player.
+eval "$(xdotool getwindowgeometry --shell "$host_dialog")"
+((HEIGHT > before_host)) || fail "the host's dialog shows no addresses while it waits ($before_host -> $HEIGHT pixels)"
 kill -0 "$host_pid" || fail "the host ended while waiting for a peer"
 
 # The other copy: F3, then Connect to the address the box holds, 127.0.0.1.
@@ -240,6 +245,22 @@ if [[ $ending == "match over" ]]; then
     done
     sleep 0.3
     import -window root "$shots/9-after-the-match.png"
+fi
+
+if [[ $ending == "second hand" ]]; then
+    # The host now waits for Bob's bid: Escape offers to leave the match, and Yes (the default)
+    # leaves an idle table while the other copy is still in its bid dialog.
+    keys_to "$host_table" Escape
+    box=$(wait_window "$host_pid" "^Orvane$" 10) || fail "Escape during the wait asked nothing on the host"
+    import -window root "$shots/9-leave-asked.png"
+    keys_to "$box" Return
+    wait_gone "$host_pid" "^Orvane$" 5 || { click_in "$box" 100 60; wait_gone "$host_pid" "^Orvane$" 5; } \
+        || fail "the leave question stayed after Enter"
+    sleep 0.5
+    import -window root "$shots/10-left.png"
+    [[ $(pixels "$shots/10-left.png" "$((hx + $(slot_x 3) + 5)),$((hy + hand_y + 50))") == "$green" ]] \
+        || fail "the host's table still shows a hand after leaving the match"
+    echo "e2e-network: the host left the match with Escape"
 fi
 
 # Both copies are still there, each with its table.
