@@ -129,4 +129,20 @@ inline bool playOneStep(Table& table)
     return false;
 }
 
+// A network match from its start to where the table waits for nothing more, the local player
+// moving as playOneStep does. A broken peer ends it as in the window: abandon() with the
+// error, which comes back (empty when the match ran its course).
+inline std::string playNetworkMatch(Table& table)
+{
+    try {
+        table.playInNetwork();
+        while (playOneStep(table)) {
+        }
+    } catch (const PeerError& e) {
+        table.abandon(e.what());
+        return e.what();
+    }
+    return {};
+}
+
 } // namespace orvane::testing

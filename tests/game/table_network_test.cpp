@@ -196,14 +196,8 @@ struct Hostile : ::testing::Test {
         Table table(screen, dialogs, random, &peer);
         dialogs.onNetwork = [](MatchSettings&) { return GameMode::Remote; };
         scriptBids(dialogs, hands, firstBids);
-        std::string error;
-        try {
-            table.playInNetwork();
-            while (testing::playOneStep(table)) {
-            }
-        } catch (const PeerError& e) {
-            error = e.what();
-            table.abandon(error);
+        const std::string error = testing::playNetworkMatch(table);
+        if (!error.empty()) {
             const TableState& s = table.state();
             EXPECT_TRUE(s.menusEnabled);
             EXPECT_FALSE(s.localToPlay || s.opponentToPlay || s.localScore.visible);

@@ -67,17 +67,7 @@ struct Seat : PipeSide {
         };
     }
 
-    void play()
-    {
-        try {
-            table.playInNetwork();
-            while (testing::playOneStep(table)) {
-            }
-        } catch (const PeerError& e) {
-            error = e.what();
-            table.abandon(error);
-        }
-    }
+    void play() { error = testing::playNetworkMatch(table); }
 };
 
 struct Pair {
@@ -250,15 +240,7 @@ TEST(LeaveTheMatch, AtEveryKindOfWaitNoWaitsOnAndYesClosesAndLeavesAnIdleTable)
             EXPECT_TRUE(peer.isOpen());
             EXPECT_TRUE(table.leaveMatch());
         };
-        std::string error;
-        try {
-            table.playInNetwork();
-            while (testing::playOneStep(table)) {
-            }
-        } catch (const PeerError& e) {
-            error = e.what();
-            table.abandon(error);
-        }
+        const std::string error = testing::playNetworkMatch(table);
         if (status.empty() && cut > 0)
             continue; // the silence fell into a wait that shows nothing new
         if (kinds.count(status))
