@@ -15,30 +15,8 @@ mkdir -p "$shots"
 export ORVANE_SETTINGS=$shots/settings.ini
 rm -f "$ORVANE_SETTINGS"
 rm -f "$shots"/*.png "$shots"/*.log
-for tool in Xvfb xdotool import convert xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "e2e-keys: $tool is missing (./test installs it)"; exit 1; }
-done
-
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-display=""
-fail() {
-    echo "e2e-keys: FAILED: $*"
-    [[ -s $shots/orvane.log ]] && sed 's/^/e2e-keys: orvane: /' "$shots/orvane.log"
-    DISPLAY=$display import -window root "$shots/failure.png" 2>/dev/null || true
-    echo "e2e-keys: the screen at that moment: $shots/failure.png"
-    exit 1
-}
-
 source "$(dirname "$0")/x11.sh"
-start_xvfb 1024x768x24 || exit 1
-export QT_QPA_PLATFORM=xcb
+e2e_begin e2e-keys
 
 # Gives window $1 the keyboard (there is no window manager) and presses the keys that follow.
 keys_to() {

@@ -28,6 +28,34 @@ start_xvfb() {
     return 1
 }
 
+# The start of a script that drives one copy of the program: the tools it needs, a display of
+# its own, fail() (the program's log and the screen at that moment, then exit 1) and, at exit,
+# the program and the display stopped. $1 prefixes the messages; $shots is where they go.
+# Sets xvfb_pid and display; the caller sets app_pid once it starts the program.
+e2e_begin() {
+    e2e_name=$1
+    local tool
+    for tool in Xvfb xdotool import convert xdpyinfo; do
+        command -v "$tool" >/dev/null || { echo "$e2e_name: $tool is missing (./test installs it)"; exit 1; }
+    done
+    xvfb_pid="" app_pid="" display=""
+    trap e2e_cleanup EXIT
+    fail() {
+        echo "$e2e_name: FAILED: $*"
+        [[ -s $shots/orvane.log ]] && sed "s/^/$e2e_name: orvane: /" "$shots/orvane.log"
+        DISPLAY=$display import -window root "$shots/failure.png" 2>/dev/null || true
+        echo "$e2e_name: the screen at that moment: $shots/failure.png"
+        exit 1
+    }
+    start_xvfb 1024x768x24 || exit 1
+    export QT_QPA_PLATFORM=xcb
+}
+
+e2e_cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+}
+
 # The helpers below expect the caller's $app_pid and fail().
 # Waits up to $2 seconds for a visible window whose name is $1; prints its id.
 wait_window() {
