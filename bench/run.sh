@@ -28,7 +28,7 @@ fi
 echo
 echo "== The program under Xvfb"
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 # The program runs with settings of its own, so the figures never read or change the player's.
 settings_dir=$(mktemp -d)

@@ -3,14 +3,15 @@
 # start_xvfb starts the display and exports DISPLAY; wait_window, wait_gone and pixel look at it.
 # A random display number well above the usual ones, retried while taken: a number freed a
 # moment ago by another test can still have its old server's socket closing, which a new
-# program would reach instead of ours.
+# program would reach instead of ours. -noreset: without it the server resets when its last
+# client leaves (our xdpyinfo probe), and a program connecting during the reset is refused.
 # Sets xvfb_pid and display. Usage: start_xvfb WIDTHxHEIGHTxDEPTH
 start_xvfb() {
     local screen=$1 n
     for _ in $(seq 20); do
         n=$((200 + RANDOM % 700))
         [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 50); do
             if xdpyinfo -display ":$n" >/dev/null 2>&1; then
