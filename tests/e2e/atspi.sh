@@ -83,9 +83,13 @@ keys_to "$bid" alt+p
 wait_gone "Orvane : Bid" 10 || fail "Alt+P did not pass"
 heard "NameChanged 'Dealing cards...' \| Status line" 10 || fail "the status line's change was not heard"
 heard "NameChanged '.*, played by Computer'" 20 || fail "the computer's lead was not named with its player"
-sleep 1
-keys_to "$table" Home
-heard "Focused '.*, playable'" 10 || fail "the focused card was not named with what it can do"
+# The player's turn follows the lead: move the focus until a playable card is named.
+focus_named=0
+for _ in $(seq 10); do
+    keys_to "$table" End Home
+    heard "Focused '.*, playable'" 1 && { focus_named=1; break; }
+done
+((focus_named)) || fail "the focused card was not named with what it can do"
 keys_to "$table" Return
 heard "NameChanged ' 1' \| (Your|Opponent's) tricks" 20 || fail "the trick count's change was not heard"
 import -window root "$shots/table.png"

@@ -46,18 +46,34 @@ wait_gone "Orvane : Play against the computer" 10 || fail "Enter did not accept 
 bid=$(wait_window "Orvane : Bid" 20) || fail "no bid dialog after the deal"
 keys_to "$bid" Down Return
 wait_gone "Orvane : Bid" 10 || fail "Enter did not bid"
-sleep 2 # the kitty slides down and joins the hand
-import -window root "$shots/1-sixteen.png"
+# The colour of hand slot $2 in a fresh screenshot $1: "0,128,0" is bare cloth.
+slot_colour() {
+    import -window root "$1"
+    pixel "$1" $((table_x + (1110 + 210 * $2) / 15 + 4)) $((table_y + menu + 349 + 90))
+}
+# Waits up to $3 seconds for slot $2 to be cloth ($1 = cloth) or covered ($1 = card).
+wait_slot() {
+    local colour
+    for _ in $(seq $(($3 * 5))); do
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the hand"
+        colour=$(slot_colour "$shots/slot.png" "$2")
+        [[ $1 == cloth && $colour == "0,128,0" ]] && return 0
+        [[ $1 == card && $colour != "0,128,0" ]] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+# The kitty slides down and joins the hand: sixteen cards fill the row from slot 0.
+wait_slot card 0 30 || fail "the kitty did not join the hand"
+cp "$shots/slot.png" "$shots/1-sixteen.png"
 
 for _ in 1 2 3 4 5 6; do
     keys_to "$table" Return Right
     sleep 0.3
 done
-sleep 1
-import -window root "$shots/2-ten.png"
 # Ten cards again from slot 3: the slot before it is bare cloth.
-[[ $(pixel "$shots/2-ten.png" $((table_x + (1110 + 210 * 2) / 15 + 4)) $((table_y + menu + 349 + 90))) == "0,128,0" ]] \
-    || fail "the discard did not end: a card still lies in slot 2"
+wait_slot cloth 2 30 || fail "the discard did not end: a card still lies in slot 2"
+mv "$shots/slot.png" "$shots/2-ten.png"
 echo "e2e-keys: bid and discarded by keys"
 
 # The local turn marker at 30, 4395 twips shows when a card may be played.

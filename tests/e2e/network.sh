@@ -86,6 +86,17 @@ pixels() {
 }
 green="0,128,0"
 
+# Runs "$2..." up to every 0.2 s for $1 seconds until it succeeds.
+within() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 5))); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # Starts a copy, takes it past the About box, and puts its table at x = $1; sets $started
 # to its pid and $table to its window.
 start_copy() {
@@ -132,11 +143,14 @@ xdotool type --delay 20 Ann
 eval "$(xdotool getwindowgeometry --shell "$host_dialog")"
 before_host=$HEIGHT
 click_in "$host_dialog" 98 185 # Host
-sleep 0.5
-import -window root "$shots/2-hosting.png"
 # While it waits, the dialog grows the list of this machine's addresses to give the other player.
-eval "$(xdotool getwindowgeometry --shell "$host_dialog")"
-((HEIGHT > before_host)) || fail "the host's dialog shows no addresses while it waits ($before_host -> $HEIGHT pixels)"
+dialog_grew() {
+    eval "$(xdotool getwindowgeometry --shell "$host_dialog")"
+    ((HEIGHT > before_host))
+}
+within 10 dialog_grew || fail "the host's dialog shows no addresses while it waits ($before_host -> $HEIGHT pixels)"
+sleep 0.2
+import -window root "$shots/2-hosting.png"
 kill -0 "$host_pid" || fail "the host ended while waiting for a peer"
 
 # The other copy: F3, then Connect to the address the box holds, 127.0.0.1.
@@ -182,9 +196,11 @@ for k in 0 1 2 3 4 5; do
     click_in "$host_table" $(($(slot_x "$k") + 5)) $((hand_y + 50))
     sleep 0.2
 done
-sleep 0.5
-import -window root "$shots/6-discarded.png"
-[[ $(pixels "$shots/6-discarded.png" "$last") == "$green" ]] || fail "the six clicks did not complete the discard"
+discarded() {
+    import -window root "$shots/6-discarded.png"
+    [[ $(pixels "$shots/6-discarded.png" "$last") == "$green" ]]
+}
+within 10 discarded || fail "the six clicks did not complete the discard"
 echo "e2e-network: the host discarded six cards"
 
 # The card play. A side whose turn marker shows clicks its leftmost card: a click out of turn
@@ -256,10 +272,11 @@ if [[ $ending == "second hand" ]]; then
     keys_to "$box" Return
     wait_gone "$host_pid" "^Orvane$" 5 || { click_in "$box" 100 60; wait_gone "$host_pid" "^Orvane$" 5; } \
         || fail "the leave question stayed after Enter"
-    sleep 0.5
-    import -window root "$shots/10-left.png"
-    [[ $(pixels "$shots/10-left.png" "$((hx + $(slot_x 3) + 5)),$((hy + hand_y + 50))") == "$green" ]] \
-        || fail "the host's table still shows a hand after leaving the match"
+    table_cleared() {
+        import -window root "$shots/10-left.png"
+        [[ $(pixels "$shots/10-left.png" "$((hx + $(slot_x 3) + 5)),$((hy + hand_y + 50))") == "$green" ]]
+    }
+    within 10 table_cleared || fail "the host's table still shows a hand after leaving the match"
     echo "e2e-network: the host left the match with Escape"
 fi
 

@@ -55,8 +55,15 @@ bid=$(wait_window "Orvane : Bid" 20) || fail "no bid dialog after the deal"
 import -window root "$shots/3-bid.png"
 click_in "$bid" 43 235 # I pass
 wait_gone "Orvane : Bid" 10 || fail "the bid dialog stayed after I pass"
-sleep 3 # the kitty slides away, the computer leads
-import -window root "$shots/4-hand.png"
+# The kitty slides away and the computer leads: wait for its card on the trick.
+trick_x=$((table_x + 178 + 35))
+trick_y=$((table_y + menu + 114 + 48))
+for _ in $(seq 150); do
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the hand"
+    import -window root "$shots/4-hand.png"
+    [[ $(pixel "$shots/4-hand.png" "$trick_x" "$trick_y") != "0,128,0" ]] && break
+    sleep 0.2
+done
 
 # The ten cards of the hand: the left edge of each is a white card face in the hand row.
 for k in $(seq 0 9); do
@@ -66,7 +73,7 @@ for k in $(seq 0 9); do
     [[ $colour != "0,128,0" ]] || fail "no card in slot $k of the hand row ($x,$y is green)"
 done
 # The computer's lead on the trick.
-[[ $(pixel "$shots/4-hand.png" $((table_x + 178 + 35)) $((table_y + menu + 114 + 48))) != "0,128,0" ]] \
+[[ $(pixel "$shots/4-hand.png" "$trick_x" "$trick_y") != "0,128,0" ]] \
     || fail "no card on the trick"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the hand"
 echo "e2e: a hand dealt, the computer led, ten cards in the hand row"
