@@ -16,7 +16,8 @@
 
 namespace orvane::testing {
 
-constexpr int kModalTimeoutMs = 10'000;
+// Generous: a slow machine under the sanitizers may take a while to bring a dialog up.
+constexpr int kModalTimeoutMs = 60'000;
 
 // Watches, for as long as it lives, for the modal window named `name` (or of that class, as
 // "QMessageBox"; any modal window when empty) and runs `act` on it once. A window that never comes up fails the test; one that does
