@@ -39,6 +39,8 @@ void Table::playClick(int code)
     }
     m_s.localHand.removeAt(m_s.localHand.find(code));
     m_played.push_back({code, true});
+    if (m_s.hintCard != 0 && m_s.status.caption.rfind("Hint: ", 0) == 0)
+        setStatus(""); // the hint was for this turn: it would mislead on the next
     m_s.hintCard = 0;
     slideTo(m_s.card(code), kTrickLeft, kMyTrickTop);
     m_s.trick.add(std::to_string(code));

@@ -138,6 +138,7 @@ TEST_F(ExpertGame, HintsNameACardOrSixDiscardsAndChangeNothingElse)
     // The hinted card can be played at once, and the hint goes with it.
     table.cardClick(s.hintCard);
     EXPECT_EQ(s.hintCard, 0);
+    EXPECT_EQ(s.status.caption.rfind("Hint: ", 0), std::string::npos) << s.status.caption;
     EXPECT_EQ(s.localHand.count(), 9);
 }
 
