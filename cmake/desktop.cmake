@@ -33,3 +33,17 @@ install(FILES ${assets}/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hico
         RENAME ${ORVANE_APP_ID}.svg)
 install(FILES ${assets}/${ORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${assets}/orvane.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# What a Debian package adds to a plain install: the manual page compressed, as man and the
+# package tools expect, and the copyright file beside the package's documents. cpack sets
+# ORVANE_DEBIAN_LAYOUT (cmake/package.cmake); `cmake --install` leaves the tree as above.
+install(CODE "
+    if(ORVANE_DEBIAN_LAYOUT)
+        execute_process(COMMAND gzip -9nf \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6/orvane.6\"
+                        RESULT_VARIABLE zipped)
+        if(NOT zipped EQUAL 0)
+            message(FATAL_ERROR \"the manual page could not be compressed\")
+        endif()
+        file(INSTALL \"${assets}/copyright\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/orvane\")
+    endif()
+")

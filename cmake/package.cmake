@@ -19,5 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvane developers")
 # The libraries come from what the program links (dpkg-shlibdeps); the card faces are data.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS kdegames-card-data-kf5)
+# The package's own layout on top of the install: see the end of cmake/desktop.cmake.
+set(CPACK_CUSTOM_INSTALL_VARIABLES "ORVANE_DEBIAN_LAYOUT=ON")
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build-[^/]*/" "/e2e-shots/")
 include(CPack)

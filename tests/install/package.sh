@@ -40,8 +40,13 @@ grep -q 'libqt6' <<<"$depends" || fail "Depends names no Qt library"
 grep -qw 'kdegames-card-data-kf5' <<<"$depends" || fail "Depends lacks kdegames-card-data-kf5"
 
 # Only the game and its data: no libraries, headers, tests or benchmarks.
-stray=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev '^\./usr/(bin/orvane|share/(applications|icons|metainfo|man)(/.*)?|bin/|share/|)$' || true)
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+stray=$(grep -Ev '^\./usr/(bin/orvane|share/(applications|icons|metainfo|man|doc)(/.*)?|bin/|share/|)$' <<<"$contents" || true)
 [[ -z $stray ]] || fail "unexpected files in the package: $stray"
+# What Debian asks of every package beyond the install: a compressed manual page, a copyright file.
+for file in ./usr/share/man/man6/orvane.6.gz ./usr/share/doc/orvane/copyright; do
+    grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
+done
 
 dpkg-deb -x "$deb" "$work/root"
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/orvane" --version) ||
