@@ -54,12 +54,6 @@ ear_pid=$!
 for _ in $(seq 50); do grep -q listening "$shots/heard.log" 2>/dev/null && break; sleep 0.1; done
 grep -q listening "$shots/heard.log" || fail "the listener did not get onto the accessibility bus"
 
-keys_to() {
-    local window=$1
-    shift
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers "$@"
-}
 # Waits up to $2 seconds until the listener has heard a line matching $1.
 heard() {
     for _ in $(seq $(($2 * 10))); do

@@ -18,14 +18,6 @@ rm -f "$shots"/*.png "$shots"/*.log
 source "$(dirname "$0")/x11.sh"
 e2e_begin e2e-keys
 
-# Gives window $1 the keyboard (there is no window manager) and presses the keys that follow.
-keys_to() {
-    local window=$1
-    shift
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers "$@"
-}
-
 "$binary" >"$shots/orvane.log" 2>&1 &
 app_pid=$!
 

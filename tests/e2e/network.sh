@@ -66,14 +66,6 @@ wait_gone() {
     return 1
 }
 
-# Gives window $1 the keyboard and types the keys that follow.
-keys_to() {
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    xdotool key --clearmodifiers "$@"
-}
-
 # The colours of screenshot $1 at the points "x,y" that follow, one "r,g,b" a line.
 pixels() {
     local file=$1 format=""

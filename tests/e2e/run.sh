@@ -23,8 +23,7 @@ import -window root "$shots/1-about.png"
     || fail "the table showed before the About box was closed"
 echo "e2e: About box up"
 
-xdotool windowfocus --sync "$about" 2>/dev/null || true
-xdotool key --clearmodifiers Return
+keys_to "$about" Return
 if ! wait_gone "About Orvane" 5; then
     # No keyboard focus without a window manager on some set-ups: click OK instead.
     click_in "$about" 116 122
@@ -42,11 +41,9 @@ menu=$((HEIGHT - 464))
     || fail "the table is not green"
 echo "e2e: table window up, ${WIDTH}x${HEIGHT} at $table_x,$table_y"
 
-xdotool windowfocus --sync "$table" 2>/dev/null || true
-xdotool key F2
+keys_to "$table" F2
 options=$(wait_window "Orvane : Play against the computer" 10) || fail "F2 brought no options dialog"
-xdotool windowfocus --sync "$options" 2>/dev/null || true
-xdotool key Return
+keys_to "$options" Return
 if ! wait_gone "Orvane : Play against the computer" 5; then
     click_in "$options" 95 205
     wait_gone "Orvane : Play against the computer" 10 || fail "the options dialog stayed after OK"

@@ -84,6 +84,14 @@ pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
+# Gives window $1 the keyboard (there is no window manager) and presses the keys that follow.
+keys_to() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers "$@"
+}
+
 # Clicks at x, y inside window $1.
 click_in() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
