@@ -271,6 +271,7 @@ void Table::offerRematch()
         showChanges();
         return;
     }
+    startMatch();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
     m_s.localBidsFirst = m_s.mode == GameMode::Host;

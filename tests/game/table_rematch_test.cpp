@@ -17,6 +17,8 @@ using testing::PipeSide;
 struct MatchStart {
     std::string localScore, opponentScore, localTricks, opponentTricks;
     bool localBidsFirst = false;
+    std::size_t sheetRows = 0;
+    bool lastTrickShown = false;
 };
 
 // A seat that answers "Play another match" from a list (No once it runs out), plays out
@@ -44,7 +46,8 @@ struct Seat : PipeSide {
             const TableState& s = table.state();
             if (fresh)
                 starts.push_back({s.localScore.caption, s.opponentScore.caption, s.localTricks.caption,
-                                  s.opponentTricks.caption, s.localBidsFirst});
+                                  s.opponentTricks.caption, s.localBidsFirst, s.sheet.hands().size(),
+                                  s.lastTrick.present()});
             fresh = false;
             // Bid now and then, so both sides hold contracts.
             if (bids % 3 == 0)
@@ -57,6 +60,9 @@ struct Seat : PipeSide {
                 return;
             const TableState& s = table.state();
             finals.emplace_back(s.localScore.caption, s.opponentScore.caption);
+            // The sheet adds up to the score labels at every match's end.
+            EXPECT_EQ(s.sheet.localTotal(), numberOf(s.localScore.caption));
+            EXPECT_EQ(s.sheet.opponentTotal(), numberOf(s.opponentScore.caption));
             fresh = true;
         };
         dialogs.onQuestion = [this](const std::string& question) {
@@ -109,7 +115,8 @@ TEST(Rematch, BothSayYesAndASecondMatchStartsFromNothingOnTheSameConnection)
             EXPECT_EQ(p.host.finals[m].first, p.remote.finals[m].second);
             EXPECT_EQ(p.host.finals[m].second, p.remote.finals[m].first);
             EXPECT_TRUE(numberOf(p.host.finals[m].first) >= 300 || numberOf(p.host.finals[m].second) >= 300);
-            // Every match opens on zero scores and tricks, the host bidding first.
+            // Every match opens on zero scores and tricks, a blank sheet and no last trick, the
+            // host bidding first.
             ASSERT_GT(p.host.starts.size(), m);
             ASSERT_GT(p.remote.starts.size(), m);
             for (const MatchStart* start : {&p.host.starts[m], &p.remote.starts[m]}) {
@@ -117,6 +124,8 @@ TEST(Rematch, BothSayYesAndASecondMatchStartsFromNothingOnTheSameConnection)
                 EXPECT_EQ(start->opponentScore, " 0");
                 EXPECT_EQ(start->localTricks, "0");
                 EXPECT_EQ(start->opponentTricks, "0");
+                EXPECT_EQ(start->sheetRows, 0u);
+                EXPECT_FALSE(start->lastTrickShown);
             }
             EXPECT_TRUE(p.host.starts[m].localBidsFirst);
             EXPECT_FALSE(p.remote.starts[m].localBidsFirst);
