@@ -103,7 +103,8 @@ void BidDialog::showHint()
     m_hinting = true;
     const BidHint hint = m_hint();
     m_hinting = false;
-    if (hint.text.empty())
+    // Answered while the Expert thought: the player's own choice stands.
+    if (hint.text.empty() || !isVisible())
         return;
     if (hint.answer == BidAnswer::Bid && hint.option >= 1 && hint.option <= kOptions &&
         m_option[static_cast<std::size_t>(hint.option - 1)]->isEnabled()) {

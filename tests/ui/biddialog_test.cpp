@@ -200,6 +200,26 @@ TEST(BidDialog, HintSelectsTheSuggestionAndShowsItsEstimate)
         dialog.run(bid);
         EXPECT_EQ(asked, 1);
     }
+    {
+        // The Expert takes its time, and the player bids 10 no trumps meanwhile: that bid
+        // goes out, not the hint's.
+        BidDialog dialog;
+        BidDialogState bid;
+        bid.enabled.fill(true);
+        QWidget* shown = nullptr;
+        bid.hint = [&shown] {
+            option(shown, 1)->setChecked(true);
+            clickChild(shown, "bidButton");
+            return BidHint{BidAnswer::Bid, 17, "Hint: 7 heart, about 7.3 tricks"};
+        };
+        ModalWatch answer("bidDialog", [&shown](QWidget* w) {
+            shown = w;
+            QTest::keyClick(w, Qt::Key_H);
+        });
+        dialog.run(bid);
+        EXPECT_EQ(bid.answer, BidAnswer::Bid);
+        EXPECT_EQ(bid.selected, 1);
+    }
     BidDialog dialog;
     BidDialogState bid;
     bid.enabled.fill(true);
