@@ -98,6 +98,10 @@ void Table::receiveDeal()
     const int value = isNumberText(target) ? numberOf(target) : 0;
     if (value < 100 || value > 1000 || value % 10 != 0)
         throw PeerError("The other player sent a target score Orvane cannot play to: the match cannot go on.");
+    // The target is sent again with every deal; an honest host never moves it within a match,
+    // and a moved one could make both sides winners of the same hand.
+    if (!m_s.sheet.hands().empty() && std::to_string(value) != m_dealtTarget)
+        throw PeerError("The other player changed the target score in the middle of the match: the match cannot go on.");
     m_s.settings.target = std::to_string(value);
     m_dealtTarget = m_s.settings.target;
 }

@@ -252,6 +252,25 @@ TEST_F(Hostile, ADuplicateCardInTheDealIsRefused)
     EXPECT_NE(error.find("same card twice"), std::string::npos) << error;
 }
 
+TEST_F(Hostile, ATargetMovedInTheMiddleOfTheMatchIsRefused)
+{
+    const std::vector<std::string> said = recordHost(13);
+    // The target follows the host's name in every deal: move it in the second hand's.
+    std::vector<std::size_t> targets;
+    for (std::size_t i = 1; i < said.size(); ++i)
+        if (said[i - 1] == "Ann")
+            targets.push_back(i);
+    ASSERT_GE(targets.size(), 2u) << "the recorded match lasted one hand";
+    std::deque<std::string> script(said.begin(), said.end());
+    script[targets[1]] = said[targets[1]] == "100" ? "1000" : "100";
+    ScriptPeer peer(script);
+    const std::string error = playAgainst(peer);
+    EXPECT_NE(error.find("changed the target score"), std::string::npos) << error;
+    EXPECT_EQ(hands, 1) << "refused at the second deal, before its bid";
+    for (const std::string& m : dialogs.messages)
+        EXPECT_TRUE(m != "Bravo ! You won !" && m != "Yeah ! I won !") << m;
+}
+
 TEST_F(Hostile, AWrongAcknowledgementIsReportedOnceAndTheFlowGoesOn)
 {
     // A host whose remote answers "ok!" once: its Erreur1 box shows once, the deal goes on.
