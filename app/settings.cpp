@@ -11,8 +11,10 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QVariant>
 
 #include <string>
+#include <utility>
 
 namespace orvane {
 
@@ -34,6 +36,13 @@ const QString kRulesCheck = QStringLiteral("game/rulesCheck");
 const QString kOpponent = QStringLiteral("game/opponent");
 const QString kNetworkAddress = QStringLiteral("network/address");
 const QString kNetworkName = QStringLiteral("network/name");
+
+// Every value we keep: what a damaged file still holds of them is carried into its successor.
+QStringList ourKeys()
+{
+    return {kLocalName, kOpponentName, kTable, kTarget, kDesign, kImported,
+            kRulesCheck, kOpponent, kNetworkAddress, kNetworkName};
+}
 
 // Reading the keys is what makes QSettings parse its file and learn whether it could.
 bool readable(QSettings& store)
@@ -84,12 +93,22 @@ Settings Settings::open(const QString& file, const QString& dataDir)
         const QString where = QDir::toNativeSeparators(path);
         const QString aside = path + QStringLiteral(".damaged");
         const bool damaged = store->status() == QSettings::FormatError;
+        // The parser reads past a bad line: what it made of ours is still worth having, and
+        // load() checks each value on its own.
+        QList<std::pair<QString, QVariant>> salvaged;
+        if (damaged)
+            for (const QString& key : ourKeys())
+                if (store->contains(key))
+                    salvaged.append({key, store->value(key)});
         store.reset();
         // A damaged file is kept for the player to look at, and a fresh one takes its place.
         if (damaged && (!QFile::exists(aside) || QFile::remove(aside)) && QFile::rename(path, aside)) {
             store = make();
-            problem = QStringLiteral("The settings in %1 could not be read; they were kept as %2 and the "
-                                     "defaults are used.")
+            for (const auto& [key, value] : salvaged)
+                store->setValue(key, value);
+            store->sync();
+            problem = QStringLiteral("The settings in %1 could not all be read; the file was kept as %2, and "
+                                     "what could still be read is used.")
                           .arg(where, QDir::toNativeSeparators(aside));
         } else {
             problem = QStringLiteral("The settings in %1 cannot be read; the defaults are used and nothing "

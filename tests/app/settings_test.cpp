@@ -133,9 +133,10 @@ TEST(Settings, EachBadValueGivesItsDefault)
     }
 }
 
-// A settings file that is no settings file at all, or cannot be opened: the defaults, a word
-// for the player, and nothing lost; a damaged file is kept aside and a fresh one begun.
-TEST(Settings, UnreadableFileGivesTheDefaults)
+// A settings file that is damaged, no settings file at all, or cannot be opened: a word for
+// the player, what can still be read, the defaults for the rest, and nothing lost; a damaged
+// file is kept aside and a fresh one begun with what it still held.
+TEST(Settings, UnreadableFileGivesTheDefaultsForWhatItLost)
 {
     QTemporaryDir dir;
     const TableState defaults;
@@ -147,13 +148,20 @@ TEST(Settings, UnreadableFileGivesTheDefaults)
         std::function<QString()> make;
         bool told;       // the player is told what went wrong
         bool remembers;  // what is saved afterwards comes back
+        std::string target = "500", localName = "You"; // what the first read gives
+        bool rulesCheck = false;
     };
     const Case cases[] = {
         {"garbage bytes", [&] {
              const QString file = dir.filePath("garbage.ini");
              writeIni(file, junk);
              return file;
-         }, true, true},
+         }, true, true, "300"},
+        {"one bad line among good ones", [&] {
+             const QString file = dir.filePath("one-bad-line.ini");
+             writeIni(file, "[names]\nlocal=Ann\n]x[\n[match]\ntarget=300\n[game]\nrulesCheck=true\n");
+             return file;
+         }, true, true, "300", "Ann", true},
         {"a folder", [&] {
              const QString file = dir.filePath("folder.ini");
              QDir().mkpath(file);
@@ -170,8 +178,9 @@ TEST(Settings, UnreadableFileGivesTheDefaults)
             TableState s;
             s.settings.target = "900"; // what load must overwrite
             settings.load(s);
-            EXPECT_EQ(s.settings.target, defaults.settings.target);
-            EXPECT_EQ(s.settings.localName, defaults.settings.localName);
+            EXPECT_EQ(s.settings.target, c.target);
+            EXPECT_EQ(s.settings.localName, c.localName);
+            EXPECT_EQ(s.rulesCheck, c.rulesCheck);
             EXPECT_EQ(s.backDesign, defaults.backDesign);
             MatchSettings match;
             match.target = "600";
@@ -180,6 +189,10 @@ TEST(Settings, UnreadableFileGivesTheDefaults)
         TableState s;
         Settings::open(file).load(s);
         EXPECT_EQ(s.settings.target, c.remembers ? "600" : defaults.settings.target);
+        if (c.remembers) {
+            // saveMatch() wrote the names and target; the rest is still what the file held.
+            EXPECT_EQ(s.rulesCheck, c.rulesCheck) << "what the damaged file still held was lost";
+        }
     }
     QFile kept(dir.filePath("garbage.ini.damaged"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
