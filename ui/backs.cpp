@@ -137,6 +137,12 @@ QPixmap loadBackPicture(const QString& file, QString* why)
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    // A picture larger than a card ever needs is decoded at the smaller size where the format
+    // can (PNG, JPEG): a big photo or panorama loads quickly and is not refused for the memory
+    // its full size would take. A bitmap is always decoded whole first.
+    if (const QSize full = reader.size();
+        full.isValid() && (full.width() > kLargestImport.width() || full.height() > kLargestImport.height()))
+        reader.setScaledSize(full.boundedTo(kLargestImport));
     QImage image = reader.read();
     if (image.isNull()) {
         if (why)

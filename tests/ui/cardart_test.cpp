@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
@@ -237,6 +238,24 @@ TEST(BackPicture, LoadsAPictureOnceAndStretchesIt)
     const QPixmap shrunk = loadBackPicture(dir.filePath("big.bmp"));
     EXPECT_LE(shrunk.width(), 71 * 4);
     EXPECT_EQ(shrunk.height(), 200);
+
+    // A PNG or JPEG too large to decode whole within the decoder's memory limit (a panorama,
+    // with the limit lowered here to keep the test small) is decoded at the shrunk size.
+    QImage panorama(1600, 1200, QImage::Format_RGB32);
+    panorama.fill(Qt::darkGreen);
+    const int limit = QImageReader::allocationLimit();
+    for (const char* format : {"PNG", "JPG"}) {
+        SCOPED_TRACE(format);
+        const QString file = dir.filePath(QStringLiteral("panorama.") + QString::fromLatin1(format).toLower());
+        ASSERT_TRUE(panorama.save(file, format));
+        QImageReader::setAllocationLimit(4); // megabytes; the whole picture needs 7.3
+        QString why;
+        const QPixmap read = loadBackPicture(file, &why);
+        QImageReader::setAllocationLimit(limit);
+        ASSERT_FALSE(read.isNull()) << why.toStdString();
+        EXPECT_LE(read.width(), 71 * 4);
+        EXPECT_LE(read.height(), 96 * 4);
+    }
 }
 
 TEST(BackPicture, UnreadableFilesGiveNothingAndAReason)
