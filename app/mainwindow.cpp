@@ -279,6 +279,8 @@ void TableWindow::runFlow(Flow&& flow)
     sync();
     try {
         flow();
+    } catch (const Quitting&) {
+        // The window closed under the flow: the program quits with the table as it stands.
     } catch (const std::exception& e) {
         recover(e.what());
     } catch (...) {
@@ -371,8 +373,12 @@ void TableWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     m_quitRequested = true;
+    // Nothing goes on after the close: no further slide, deal or box.
+    m_screen.stop();
+    m_dialogs.stop();
     if (m_busy) {
-        // The flow under way ends first; a wait for the peer ends when the connection closes.
+        // The flow under way ends at its next step; a wait for the peer ends when the
+        // connection closes.
         m_connection.close();
         return;
     }

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <exception>
 #include <thread>
+#include <utility>
 
 namespace orvane {
 
@@ -47,8 +48,22 @@ int QtScreen::durationOf(Motion motion)
     return kCardSlideMs;
 }
 
+void QtScreen::stop()
+{
+    m_stopped = true;
+    if (m_wait)
+        m_wait->quit();
+}
+
+void QtScreen::throwIfStopped() const
+{
+    if (m_stopped)
+        throw Quitting();
+}
+
 void QtScreen::moved(Motion motion, int step, int steps)
 {
+    throwIfStopped();
     steps = std::max(steps, 1);
     step = std::clamp(step, 1, steps);
     if (step == 1 || motion != m_motion) {
@@ -70,15 +85,24 @@ void QtScreen::moved(Motion motion, int step, int steps)
 // another flow meanwhile: the window ignores it while a flow runs.
 void QtScreen::waitUntil(qint64 ms)
 {
-    const qint64 remaining = ms - m_clock.elapsed();
-    if (remaining <= 0) {
-        // Behind time on a slow machine: no wait, but the frame still gets painted.
+    // Behind time on a slow machine: no wait, but the frame still gets painted.
+    wait(static_cast<int>(std::max<qint64>(ms - m_clock.elapsed(), 0)));
+}
+
+// Runs the window's events for `ms` milliseconds, or once when there is no time left. A close
+// of the window meanwhile cuts the wait short and stops the flow.
+void QtScreen::wait(int ms)
+{
+    if (ms > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        QEventLoop* const outer = std::exchange(m_wait, &loop);
+        loop.exec();
+        m_wait = outer;
+    } else {
         QCoreApplication::processEvents();
-        return;
     }
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(remaining), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    throwIfStopped();
 }
 
 void QtScreen::startTimer()
@@ -90,6 +114,7 @@ void QtScreen::startTimer()
 // answering; the flow resumes when the answer is there.
 void QtScreen::think(const std::function<void()>& work)
 {
+    throwIfStopped();
     std::atomic<bool> done{false};
     std::exception_ptr failure;
     std::thread worker([&] {
@@ -110,6 +135,8 @@ void QtScreen::think(const std::function<void()>& work)
     if (!done)
         loop.exec();
     worker.join();
+    // The thread cannot be cut short; its answer is simply not used once the window closes.
+    throwIfStopped();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -117,15 +144,20 @@ void QtScreen::think(const std::function<void()>& work)
 // The window paints and answers meanwhile; it starts no other flow while this one runs.
 void QtScreen::pause(int ms)
 {
+    throwIfStopped();
     m_show();
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    wait(ms);
 }
 
 QtDialogs::QtDialogs(QWidget* parent, Connection& connection) : m_parent(parent), m_connection(connection) {}
 
 QtDialogs::~QtDialogs() = default;
+
+void QtDialogs::throwIfStopped() const
+{
+    if (m_stopped)
+        throw Quitting();
+}
 
 OptionsDialog& QtDialogs::optionsDialog()
 {
@@ -143,6 +175,7 @@ BidDialog& QtDialogs::bidDialog()
 
 bool QtDialogs::options(MatchSettings& settings)
 {
+    throwIfStopped();
     const bool accepted = optionsDialog().run(settings);
     if (accepted && m_settings)
         m_settings->saveMatch(settings);
@@ -151,11 +184,13 @@ bool QtDialogs::options(MatchSettings& settings)
 
 void QtDialogs::bid(BidDialogState& bid)
 {
+    throwIfStopped();
     bidDialog().run(bid);
 }
 
 GameMode QtDialogs::network(MatchSettings& settings)
 {
+    throwIfStopped();
     if (!m_network) {
         m_network = std::make_unique<NetworkDialog>(m_connection, m_parent);
         if (m_settings)
@@ -171,6 +206,7 @@ GameMode QtDialogs::network(MatchSettings& settings)
 
 bool QtDialogs::message(const std::string& text, const std::string& title, Icon icon, Buttons buttons)
 {
+    throwIfStopped();
     const QMessageBox::Icon boxIcon = icon == Icon::Error ? QMessageBox::Critical
                                       : icon == Icon::Question ? QMessageBox::Question
                                                                : QMessageBox::NoIcon;
@@ -187,6 +223,7 @@ bool QtDialogs::message(const std::string& text, const std::string& title, Icon 
 
 std::optional<std::string> QtDialogs::password(const std::string& prompt, const std::string& title)
 {
+    throwIfStopped();
     QInputDialog box(m_parent);
     box.setWindowTitle(QString::fromStdString(title));
     box.setLabelText(QString::fromStdString(prompt));

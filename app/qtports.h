@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QEventLoop;
 class QWidget;
 
 namespace orvane {
@@ -40,16 +41,23 @@ public:
 
     // The status timer: connect its timeout to the table's timerFired().
     QTimer& timer() { return m_timer; }
+    // The window is closing: a wait under way ends now, and the next slide, pause or think
+    // throws Quitting instead of going on.
+    void stop();
 
 private:
     static int durationOf(Motion motion);
     void waitUntil(qint64 ms);
+    void wait(int ms);
+    void throwIfStopped() const;
 
     std::function<void()> m_show;
     QTimer m_timer;
     QElapsedTimer m_clock;  // since the first step of the slide under way
     qint64 m_lastShown = 0; // the schedule time of the last frame shown
     Motion m_motion = Motion::Card;
+    QEventLoop* m_wait = nullptr; // the wait under way, ended early by stop()
+    bool m_stopped = false;
 };
 
 class QtDialogs : public Dialogs {
@@ -65,18 +73,23 @@ public:
 
     // Where the options' OK and the network dialog's last address and name are remembered.
     void remember(Settings* settings) { m_settings = settings; }
+    // The window is closing: no dialog comes up any more, each throws Quitting instead.
+    void stop() { m_stopped = true; }
 
     // Built on first use, then only shown again: their controls keep their contents.
     OptionsDialog& optionsDialog();
     BidDialog& bidDialog();
 
 private:
+    void throwIfStopped() const;
+
     QWidget* m_parent;
     Connection& m_connection;
     Settings* m_settings = nullptr;
     std::unique_ptr<OptionsDialog> m_options;
     std::unique_ptr<BidDialog> m_bid;
     std::unique_ptr<NetworkDialog> m_network;
+    bool m_stopped = false;
 };
 
 } // namespace orvane

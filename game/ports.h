@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <random>
@@ -58,6 +59,13 @@ public:
 class PeerError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The player closed the window: the flow under way stops at its next step on screen or its
+// next dialog, leaving the table as it stands, and nothing more is shown.
+class Quitting : public std::exception {
+public:
+    const char* what() const noexcept override { return "The window was closed."; }
 };
 
 class Peer {

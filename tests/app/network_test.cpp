@@ -102,22 +102,42 @@ INSTANTIATE_TEST_SUITE_P(Peer, BrokenHost,
                                            Breakage{"SendsANameOf300Bytes", dealThenName(QByteArray(300, 'x'))}),
                          [](const ::testing::TestParamInfo<Breakage>& p) { return std::string(p.param.what); });
 
-
 // A host that deals its table number and then says nothing more, with the connection up.
+class SilentHost : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&m_host, &QTcpServer::newConnection, [this] {
+            m_peer = m_host.nextPendingConnection();
+            m_peer->write(QByteArray("1\0\0", 3));
+            m_peer->flush();
+        });
+    }
+
+    quint16 port() const { return m_host.serverPort(); }
+    bool peerConnected() const { return m_peer && m_peer->state() == QAbstractSocket::ConnectedState; }
+
+    // "Play in network", connecting to this host; returns when the flow ends.
+    static void playInNetwork(TableWindow& form)
+    {
+        ModalWatch connect("networkDialog", [](QWidget* w) {
+            w->findChild<QLineEdit*>("addressEdit")->setText("127.0.0.1");
+            clickChild(w, "connectButton");
+        });
+        form.findChild<QAction*>("playNetworkAction")->trigger();
+    }
+
+private:
+    QTcpServer m_host;
+    QPointer<QTcpSocket> m_peer;
+};
+
 // Escape asks; No waits on, Yes closes the socket and leaves an idle table without a box;
 // the network dialog then offers Connect and Host again.
-TEST(SilentHost, EscapeDuringTheWaitLeavesTheMatch)
+TEST_F(SilentHost, EscapeDuringTheWaitLeavesTheMatch)
 {
-    QTcpServer host;
-    ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
-    QPointer<QTcpSocket> peer;
-    QObject::connect(&host, &QTcpServer::newConnection, [&] {
-        peer = host.nextPendingConnection();
-        peer->write(QByteArray("1\0\0", 3));
-        peer->flush();
-    });
-
-    TableWindow form(host.serverPort());
+    TableWindow form(port());
     form.showTable();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -150,7 +170,7 @@ TEST(SilentHost, EscapeDuringTheWaitLeavesTheMatch)
                 box->button(QMessageBox::No)->click();
             });
         } else if (presses == 1) {
-            waitedOn = peer && peer->state() == QAbstractSocket::ConnectedState;
+            waitedOn = peerConnected();
             yes = std::make_unique<ModalWatch>("QMessageBox", [&](QWidget* w) {
                 auto* box = qobject_cast<QMessageBox*>(w);
                 asked.push_back(box->text());
@@ -164,12 +184,7 @@ TEST(SilentHost, EscapeDuringTheWaitLeavesTheMatch)
         QTest::keyClick(&form, Qt::Key_Escape);
     });
     escape.start(100);
-
-    ModalWatch connect("networkDialog", [&](QWidget* w) {
-        w->findChild<QLineEdit*>("addressEdit")->setText("127.0.0.1");
-        clickChild(w, "connectButton");
-    });
-    form.findChild<QAction*>("playNetworkAction")->trigger();
+    playInNetwork(form);
     escape.stop();
 
     EXPECT_TRUE(menusDuringWait);
@@ -185,8 +200,7 @@ TEST(SilentHost, EscapeDuringTheWaitLeavesTheMatch)
     EXPECT_FALSE(form.busy());
     EXPECT_FALSE(leave->isEnabled());
     EXPECT_TRUE(game->menuAction()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !peer || peer->state() != QAbstractSocket::ConnectedState; }, 5000))
-        << "the socket is closed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !peerConnected(); }, 5000)) << "the socket is closed";
 
     bool offered = false;
     ModalWatch again("networkDialog", [&](QWidget* w) {
@@ -195,6 +209,32 @@ TEST(SilentHost, EscapeDuringTheWaitLeavesTheMatch)
     });
     form.findChild<QAction*>("playNetworkAction")->trigger();
     EXPECT_TRUE(offered);
+}
+
+// Closing the window while it waits for the host hangs up, which is how the host learns the
+// match is lost; this side quits without a box.
+TEST_F(SilentHost, ClosingTheWindowDuringTheWaitHangsUpWithoutABox)
+{
+    TableWindow form(port());
+    form.showTable();
+    bool closed = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (closed || !form.table().state().waitingForOpponent || QApplication::activeModalWidget())
+            return;
+        closed = true;
+        form.close();
+    });
+    closer.start(20);
+    ModalWatch box("QMessageBox", [](QWidget* w) { qobject_cast<QDialog*>(w)->done(QDialog::Rejected); });
+    box.forbidden();
+    playInNetwork(form);
+    closer.stop();
+
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(box.done());
+    EXPECT_FALSE(form.busy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !peerConnected(); }, 5000)) << "the host sees the connection go";
 }
 
 } // namespace

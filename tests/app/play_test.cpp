@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,39 @@ TEST(Play, ClicksDuringAFlowAreIgnored)
     EXPECT_EQ(s.localHand.find(played), -1);
     EXPECT_EQ(numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption), 1);
     EXPECT_FALSE(form.busy());
+}
+
+// Closing the window while the player's card slides stops the flow there: the trick is not
+// finished, no next hand is dealt and no box comes up, neither the bid dialog nor the end of
+// the match when that trick would have decided it.
+TEST(Play, ClosingTheWindowStopsTheFlowWithoutAnotherBox)
+{
+    for (const bool endsMatch : {false, true}) {
+        SCOPED_TRACE(endsMatch ? "the last trick of the match" : "the last trick of a hand");
+        TableWindow form;
+        startGame(form, [](QWidget* w) { clickChild(w, "passButton"); });
+        TableState& s = form.table().state();
+        ASSERT_TRUE(s.localToPlay);
+        ASSERT_EQ(s.localHand.count(), 10);
+        s.tricksLeft = 1; // the player's answer to the computer's lead ends the hand
+        if (endsMatch) {
+            // Whoever takes the hand reaches the target of 500.
+            s.localScore.caption = " 490";
+            s.opponentScore.caption = " 490";
+        }
+        ModalWatch none(QString(), [](QWidget* w) {
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->done(QDialog::Rejected);
+        });
+        none.forbidden();
+        QTimer::singleShot(40, &form, [&form] { form.close(); });
+        QTest::mouseClick(form.view().face(s.localHand.value(0)), Qt::LeftButton, {}, QPoint(5, 50));
+
+        EXPECT_FALSE(none.done());
+        EXPECT_FALSE(form.busy());
+        EXPECT_EQ(s.localHand.count(), 9) << "no new hand was dealt";
+        EXPECT_TRUE(s.sheet.hands().empty()) << "the hand was not scored";
+    }
 }
 
 // Cancelling the options in the middle of a hand changes nothing on the table.
