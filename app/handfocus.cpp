@@ -58,7 +58,9 @@ QString cardAccessibleName(int code, const TableState& s)
             name += playable(code, s) ? QStringLiteral(", playable") : QStringLiteral(", not playable");
         }
     } else if (s.trick.find(code) >= 0 && p.left == kTrickLeft && p.top == kYourTrickTop) {
-        const std::string& who = s.settings.opponentName;
+        // The name this hand is played under: a cancelled options dialog still leaves the
+        // name it held in the settings.
+        const std::string& who = s.terms.opponentName;
         name += QStringLiteral(", played by ")
             + (who.empty() ? QStringLiteral("your opponent") : QString::fromStdString(who));
     }

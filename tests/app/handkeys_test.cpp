@@ -10,9 +10,11 @@
 #include "modal.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTest>
@@ -147,8 +149,9 @@ TEST(HandKeys, BidAndDiscardFromTheKeyboard)
 }
 
 // With the rules check on, a card that may not follow is named so and refused with "You can't !";
-// the opponent's card on the trick is named with its player; a hand of one card keeps its focus
-// on every key; the last card leaves the focus on the cloth, and the next hand starts it again.
+// the opponent's card on the trick is named with its player, even after a cancelled options
+// dialog that held another name; a hand of one card keeps its focus on every key; the last card
+// leaves the focus on the cloth, and the next hand starts it again.
 TEST(HandKeys, RefusalsAndTheLastCard)
 {
     TableWindow form;
@@ -160,6 +163,17 @@ TEST(HandKeys, RefusalsAndTheLastCard)
     ASSERT_EQ(s.trick.count(), 1);
     const int lead = s.trick.value(0);
     EXPECT_EQ(accessibleName(view.face(lead)).toStdString(), cardName(lead) + ", played by Computer");
+    {
+        // A name typed into a cancelled options dialog is not the one this hand is played with.
+        ModalWatch cancelled("optionsDialog", [](QWidget* w) {
+            w->findChild<QLineEdit*>("opponentNameEdit")->setText(QStringLiteral("Zed"));
+            clickChild(w, "cancelButton");
+        });
+        form.findChild<QAction*>("playComputerAction")->trigger();
+        ASSERT_TRUE(cancelled.done());
+        ASSERT_EQ(s.trick.count(), 1);
+        EXPECT_EQ(accessibleName(view.face(lead)).toStdString(), cardName(lead) + ", played by Computer");
+    }
 
     bool refused = false;
     int firstLeadOfNextHand = 0;
