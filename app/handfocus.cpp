@@ -137,7 +137,14 @@ void HandFocus::sync(const TableState& s)
 
     const int turn = turnKey(s);
     const int current = focused();
-    if (turn >= 0 && turn != m_lastTurn && m_firstPlayable != 0) {
+    const bool turnStarts = turn >= 0 && turn != m_lastTurn && m_firstPlayable != 0;
+    m_lastTurn = turn;
+    if (m_covered) {
+        if (turnStarts)
+            m_turnWaiting = true;
+        else if (turn < 0)
+            m_turnWaiting = false;
+    } else if (turnStarts) {
         focusCard(m_firstPlayable);
     } else if (current != 0 && std::find(m_hand.begin(), m_hand.end(), current) == m_hand.end()) {
         // The focused card left the hand row (played, or discarded): its right neighbour takes
@@ -150,7 +157,22 @@ void HandFocus::sync(const TableState& s)
         else
             m_view->setFocus(Qt::OtherFocusReason);
     }
-    m_lastTurn = turn;
+}
+
+void HandFocus::cover()
+{
+    m_covered = true;
+    m_turnWaiting = false;
+}
+
+void HandFocus::uncover()
+{
+    if (!m_covered)
+        return;
+    m_covered = false;
+    if (m_turnWaiting)
+        focusCard(m_firstPlayable);
+    m_turnWaiting = false;
 }
 
 void HandFocus::focusCard(int code)

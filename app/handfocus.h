@@ -34,6 +34,11 @@ public:
     // The face with the keyboard focus, or 0.
     int focused() const;
 
+    // Something over the cloth holds the keys (the last trick): a turn that starts meanwhile
+    // takes the focus only once it has gone, so no key meant for it reaches a card.
+    void cover();
+    void uncover();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,6 +54,8 @@ private:
     std::vector<int> m_hand;
     int m_firstPlayable = 0;
     int m_lastTurn = -1;
+    bool m_covered = false;
+    bool m_turnWaiting = false; // a turn began while covered
 };
 
 } // namespace orvane

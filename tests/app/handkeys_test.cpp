@@ -3,6 +3,7 @@
 // the corner index on every card's strip.
 #include "app/cardpicture.h"
 #include "app/handfocus.h"
+#include "app/lasttrickoverlay.h"
 #include "app/mainwindow.h"
 #include "app/tableview.h"
 #include "rules/cards.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,44 @@ TEST(HandKeys, RefusalsAndTheLastCard)
     EXPECT_TRUE(accessibleName(view.face(focusedCard(form))).endsWith(", playable"));
     if (!refused)
         GTEST_LOG_(INFO) << "this deal held no card the rules refuse";
+}
+
+// The last trick asked for while the computer answers is still up when the turn comes back:
+// it keeps the keys, the first one puts it away without playing, and the turn's focus follows.
+TEST(HandKeys, TheLastTrickKeepsTheKeysWhileItShows)
+{
+    TableWindow form;
+    startGame(form, [](QWidget* w) { QTest::keyClick(w, Qt::Key_P, Qt::AltModifier); }); // "I &pass"
+    const TableState& s = form.table().state();
+    ASSERT_EQ(s.localHand.count(), 10);
+    ASSERT_TRUE(s.localToPlay);
+    LastTrickOverlay& overlay = form.lastTrickOverlay();
+    auto* lastTrick = form.findChild<QAction*>("lastTrickAction");
+
+    // Asked for again and again until the turn is back, so that it is still up then on a slow
+    // machine too (each asking starts its time afresh).
+    const int before = s.localHand.count();
+    QTimer ask;
+    QObject::connect(&ask, &QTimer::timeout, [&] {
+        if (s.localHand.count() == before || !s.localToPlay)
+            lastTrick->trigger();
+    });
+    ask.start(60);
+    key(form, Qt::Key_Return);
+    ask.stop();
+    ASSERT_EQ(s.localHand.count(), before - 1);
+    ASSERT_TRUE(s.localToPlay);
+    ASSERT_TRUE(overlay.isVisible());
+    EXPECT_EQ(form.focusWidget(), &overlay);
+    EXPECT_EQ(focusedCard(form), 0);
+
+    key(form, Qt::Key_Space);
+    EXPECT_FALSE(overlay.isVisible());
+    EXPECT_EQ(s.localHand.count(), before - 1);
+    ASSERT_NE(focusedCard(form), 0);
+    EXPECT_TRUE(accessibleName(form.view().face(focusedCard(form))).endsWith(", playable"));
+    key(form, Qt::Key_Space);
+    EXPECT_EQ(s.localHand.count(), before - 2);
 }
 
 // Every face in the hand row shows rank and suit on the strip the next card leaves: the strips
