@@ -147,32 +147,49 @@ void HandFocus::sync(const TableState& s)
     } else if (turnStarts) {
         focusCard(m_firstPlayable);
     } else if (current != 0 && std::find(m_hand.begin(), m_hand.end(), current) == m_hand.end()) {
-        // The focused card left the hand row (played, or discarded): its right neighbour takes
-        // the focus, or the cloth when the hand is empty.
-        const auto next = std::find_if(m_hand.begin(), m_hand.end(), [current](int c) { return c > current; });
-        if (next != m_hand.end())
-            focusCard(*next);
-        else if (!m_hand.empty())
-            focusCard(m_hand.back());
-        else
-            m_view->setFocus(Qt::OtherFocusReason);
+        focusAfter(current);
     }
+}
+
+// The focused card left the hand row (played, or discarded): its right neighbour takes the
+// focus, or the cloth when the hand is empty.
+void HandFocus::focusAfter(int gone)
+{
+    const auto next = std::find_if(m_hand.begin(), m_hand.end(), [gone](int c) { return c > gone; });
+    if (next != m_hand.end())
+        focusCard(*next);
+    else if (!m_hand.empty())
+        focusCard(m_hand.back());
+    else
+        m_view->setFocus(Qt::OtherFocusReason);
 }
 
 void HandFocus::cover()
 {
+    if (m_covered)
+        return;
     m_covered = true;
     m_turnWaiting = false;
+    m_coveredCard = focused();
 }
 
+// Called as the cover goes, before Qt would pass the focus on to the first card in tab order;
+// with the window inactive this still makes the card the one the window gives the focus to.
 void HandFocus::uncover()
 {
     if (!m_covered)
         return;
     m_covered = false;
-    if (m_turnWaiting)
+    if (m_turnWaiting && m_firstPlayable != 0)
         focusCard(m_firstPlayable);
+    else if (std::find(m_hand.begin(), m_hand.end(), m_coveredCard) != m_hand.end())
+        focusCard(m_coveredCard);
+    else if (m_coveredCard != 0)
+        focusAfter(m_coveredCard);
+    else
+        m_view->setFocus(Qt::OtherFocusReason);
     m_turnWaiting = false;
+    m_coveredCard = 0;
 }
 
 void HandFocus::focusCard(int code)

@@ -35,7 +35,8 @@ public:
     int focused() const;
 
     // Something over the cloth holds the keys (the last trick): a turn that starts meanwhile
-    // takes the focus only once it has gone, so no key meant for it reaches a card.
+    // takes the focus only once it has gone, so no key meant for it reaches a card; otherwise
+    // the card that had the focus before gets it back.
     void cover();
     void uncover();
 
@@ -45,6 +46,7 @@ protected:
 private:
     CardPicture* face(int code) const;
     void focusCard(int code);
+    void focusAfter(int gone);
     bool handleKey(int key, int current);
     // A turn (or the discard) begins: a key marks which, so each turn moves the focus once.
     int turnKey(const TableState& state) const;
@@ -56,6 +58,7 @@ private:
     int m_lastTurn = -1;
     bool m_covered = false;
     bool m_turnWaiting = false; // a turn began while covered
+    int m_coveredCard = 0;      // the card focused when the cover came
 };
 
 } // namespace orvane

@@ -1,10 +1,11 @@
 // The hand row from the keyboard, through the real window: the focus moves, the raised cards of
-// the discard, a refused card, a hand of one card; what the accessibility tree reports; and
-// the corner index on every card's strip.
+// the discard, a refused card, a hand of one card, the last trick laid over the row; what the
+// accessibility tree reports; and the corner index on every card's strip.
 #include "app/cardpicture.h"
 #include "app/handfocus.h"
 #include "app/lasttrickoverlay.h"
 #include "app/mainwindow.h"
+#include "app/scoresheetwindow.h"
 #include "app/tableview.h"
 #include "rules/cards.h"
 #include "game/table.h"
@@ -256,6 +257,50 @@ TEST(HandKeys, TheLastTrickKeepsTheKeysWhileItShows)
     EXPECT_TRUE(accessibleName(form.view().face(focusedCard(form))).endsWith(", playable"));
     key(form, Qt::Key_Space);
     EXPECT_EQ(s.localHand.count(), before - 2);
+}
+
+// However the last trick goes, the card that had the focus gets it back: after a key (which
+// does nothing else), a click, or its time running out while the score sheet is the active window.
+TEST(HandKeys, TheLastTrickGivesTheFocusBack)
+{
+    TableWindow form;
+    startGame(form, [](QWidget* w) { QTest::keyClick(w, Qt::Key_P, Qt::AltModifier); }); // "I &pass"
+    const TableState& s = form.table().state();
+    ASSERT_TRUE(s.localToPlay);
+    const std::vector<int> row = form.view().handFocus().hand();
+    ASSERT_EQ(row.size(), 10u);
+    LastTrickOverlay& overlay = form.lastTrickOverlay();
+    // The last card, not the first: that is where Qt's own tab order would put the focus.
+    const int card = row.back();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> closings = {
+        {"a key", [&] { key(form, Qt::Key_Left); }},
+        {"a click", [&] { QTest::mouseClick(&overlay, Qt::LeftButton); }},
+        {"its time, the score sheet active",
+         [&] {
+             form.findChild<QAction*>("scoreSheetAction")->trigger();
+             ScoreSheetWindow& sheet = form.scoreSheet();
+             sheet.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay.isVisible(); }, kLastTrickShownMs + 2000));
+             EXPECT_EQ(focusedCard(form), card);
+             sheet.close();
+         }},
+    };
+    for (const auto& [how, close] : closings) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << how;
+        key(form, Qt::Key_End);
+        ASSERT_EQ(focusedCard(form), card) << how;
+        form.findChild<QAction*>("lastTrickAction")->trigger();
+        ASSERT_TRUE(overlay.isVisible()) << how;
+        close();
+        EXPECT_FALSE(overlay.isVisible()) << how;
+        EXPECT_EQ(s.localHand.count(), 10) << how;
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << how;
+        EXPECT_EQ(QApplication::focusWidget(), form.view().face(card)) << how;
+    }
 }
 
 // Every face in the hand row shows rank and suit on the strip the next card leaves: the strips
