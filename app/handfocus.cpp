@@ -58,7 +58,9 @@ QString cardAccessibleName(int code, const TableState& s)
             name += playable(code, s) ? QStringLiteral(", playable") : QStringLiteral(", not playable");
         }
     } else if (s.trick.find(code) >= 0 && p.left == kTrickLeft && p.top == kYourTrickTop) {
-        const std::string& who = s.settings.opponentName;
+        // The name this hand is played under: a cancelled options dialog still leaves the
+        // name it held in the settings.
+        const std::string& who = s.terms.opponentName;
         name += QStringLiteral(", played by ")
             + (who.empty() ? QStringLiteral("your opponent") : QString::fromStdString(who));
     }
@@ -135,20 +137,59 @@ void HandFocus::sync(const TableState& s)
 
     const int turn = turnKey(s);
     const int current = focused();
-    if (turn >= 0 && turn != m_lastTurn && m_firstPlayable != 0) {
+    const bool turnStarts = turn >= 0 && turn != m_lastTurn && m_firstPlayable != 0;
+    m_lastTurn = turn;
+    if (m_covered) {
+        if (turnStarts)
+            m_turnWaiting = true;
+        else if (turn < 0)
+            m_turnWaiting = false;
+    } else if (turnStarts) {
         focusCard(m_firstPlayable);
     } else if (current != 0 && std::find(m_hand.begin(), m_hand.end(), current) == m_hand.end()) {
-        // The focused card left the hand row (played, or discarded): its right neighbour takes
-        // the focus, or the cloth when the hand is empty.
-        const auto next = std::find_if(m_hand.begin(), m_hand.end(), [current](int c) { return c > current; });
-        if (next != m_hand.end())
-            focusCard(*next);
-        else if (!m_hand.empty())
-            focusCard(m_hand.back());
-        else
-            m_view->setFocus(Qt::OtherFocusReason);
+        focusAfter(current);
     }
-    m_lastTurn = turn;
+}
+
+// The focused card left the hand row (played, or discarded): its right neighbour takes the
+// focus, or the cloth when the hand is empty.
+void HandFocus::focusAfter(int gone)
+{
+    const auto next = std::find_if(m_hand.begin(), m_hand.end(), [gone](int c) { return c > gone; });
+    if (next != m_hand.end())
+        focusCard(*next);
+    else if (!m_hand.empty())
+        focusCard(m_hand.back());
+    else
+        m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void HandFocus::cover()
+{
+    if (m_covered)
+        return;
+    m_covered = true;
+    m_turnWaiting = false;
+    m_coveredCard = focused();
+}
+
+// Called as the cover goes, before Qt would pass the focus on to the first card in tab order;
+// with the window inactive this still makes the card the one the window gives the focus to.
+void HandFocus::uncover()
+{
+    if (!m_covered)
+        return;
+    m_covered = false;
+    if (m_turnWaiting && m_firstPlayable != 0)
+        focusCard(m_firstPlayable);
+    else if (std::find(m_hand.begin(), m_hand.end(), m_coveredCard) != m_hand.end())
+        focusCard(m_coveredCard);
+    else if (m_coveredCard != 0)
+        focusAfter(m_coveredCard);
+    else
+        m_view->setFocus(Qt::OtherFocusReason);
+    m_turnWaiting = false;
+    m_coveredCard = 0;
 }
 
 void HandFocus::focusCard(int code)

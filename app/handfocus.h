@@ -34,12 +34,19 @@ public:
     // The face with the keyboard focus, or 0.
     int focused() const;
 
+    // Something over the cloth holds the keys (the last trick): a turn that starts meanwhile
+    // takes the focus only once it has gone, so no key meant for it reaches a card; otherwise
+    // the card that had the focus before gets it back.
+    void cover();
+    void uncover();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CardPicture* face(int code) const;
     void focusCard(int code);
+    void focusAfter(int gone);
     bool handleKey(int key, int current);
     // A turn (or the discard) begins: a key marks which, so each turn moves the focus once.
     int turnKey(const TableState& state) const;
@@ -49,6 +56,9 @@ private:
     std::vector<int> m_hand;
     int m_firstPlayable = 0;
     int m_lastTurn = -1;
+    bool m_covered = false;
+    bool m_turnWaiting = false; // a turn began while covered
+    int m_coveredCard = 0;      // the card focused when the cover came
 };
 
 } // namespace orvane

@@ -8,6 +8,7 @@
 #include "rules/cards.h"
 #include "ui/cardart.h"
 
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +46,8 @@ void LastTrickOverlay::showTrick(const LastTrick& trick, const QString& localNam
     setAccessibleName(spoken);
     setGeometry(parentWidget()->rect());
     raise();
+    if (isHidden())
+        emit opened();
     show();
     setFocus(Qt::OtherFocusReason);
     m_timer.start();
@@ -80,6 +83,14 @@ void LastTrickOverlay::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     hide();
+}
+
+void LastTrickOverlay::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Only its own going counts, not the window's being minimized or closed.
+    if (!event->spontaneous() && isHidden())
+        emit closed();
 }
 
 } // namespace orvane

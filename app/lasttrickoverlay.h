@@ -24,10 +24,16 @@ public:
     int opponentCard() const { return m_opponentCard; }
     QString caption() const { return m_caption; }
 
+signals:
+    // It comes over the cloth and takes the keys; it has gone (a click, a key, or time).
+    void opened();
+    void closed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     CardArt& m_art;

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
+#include "app/handfocus.h"
 #include "app/lasttrickoverlay.h"
 #include "app/scoresheetwindow.h"
 #include "app/tableview.h"
@@ -110,6 +111,9 @@ TableView& TableWindow::view()
             if (auto* label = m_view->findChild<QWidget*>(QString::fromLatin1(count)))
                 label->installEventFilter(this);
         m_lastTrick = new LastTrickOverlay(m_art, m_view);
+        HandFocus* hand = &m_view->handFocus();
+        connect(m_lastTrick, &LastTrickOverlay::opened, hand, &HandFocus::cover);
+        connect(m_lastTrick, &LastTrickOverlay::closed, hand, &HandFocus::uncover);
         sync();
     }
     return *m_view;

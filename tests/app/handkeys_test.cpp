@@ -1,21 +1,26 @@
 // The hand row from the keyboard, through the real window: the focus moves, the raised cards of
-// the discard, a refused card, a hand of one card; what the accessibility tree reports; and
-// the corner index on every card's strip.
+// the discard, a refused card, a hand of one card, the last trick laid over the row; what the
+// accessibility tree reports; and the corner index on every card's strip.
 #include "app/cardpicture.h"
 #include "app/handfocus.h"
+#include "app/lasttrickoverlay.h"
 #include "app/mainwindow.h"
+#include "app/scoresheetwindow.h"
 #include "app/tableview.h"
 #include "rules/cards.h"
 #include "game/table.h"
 #include "modal.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -147,8 +152,9 @@ TEST(HandKeys, BidAndDiscardFromTheKeyboard)
 }
 
 // With the rules check on, a card that may not follow is named so and refused with "You can't !";
-// the opponent's card on the trick is named with its player; a hand of one card keeps its focus
-// on every key; the last card leaves the focus on the cloth, and the next hand starts it again.
+// the opponent's card on the trick is named with its player, even after a cancelled options
+// dialog that held another name; a hand of one card keeps its focus on every key; the last card
+// leaves the focus on the cloth, and the next hand starts it again.
 TEST(HandKeys, RefusalsAndTheLastCard)
 {
     TableWindow form;
@@ -160,6 +166,17 @@ TEST(HandKeys, RefusalsAndTheLastCard)
     ASSERT_EQ(s.trick.count(), 1);
     const int lead = s.trick.value(0);
     EXPECT_EQ(accessibleName(view.face(lead)).toStdString(), cardName(lead) + ", played by Computer");
+    {
+        // A name typed into a cancelled options dialog is not the one this hand is played with.
+        ModalWatch cancelled("optionsDialog", [](QWidget* w) {
+            w->findChild<QLineEdit*>("opponentNameEdit")->setText(QStringLiteral("Zed"));
+            clickChild(w, "cancelButton");
+        });
+        form.findChild<QAction*>("playComputerAction")->trigger();
+        ASSERT_TRUE(cancelled.done());
+        ASSERT_EQ(s.trick.count(), 1);
+        EXPECT_EQ(accessibleName(view.face(lead)).toStdString(), cardName(lead) + ", played by Computer");
+    }
 
     bool refused = false;
     int firstLeadOfNextHand = 0;
@@ -202,6 +219,88 @@ TEST(HandKeys, RefusalsAndTheLastCard)
     EXPECT_TRUE(accessibleName(view.face(focusedCard(form))).endsWith(", playable"));
     if (!refused)
         GTEST_LOG_(INFO) << "this deal held no card the rules refuse";
+}
+
+// The last trick asked for while the computer answers is still up when the turn comes back:
+// it keeps the keys, the first one puts it away without playing, and the turn's focus follows.
+TEST(HandKeys, TheLastTrickKeepsTheKeysWhileItShows)
+{
+    TableWindow form;
+    startGame(form, [](QWidget* w) { QTest::keyClick(w, Qt::Key_P, Qt::AltModifier); }); // "I &pass"
+    const TableState& s = form.table().state();
+    ASSERT_EQ(s.localHand.count(), 10);
+    ASSERT_TRUE(s.localToPlay);
+    LastTrickOverlay& overlay = form.lastTrickOverlay();
+    auto* lastTrick = form.findChild<QAction*>("lastTrickAction");
+
+    // Asked for again and again until the turn is back, so that it is still up then on a slow
+    // machine too (each asking starts its time afresh).
+    const int before = s.localHand.count();
+    QTimer ask;
+    QObject::connect(&ask, &QTimer::timeout, [&] {
+        if (s.localHand.count() == before || !s.localToPlay)
+            lastTrick->trigger();
+    });
+    ask.start(60);
+    key(form, Qt::Key_Return);
+    ask.stop();
+    ASSERT_EQ(s.localHand.count(), before - 1);
+    ASSERT_TRUE(s.localToPlay);
+    ASSERT_TRUE(overlay.isVisible());
+    EXPECT_EQ(form.focusWidget(), &overlay);
+    EXPECT_EQ(focusedCard(form), 0);
+
+    key(form, Qt::Key_Space);
+    EXPECT_FALSE(overlay.isVisible());
+    EXPECT_EQ(s.localHand.count(), before - 1);
+    ASSERT_NE(focusedCard(form), 0);
+    EXPECT_TRUE(accessibleName(form.view().face(focusedCard(form))).endsWith(", playable"));
+    key(form, Qt::Key_Space);
+    EXPECT_EQ(s.localHand.count(), before - 2);
+}
+
+// However the last trick goes, the card that had the focus gets it back: after a key (which
+// does nothing else), a click, or its time running out while the score sheet is the active window.
+TEST(HandKeys, TheLastTrickGivesTheFocusBack)
+{
+    TableWindow form;
+    startGame(form, [](QWidget* w) { QTest::keyClick(w, Qt::Key_P, Qt::AltModifier); }); // "I &pass"
+    const TableState& s = form.table().state();
+    ASSERT_TRUE(s.localToPlay);
+    const std::vector<int> row = form.view().handFocus().hand();
+    ASSERT_EQ(row.size(), 10u);
+    LastTrickOverlay& overlay = form.lastTrickOverlay();
+    // The last card, not the first: that is where Qt's own tab order would put the focus.
+    const int card = row.back();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> closings = {
+        {"a key", [&] { key(form, Qt::Key_Left); }},
+        {"a click", [&] { QTest::mouseClick(&overlay, Qt::LeftButton); }},
+        {"its time, the score sheet active",
+         [&] {
+             form.findChild<QAction*>("scoreSheetAction")->trigger();
+             ScoreSheetWindow& sheet = form.scoreSheet();
+             sheet.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay.isVisible(); }, kLastTrickShownMs + 2000));
+             EXPECT_EQ(focusedCard(form), card);
+             sheet.close();
+         }},
+    };
+    for (const auto& [how, close] : closings) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << how;
+        key(form, Qt::Key_End);
+        ASSERT_EQ(focusedCard(form), card) << how;
+        form.findChild<QAction*>("lastTrickAction")->trigger();
+        ASSERT_TRUE(overlay.isVisible()) << how;
+        close();
+        EXPECT_FALSE(overlay.isVisible()) << how;
+        EXPECT_EQ(s.localHand.count(), 10) << how;
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << how;
+        EXPECT_EQ(QApplication::focusWidget(), form.view().face(card)) << how;
+    }
 }
 
 // Every face in the hand row shows rank and suit on the strip the next card leaves: the strips
