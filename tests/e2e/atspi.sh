@@ -48,10 +48,20 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 "$launcher" --launch-immediately >"$shots/bus.log" 2>&1 &
 bus_pid=$!
-sleep 1
-/usr/bin/python3 "$here/atspi_listen.py" 120 >"$shots/heard.log" 2>&1 &
-ear_pid=$!
-for _ in $(seq 50); do grep -q listening "$shots/heard.log" 2>/dev/null && break; sleep 0.1; done
+# The bus may take a moment to come up on a busy machine: a listener that found no bus yet
+# is started again.
+for _ in 1 2 3 4 5; do
+    sleep 1
+    /usr/bin/python3 "$here/atspi_listen.py" 120 >"$shots/heard.log" 2>&1 &
+    ear_pid=$!
+    for _ in $(seq 50); do
+        grep -q listening "$shots/heard.log" 2>/dev/null && break
+        kill -0 "$ear_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -q listening "$shots/heard.log" && break
+    kill "$ear_pid" 2>/dev/null && wait "$ear_pid" 2>/dev/null || true
+done
 grep -q listening "$shots/heard.log" || fail "the listener did not get onto the accessibility bus"
 
 # Waits up to $2 seconds until the listener has heard a line matching $1.
