@@ -1,6 +1,7 @@
 // Two tables play whole network matches over an in-memory pipe, and a remote table meets
 // a peer that breaks off or lies at every message of a hand.
 #include "game/pipe_side.h"
+#include "game/script_peer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace {
 using testing::PipePeer;
 using testing::ScriptedDialogs;
 using testing::ScriptedScreen;
+using testing::ScriptPeer;
 
 // The bids of one side: the first bidder bids on odd hands and passes on even ones, so each
 // side holds contracts, and the second bidder passes when it may.
@@ -135,35 +137,6 @@ TEST(NetworkDeal, TheRemoteSideGetsTheMirrorImage)
     // The host's close ends the remote's match cleanly.
     EXPECT_FALSE(remote.error.empty());
 }
-
-// A peer that replays a script and then behaves as if the connection closed.
-class ScriptPeer : public Peer {
-public:
-    explicit ScriptPeer(std::deque<std::string> script) : m_script(std::move(script)) {}
-    void setReceiveLength(int) override {}
-    void setSendLength(int) override {}
-    void send(const std::string& text) override
-    {
-        if (!m_open)
-            throw PeerError("The connection to the other player was lost.");
-        sent.push_back(text);
-    }
-    std::string receive() override
-    {
-        if (m_script.empty() || !m_open)
-            throw PeerError("The connection to the other player was lost.");
-        std::string m = m_script.front();
-        m_script.pop_front();
-        return m;
-    }
-    bool isOpen() const override { return m_open; }
-    void close() override { m_open = false; }
-    std::vector<std::string> sent;
-
-private:
-    std::deque<std::string> m_script;
-    bool m_open = true;
-};
 
 // What an honest host says to a remote table that plays by our script, for one whole match.
 std::vector<std::string> recordHost(unsigned seed)

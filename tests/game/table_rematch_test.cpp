@@ -1,6 +1,7 @@
 // Another match on the same connection (both say Yes, or one says No), and a player who
 // leaves a match while the other side has gone silent.
 #include "game/pipe_side.h"
+#include "game/script_peer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace orvane {
 namespace {
 
 using testing::PipeSide;
+using testing::ScriptPeer;
 
 // How a seat stood when its first bid dialog of a match came up.
 struct MatchStart {
@@ -181,40 +183,6 @@ INSTANTIATE_TEST_SUITE_P(Orders, RematchDeclined,
                              return std::string(d.param.hostSaysYes ? "RemoteSaysNo" : "HostSaysNo");
                          });
 
-// A peer that replays what an honest host said and then goes silent: at the silence it hands
-// the wait to the test, as the window's event loop hands it to a key press.
-class SilentPeer : public Peer {
-public:
-    explicit SilentPeer(std::deque<std::string> script) : m_script(std::move(script)) {}
-    void setReceiveLength(int) override {}
-    void setSendLength(int) override {}
-    void send(const std::string&) override
-    {
-        if (!m_open)
-            throw PeerError("The connection to the other player was lost.");
-    }
-    std::string receive() override
-    {
-        if (m_open && m_script.empty() && onSilence) {
-            auto silence = std::move(onSilence);
-            onSilence = nullptr;
-            silence();
-        }
-        if (!m_open || m_script.empty())
-            throw PeerError("The connection to the other player was lost.");
-        std::string m = m_script.front();
-        m_script.pop_front();
-        return m;
-    }
-    bool isOpen() const override { return m_open; }
-    void close() override { m_open = false; }
-    std::function<void()> onSilence;
-
-private:
-    std::deque<std::string> m_script;
-    bool m_open = true;
-};
-
 TEST(LeaveTheMatch, AtEveryKindOfWaitNoWaitsOnAndYesClosesAndLeavesAnIdleTable)
 {
     testing::PipeMatch honest(12, 13);
@@ -230,7 +198,7 @@ TEST(LeaveTheMatch, AtEveryKindOfWaitNoWaitsOnAndYesClosesAndLeavesAnIdleTable)
         testing::ScriptedScreen screen;
         testing::ScriptedDialogs dialogs;
         SeededRandom random(1);
-        SilentPeer peer(std::deque<std::string>(said.begin(), said.begin() + static_cast<long>(cut)));
+        ScriptPeer peer(std::deque<std::string>(said.begin(), said.begin() + static_cast<long>(cut)));
         Table table(screen, dialogs, random, &peer);
         dialogs.onNetwork = [](MatchSettings&) { return GameMode::Remote; };
         std::string status;
