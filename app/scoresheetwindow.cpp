@@ -66,7 +66,7 @@ void ScoreSheetWindow::sync(const ScoreSheet& sheet)
     m_empty->setVisible(hands.empty());
     m_rows->setRowCount(static_cast<int>(hands.size()));
     for (int r = 0; r < static_cast<int>(hands.size()); ++r) {
-        const HandRecord& h = hands[static_cast<std::size_t>(r)];
+        const ScoreRow& h = hands[static_cast<std::size_t>(r)];
         m_rows->setItem(r, kHand, cell(QString::number(h.number)));
         m_rows->setItem(r, kContract, cell(text(contractText(h.level, h.suit)) + QStringLiteral(", ") + text(h.holderName), Qt::AlignLeft));
         m_rows->setItem(r, kLocalTricks, cell(QString::number(h.localTricks)));

@@ -287,7 +287,7 @@ void Table::recordTrick(int led, int followed, bool localLed, bool localTakes)
 
 void Table::recordHand(bool localScores, int points)
 {
-    HandRecord hand;
+    ScoreRow hand;
     hand.localHolds = !m_s.opponentHoldsContract;
     hand.level = m_s.opponentHoldsContract ? m_s.contractLevel : m_s.tricksNeeded;
     hand.suit = m_s.trump;

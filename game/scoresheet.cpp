@@ -12,7 +12,7 @@ void ScoreSheet::clear()
     opponentName.clear();
 }
 
-void ScoreSheet::add(HandRecord hand)
+void ScoreSheet::add(ScoreRow hand)
 {
     hand.number = nextNumber();
     hand.localTotal = localTotal() + (hand.localScored ? hand.points : 0);

@@ -8,7 +8,7 @@
 namespace orvane {
 
 // One scored hand, as its row of the score sheet reads.
-struct HandRecord {
+struct ScoreRow {
     int number = 0; // 1 for the first hand of the match
     int level = 0;  // the contract
     int suit = 0;
@@ -28,9 +28,9 @@ public:
     // A new match starts on a blank sheet.
     void clear();
     // Numbers the hand and carries the running totals on.
-    void add(HandRecord hand);
+    void add(ScoreRow hand);
 
-    const std::vector<HandRecord>& hands() const { return m_hands; }
+    const std::vector<ScoreRow>& hands() const { return m_hands; }
     int localTotal() const { return m_hands.empty() ? 0 : m_hands.back().localTotal; }
     int opponentTotal() const { return m_hands.empty() ? 0 : m_hands.back().opponentTotal; }
     // The number the hand under way will get.
@@ -41,7 +41,7 @@ public:
     std::string opponentName;
 
 private:
-    std::vector<HandRecord> m_hands;
+    std::vector<ScoreRow> m_hands;
 };
 
 // The last trick completed in the match; it outlives its hand until the next trick is taken.

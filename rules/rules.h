@@ -39,6 +39,7 @@ int price(int table, int level, int suit);
 struct Bid {
     int level = 0;
     int suit = 0;
+    bool operator==(const Bid&) const = default;
 };
 constexpr int kBidOptions = 25;
 Bid bidOption(int n);

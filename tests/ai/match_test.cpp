@@ -29,38 +29,42 @@ void checkHand(const HandRecord& h, const MatchRules& rules, const std::array<in
 {
     // The contract is the higher bid, held by whoever made it; the second bidder never
     // passes after a pass.
-    const Bid first = h.bids[static_cast<std::size_t>(h.firstBidder)];
-    const Bid second = h.bids[static_cast<std::size_t>(1 - h.firstBidder)];
+    ASSERT_TRUE(h.holder.has_value());
+    const Seat holder = *h.holder;
+    const Bid first = h.words[at(h.firstBidder)].value_or(Bid{});
+    const Bid second = h.words[at(other(h.firstBidder))].value_or(Bid{});
     ASSERT_TRUE(first.level != 0 || second.level != 0);
-    const Bid& held = h.bids[static_cast<std::size_t>(h.holder)];
+    const Bid held = h.words[at(holder)].value_or(Bid{});
     EXPECT_EQ(optionOf(held), optionOf(h.contract));
     if (first.level != 0 && second.level != 0) {
         EXPECT_TRUE(bidHigher(second, first));
     }
-    EXPECT_EQ(h.kittyTaken, seats[static_cast<std::size_t>(h.holder)]->takesKitty());
+    EXPECT_EQ(h.kittyTaken, seats[at(holder)]->takesKitty());
 
     // The holder leads, each taker leads the next trick, and the counts follow the tricks.
     ASSERT_EQ(h.tricks.size(), 10u);
-    EXPECT_EQ(h.tricks.front().leader, h.holder);
+    EXPECT_EQ(h.tricks.front().leader, holder);
     std::array<int, 2> taken{};
     for (std::size_t t = 0; t < h.tricks.size(); ++t) {
-        const TrickRecord& tr = h.tricks[t];
+        const Trick& tr = h.tricks[t];
         if (t > 0) {
             EXPECT_EQ(tr.leader, h.tricks[t - 1].winner);
         }
         const bool ledWins = trickWinner(tr.led, tr.second, h.contract.suit) == Winner::Led;
-        EXPECT_EQ(tr.winner, ledWins ? tr.leader : 1 - tr.leader);
-        ++taken[static_cast<std::size_t>(tr.winner)];
+        EXPECT_EQ(tr.winner, ledWins ? tr.leader : other(tr.leader));
+        ++taken[at(tr.winner)];
     }
-    EXPECT_EQ(taken, h.tricksTaken);
+    EXPECT_EQ(taken, h.tricksWon);
 
     // Exactly one side scores: the holder when it made its level, else the defender.
-    const bool made = h.tricksTaken[static_cast<std::size_t>(h.holder)] >= h.contract.level;
-    EXPECT_EQ(h.scorer, made ? h.holder : 1 - h.holder);
+    const bool made = h.tricksWon[at(holder)] >= h.contract.level;
+    ASSERT_TRUE(h.scorer.has_value());
+    const Seat scorer = *h.scorer;
+    EXPECT_EQ(scorer, made ? holder : other(holder));
     EXPECT_EQ(h.points, price(rules.table, h.contract.level, h.contract.suit));
     EXPECT_GT(h.points, 0);
-    EXPECT_EQ(h.scoresAfter[static_cast<std::size_t>(h.scorer)], before[static_cast<std::size_t>(h.scorer)] + h.points);
-    EXPECT_EQ(h.scoresAfter[static_cast<std::size_t>(1 - h.scorer)], before[static_cast<std::size_t>(1 - h.scorer)]);
+    EXPECT_EQ(h.scoresAfter[at(scorer)], before[at(scorer)] + h.points);
+    EXPECT_EQ(h.scoresAfter[at(other(scorer))], before[at(other(scorer))]);
 }
 
 TEST(Match, WholeMatchesKeepTheRules)
@@ -86,7 +90,7 @@ TEST(Match, WholeMatchesKeepTheRules)
             for (std::size_t i = 0; i < match.hands.size(); ++i) {
                 const HandRecord& h = match.hands[i];
                 // The first seat bids first in the first hand, then the turn alternates.
-                EXPECT_EQ(h.firstBidder, static_cast<int>(i % 2));
+                EXPECT_EQ(static_cast<int>(h.firstBidder), static_cast<int>(i % 2));
                 // Nobody reached the target before the last hand.
                 EXPECT_LT(std::max(scores[0], scores[1]), c.rules.target);
                 checkHand(h, c.rules, scores, seats);

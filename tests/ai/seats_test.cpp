@@ -38,22 +38,22 @@ TEST(ClassicSeat, PlaysAndBidsAsTheClassicComputer)
             for (const HandRecord& h : match.hands) {
                 const auto c = static_cast<std::size_t>(classicSeat);
                 // Bids only when it must, a drawn level in no trumps; the kitty stays out.
-                const Bid mine = h.bids[c];
-                const Bid theirs = h.bids[1 - c];
-                if (h.firstBidder != classicSeat && theirs.level == 0) {
+                const Bid mine = h.words[c].value_or(Bid{});
+                const Bid theirs = h.words[1 - c].value_or(Bid{});
+                if (static_cast<int>(h.firstBidder) != classicSeat && theirs.level == 0) {
                     EXPECT_EQ(mine.level, ClassicPolicy::drawLevel(draws));
                     EXPECT_EQ(mine.suit, kNoTrumps);
                     ++contracts;
                 } else {
                     EXPECT_EQ(mine.level, 0);
                 }
-                if (h.holder == classicSeat) {
+                if (static_cast<int>(*h.holder) == classicSeat) {
                     EXPECT_FALSE(h.kittyTaken);
                 }
                 // Its ten dealt cards, in the order dealt, through the fixed rule.
                 std::vector<int> hand = h.deal.hands[c];
-                for (const TrickRecord& t : h.tricks) {
-                    const bool leads = t.leader == classicSeat;
+                for (const Trick& t : h.tricks) {
+                    const bool leads = static_cast<int>(t.leader) == classicSeat;
                     const int played = leads ? t.led : t.second;
                     const ComputerChoice choice = leads ? computerLead(hand, h.contract.suit)
                                                         : computerFollow(hand, t.led, h.contract.suit);
@@ -175,7 +175,7 @@ TEST(Seats, ExpertIgnoresTheCardsItCannotSee)
             const Deal& deal = d == 0 ? a : b;
             Recorder expert(99, ExpertSettings{8, 6, 6});
             ScriptedSeat opponent(deal.hands[1]);
-            playHand({&expert, &opponent}, MatchRules{}, {0, 0}, static_cast<int>(seed % 2), deal);
+            playHand({&expert, &opponent}, MatchRules{}, static_cast<int>(seed % 2), deal);
             for (std::size_t i = 0; i < expert.cards.size(); ++i)
                 if (expert.cards[i].first <= kShown) {
                     cards[static_cast<std::size_t>(d)].push_back(expert.cards[i]);

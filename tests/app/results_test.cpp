@@ -15,9 +15,9 @@
 namespace orvane {
 namespace {
 
-HandRecord hand(int level, int suit, bool localHolds, int localTricks, bool localScored, int points)
+ScoreRow hand(int level, int suit, bool localHolds, int localTricks, bool localScored, int points)
 {
-    HandRecord h;
+    ScoreRow h;
     h.level = level;
     h.suit = suit;
     h.localHolds = localHolds;

@@ -57,7 +57,7 @@ TEST_F(ResultsFixture, CancelledOptionsDoNotReachTheHandUnderWay)
     finishHand();
 
     EXPECT_TRUE(dialogs.messages.empty()) << "the match goes on to 500";
-    const HandRecord& hand = s.sheet.hands().back();
+    const ScoreRow& hand = s.sheet.hands().back();
     EXPECT_EQ(hand.points, 40);
     EXPECT_EQ(hand.holderName, "You");
     // The next hand is dealt under the same names.
@@ -134,7 +134,7 @@ void expectSheetMatches(const TableState& st)
     int local = 0;
     int opponent = 0;
     for (std::size_t i = 0; i < hands.size(); ++i) {
-        const HandRecord& h = hands[i];
+        const ScoreRow& h = hands[i];
         SCOPED_TRACE("hand " + std::to_string(i + 1));
         EXPECT_EQ(h.number, static_cast<int>(i) + 1);
         EXPECT_EQ(h.localTricks + h.opponentTricks, 10);
@@ -268,8 +268,8 @@ TEST(NetworkResults, TheScoreSheetIsMirroredOnBothSides)
     ASSERT_EQ(h.sheet.hands().size(), r.sheet.hands().size());
     EXPECT_GT(h.sheet.hands().size(), 1u);
     for (std::size_t i = 0; i < h.sheet.hands().size(); ++i) {
-        const HandRecord& a = h.sheet.hands()[i];
-        const HandRecord& b = r.sheet.hands()[i];
+        const ScoreRow& a = h.sheet.hands()[i];
+        const ScoreRow& b = r.sheet.hands()[i];
         SCOPED_TRACE("hand " + std::to_string(i + 1));
         EXPECT_EQ(a.level, b.level);
         EXPECT_EQ(a.suit, b.suit);

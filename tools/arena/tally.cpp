@@ -10,14 +10,15 @@ namespace orvane::arena {
 void Tally::add(const MatchRecord& match, int seatOfA)
 {
     const auto side = [seatOfA](int seat) { return static_cast<std::size_t>(seat == seatOfA ? 0 : 1); };
+    const auto sideOf = [&](std::optional<Seat> seat) { return side(static_cast<int>(seat.value_or(Seat::Local))); };
     ++matches;
     ++wins[side(match.winner)];
     for (const HandRecord& h : match.hands) {
         ++hands;
-        points[side(h.scorer)] += h.points;
-        ++held[side(h.holder)];
+        points[sideOf(h.scorer)] += h.points;
+        ++held[sideOf(h.holder)];
         if (h.scorer == h.holder)
-            ++made[side(h.holder)];
+            ++made[sideOf(h.holder)];
     }
 }
 

@@ -1,5 +1,5 @@
 // The rules check as a seat sees it.
-#include "ai/seat.h"
+#include "rules/seatview.h"
 
 #include "rules/cards.h"
 
