@@ -7,6 +7,7 @@
 #include "game/ports.h"
 #include "ai/expert.h"
 #include "game/scoresheet.h"
+#include "rules/match.h"
 
 #include <array>
 #include <functional>
@@ -167,6 +168,8 @@ public:
     Table(Screen& screen, Dialogs& dialogs, Random& random, Peer* peer = nullptr);
 
     const TableState& state() const { return m_s; }
+    // The match under way (or the last one): every game fact the table shows comes from here.
+    const Match& match() const { return m_match; }
     TableState& state() { return m_s; } // for the chooser and for test set-ups
 
     // Menu commands and events of the window. A network flow may throw PeerError; the
@@ -259,6 +262,7 @@ private:
     Random& m_random;
     Peer* m_peer;
     TableState m_s;
+    Match m_match;
     // Cards the peer holds and has not yet played, as the deal told us.
     std::array<bool, 46> m_peerHolds{};
     // The target both sides agreed on at the deal: a network hand is scored against it, so
