@@ -55,13 +55,12 @@ int runBotSeat(const CommandLine& options)
         logLine(e.what());
         return 1;
     }
-    const TableState& s = table.state();
     if (!ports.matchOver()) {
         logLine("the match did not come to its end.");
         return 1;
     }
-    logLine("the match is over: " + std::to_string(numberOf(s.localScore.caption)) + " to " +
-            std::to_string(numberOf(s.opponentScore.caption)) + ".");
+    logLine("the match is over: " + std::to_string(table.match().score(Seat::Local)) + " to " +
+            std::to_string(table.match().score(Seat::Opponent)) + ".");
     connection.close();
     return 0;
 }

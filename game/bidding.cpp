@@ -17,30 +17,60 @@ const std::string kWhile = "Wait while ";
 void Table::biddingComputer()
 {
     m_s.bid.hint = [this] { return bidHint(); };
-    m_dialogs.bid(m_s.bid);
+    askLocalWord();
     m_s.bid.hint = nullptr;
-    if (m_s.bid.answer == BidAnswer::Bid) {
-        readBid();
-        m_s.opponentHoldsContract = false;
+    if (m_match.toBid()) {
+        // The computer takes a no-trumps contract at random, without a look at its cards.
+        const int level = computerContractLevel(m_random.below(10) + 1);
+        apply(Action::bidOf(Seat::Opponent, {level, kNoTrumps}));
+    }
+    playContract();
+}
+
+// The contract is settled against the computer: the kitty goes to its holder, and the
+// computer leads when it holds it.
+void Table::playContract()
+{
+    showContract();
+    m_s.opponentName.visible = m_s.localName.visible = true;
+    if (!m_s.opponentHoldsContract) {
         appendContract(m_s.localName, m_s.tricksNeeded, m_s.trump);
-        m_s.opponentName.visible = m_s.localName.visible = true;
         slideKitty(true);
         takeKitty();
         return;
     }
-    // The computer takes a no-trumps contract at random, without a look at its cards.
-    m_s.opponentHoldsContract = true;
-    const int level = computerContractLevel(m_random.below(10) + 1);
-    m_s.trump = kNoTrumps;
-    m_s.tricksNeeded = 11 - level;
-    m_s.contractLevel = level;
-    appendContract(m_s.opponentName, level, kNoTrumps);
+    const Bid contract = m_match.hand().contract;
+    appendContract(m_s.opponentName, contract.level, contract.suit);
     slideKitty(false);
+    if (m_s.opponent == Opponent::Expert && m_expert) {
+        apply(Action::takeKitty(Seat::Opponent));
+        expertDiscards();
+    } else {
+        apply(Action::leaveKitty(Seat::Opponent));
+    }
     m_s.opponentToPlay = true;
-    m_s.opponentName.visible = m_s.localName.visible = true;
     setStatus("");
     showChanges();
     computerPlays();
+}
+
+// The bid dialog for the local player's word, with what the bidding leaves open: only the
+// bids that outrank one made before, and no pass after a pass. Its answer goes to the match.
+void Table::askLocalWord()
+{
+    m_s.bid.enabled = m_match.openBids();
+    m_s.bid.passEnabled = !m_match.mustBid(Seat::Local);
+    showChanges();
+    m_dialogs.bid(m_s.bid);
+    // Nothing higher than 10 no trumps exists: then only a pass remains.
+    const bool anyOpen = lowestOpenOption(m_s.bid.enabled) != 0;
+    if (!anyOpen)
+        m_s.bid.answer = BidAnswer::Pass;
+    if (!m_s.bid.passEnabled && anyOpen)
+        m_s.bid.answer = BidAnswer::Bid;
+    readBid();
+    apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, {m_s.tricksNeeded, m_s.trump})
+                                           : Action::passOf(Seat::Local));
 }
 
 // The selected option of the bid dialog into `tricksNeeded` and `trump`. A bid the dialog let
@@ -52,12 +82,8 @@ void Table::readBid()
     if (b.selected < 1 || b.selected > kBidOptions)
         b.selected = 1;
     if (b.answer == BidAnswer::Bid && !b.enabled[static_cast<std::size_t>(b.selected - 1)]) {
-        for (int n = kBidOptions; n >= 1; --n) {
-            if (b.enabled[static_cast<std::size_t>(n - 1)]) {
-                b.selected = n;
-                break;
-            }
-        }
+        if (const int lowest = lowestOpenOption(b.enabled))
+            b.selected = lowest;
     }
     const Bid bid = bidOption(b.selected);
     m_s.tricksNeeded = bid.level;
@@ -69,74 +95,54 @@ void Table::appendContract(Label& name, int level, int suit)
     name.caption += " -" + numberText(level) + " " + std::string(suitWord(suit));
 }
 
+// The opponent's word as the peer sends it: a level (0 a pass) then a suit. The order of
+// bidding is checked here, so a peer that breaks it is told why.
+Bid Table::receiveWord()
+{
+    const int level = receiveLevel();
+    m_peer->send("oki");
+    const int suit = receiveNumber(0, 4, "a suit");
+    const Bid word{level, level == 0 ? 0 : suit};
+    if (level == 0 && m_match.mustBid(Seat::Opponent))
+        throw PeerError("The other player passed after your pass: the match cannot go on.");
+    if (m_match.check(Action::bidOf(Seat::Opponent, word)))
+        throw PeerError("The other player's bid is not higher than yours: the match cannot go on.");
+    apply(Action::bidOf(Seat::Opponent, word));
+    return {level, suit};
+}
+
+void Table::sendLocalWord(int check)
+{
+    const Bid word = *m_match.hand().words[at(Seat::Local)];
+    m_peer->send(std::to_string(word.level));
+    expectOki(check);
+    m_peer->send(std::to_string(m_s.trump));
+}
+
 void Table::biddingNetwork()
 {
-    int oppLevel = 0;
-    int oppSuit = 0;
-    m_firstBidderLocal = m_s.localBidsFirst;
+    Bid opponent;
     if (m_s.localBidsFirst) {
         m_dialogs.bid(m_s.bid);
         readBid();
-        if (m_s.bid.answer != BidAnswer::Bid)
-            m_s.tricksNeeded = 0;
-        m_peer->send(std::to_string(m_s.tricksNeeded));
-        expectOki(4);
-        m_peer->send(std::to_string(m_s.trump));
+        apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, {m_s.tricksNeeded, m_s.trump})
+                                               : Action::passOf(Seat::Local));
+        sendLocalWord(4);
         setStatus(kWhile + m_s.opponentName.caption + " bids.");
         showChanges();
-        oppLevel = receiveLevel();
-        m_peer->send("oki");
-        oppSuit = receiveNumber(0, 4, "a suit");
-        // The second bidder may not pass after a pass, and must bid higher than a bid.
-        if (m_s.tricksNeeded == 0 && oppLevel == 0)
-            throw PeerError("The other player passed after your pass: the match cannot go on.");
-        if (oppLevel != 0 && m_s.tricksNeeded != 0 && !bidHigher({oppLevel, oppSuit}, {m_s.tricksNeeded, m_s.trump}))
-            throw PeerError("The other player's bid is not higher than yours: the match cannot go on.");
-        if (oppLevel == 0) {
-            m_s.opponentHoldsContract = false;
-        } else {
-            m_s.opponentHoldsContract = true;
-            m_s.tricksNeeded = 11 - oppLevel;
-            m_s.trump = oppSuit;
-        }
+        opponent = receiveWord();
     } else {
         setStatus(kWhile + m_s.opponentName.caption + " bids.");
         setMenus(false);
         showChanges();
-        oppLevel = receiveLevel();
-        m_peer->send("oki");
-        oppSuit = receiveNumber(0, 4, "a suit");
-        m_bids[1] = Bid{oppLevel, oppSuit};
+        opponent = receiveWord();
         setStatus("");
         setMenus(true);
-        if (oppLevel == 0) {
-            m_s.bid.passEnabled = false;
-        } else {
-            m_s.bid.enabled = narrowedOptions({oppLevel, oppSuit});
-        }
-        showChanges();
-        m_dialogs.bid(m_s.bid);
-        // Nothing higher than 10 no trumps exists: then only a pass remains.
-        const bool anyOpen = std::find(m_s.bid.enabled.begin(), m_s.bid.enabled.end(), true) != m_s.bid.enabled.end();
-        if (!anyOpen)
-            m_s.bid.answer = BidAnswer::Pass;
-        if (!m_s.bid.passEnabled)
-            m_s.bid.answer = BidAnswer::Bid;
-        readBid();
-        if (m_s.bid.answer != BidAnswer::Bid)
-            m_s.tricksNeeded = 0;
-        m_peer->send(std::to_string(m_s.tricksNeeded));
-        expectOki(5);
-        m_peer->send(std::to_string(m_s.trump));
-        if (m_s.tricksNeeded != 0) {
-            m_s.opponentHoldsContract = false;
-        } else {
-            m_s.opponentHoldsContract = true;
-            m_s.tricksNeeded = 11 - oppLevel;
-            m_s.trump = oppSuit;
-        }
+        askLocalWord();
+        sendLocalWord(5);
     }
-    endNetworkBidding(oppLevel);
+    showContract();
+    endNetworkBidding(opponent.level);
 }
 
 void Table::endNetworkBidding(int oppLevel)
@@ -156,14 +162,12 @@ void Table::endNetworkBidding(int oppLevel)
     appendContract(m_s.opponentName, oppLevel, m_s.trump);
     setStatus(kWhile + m_s.settings.opponentName + " discards.");
     m_s.opponentName.visible = m_s.localName.visible = true;
-    // The holder takes the kitty on its own table: any of those six may come back in play.
-    for (int k = 11; k <= 16; ++k) {
-        const int code = numberOf(m_s.back(k).tag);
-        if (isCard(code))
-            m_peerHolds[static_cast<std::size_t>(code - kFirstCode)] = true;
-    }
+    // The holder takes the kitty on its own table and puts six away out of our sight: any of
+    // the sixteen may come back in play.
+    apply(Action::takeKitty(Seat::Opponent));
     showChanges();
     expectOki(6);
+    apply(Action::discardOf(Seat::Opponent, {}));
     m_s.opponentToPlay = true;
     setStatus("");
     m_s.contractLevel = oppLevel;
@@ -187,14 +191,12 @@ void Table::slideKitty(bool down)
 
 void Table::takeKitty()
 {
-    m_kitty.clear();
-    for (int k = 11; k <= 16; ++k) {
-        const int code = numberOf(m_s.back(k).tag);
-        m_kitty.push_back(code);
+    apply(Action::takeKitty(Seat::Local));
+    for (int code : m_match.hand().deal.kitty) {
         m_s.card(code).top = kHandTop;
         m_s.card(code).visible = true;
-        m_s.localHand.add(std::to_string(code));
     }
+    showHands();
     layoutHand(0);
     m_s.phase = HandPhase::Discarding;
     m_s.cardsToDiscard = 6;
@@ -207,7 +209,7 @@ void Table::discardClick(int code)
     if (m_s.localHand.find(code) < 0)
         return; // only the sixteen hand cards can be marked
     Picture& p = m_s.card(code);
-    if (p.top != kRaisedTop) {
+    if (m_s.discardMarks.find(code) < 0) {
         m_s.discardMarks.add(std::to_string(code));
         p.top = kRaisedTop;
         --m_s.cardsToDiscard;
@@ -222,14 +224,12 @@ void Table::discardClick(int code)
         return;
     }
     // The sixth mark completes the discard at once.
-    m_discards = m_s.discardMarks.values();
+    apply(Action::discardOf(Seat::Local, m_s.discardMarks.values()));
     m_s.hintCard = 0;
-    for (int i = 0; i < m_s.discardMarks.count(); ++i) {
-        const int c = m_s.discardMarks.value(i);
+    for (int c : m_match.hand().discards)
         m_s.card(c).visible = false;
-        m_s.localHand.removeAt(m_s.localHand.find(c));
-    }
     m_s.discardMarks.clear();
+    showHands();
     for (int k = 0; k < m_s.localHand.count(); ++k) {
         Picture& card = m_s.card(m_s.localHand.value(k));
         card.left = m_s.handSlots[static_cast<std::size_t>(k + 3)];

@@ -20,25 +20,32 @@ void BotPorts::attach(Table& table, ExpertPolicy& expert)
     m_expert = &expert;
 }
 
-// A hand's result stands on the status line for a moment: that is the hand's log line.
+// Each hand the match scores is a line of the log.
 void BotPorts::changed()
 {
     if (!m_table)
         return;
     const TableState& s = m_table->state();
-    const std::string& status = s.status.caption;
-    if (status == m_lastStatus)
+    const int scored = static_cast<int>(s.sheet.hands().size());
+    if (scored <= m_hands || !m_table->match().dealt()) {
+        m_hands = std::min(m_hands, scored); // a new match starts a new sheet
         return;
-    m_lastStatus = status;
-    if (status.find(" points.") == std::string::npos)
-        return;
-    ++m_hands;
-    const std::string holder = s.opponentHoldsContract ? s.terms.opponentName : s.terms.localName;
-    const int level = s.opponentHoldsContract ? s.contractLevel : s.tricksNeeded;
-    m_log("hand " + std::to_string(m_hands) + ": " + holder + " held " + std::to_string(level) + " " +
-          std::string(suitWord(s.trump)) + "; tricks " + std::to_string(numberOf(s.localTricks.caption)) + "-" +
-          std::to_string(numberOf(s.opponentTricks.caption)) + "; " + status + " Scores " +
-          std::to_string(numberOf(s.localScore.caption)) + "-" + std::to_string(numberOf(s.opponentScore.caption)));
+    }
+    m_hands = scored;
+    const Match& match = m_table->match();
+    const HandRecord& h = match.hand();
+    const bool localHolds = h.holder == Seat::Local;
+    const std::string holder = localHolds ? s.terms.localName : s.terms.opponentName;
+    m_log("hand " + std::to_string(m_hands) + ": " + holder + " held " + std::to_string(h.contract.level) + " " +
+          std::string(suitWord(h.contract.suit)) + "; tricks " + std::to_string(h.tricksWon[at(Seat::Local)]) + "-" +
+          std::to_string(h.tricksWon[at(Seat::Opponent)]) + "; " + (h.scorer == Seat::Local ? "You won" : "I won") +
+          numberText(h.points) + " points. Scores " + std::to_string(h.scoresAfter[at(Seat::Local)]) + "-" +
+          std::to_string(h.scoresAfter[at(Seat::Opponent)]));
+}
+
+bool BotPorts::matchOver() const
+{
+    return m_table && m_table->match().over();
 }
 
 void BotPorts::bid(BidDialogState& state)
@@ -79,8 +86,6 @@ GameMode BotPorts::network(MatchSettings& settings)
 bool BotPorts::message(const std::string& text, const std::string& title, Icon, Buttons buttons)
 {
     m_log(title + ": " + text);
-    if (text == "Bravo ! You won !" || text == "Yeah ! I won !")
-        m_matchOver = true;
     return buttons == Buttons::Ok;
 }
 

@@ -31,7 +31,7 @@ public:
 
     int handsScored() const { return m_hands; }
     // The end of the match was announced: it was played to its target.
-    bool matchOver() const { return m_matchOver; }
+    bool matchOver() const;
 
 private:
     GameMode m_mode;
@@ -39,9 +39,7 @@ private:
     Log m_log;
     Table* m_table = nullptr;
     ExpertPolicy* m_expert = nullptr;
-    std::string m_lastStatus;
     int m_hands = 0;
-    bool m_matchOver = false;
 };
 
 // Plays the local seat of `table` until the table waits for nothing more (the match is

@@ -3,7 +3,9 @@
 #include "rules/cards.h"
 #include "game/table.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace orvane {
 
@@ -35,17 +37,19 @@ void Table::dealExchangeHost()
     m_peer->setReceiveLength(3);
     m_peer->setSendLength(3);
     m_peer->send(m_s.settings.scoreTable);
+    // The host's own ten go first, in the order its hand row shows them.
+    std::vector<int> mine = m_deal.hands[at(Seat::Local)];
+    std::sort(mine.begin(), mine.end());
     for (int k = 0; k < 10; ++k) {
         expectOki(1);
-        m_peer->send(std::to_string(m_s.localHand.value(k)));
+        m_peer->send(std::to_string(mine[static_cast<std::size_t>(k)]));
     }
-    for (int i = 1; i <= 16; ++i) {
+    for (int i = 0; i < 16; ++i) {
         expectOki(2);
-        m_peer->send(std::to_string(numberOf(m_s.back(i).tag)));
+        const int code = i < 10 ? m_deal.hands[at(Seat::Opponent)][static_cast<std::size_t>(i)] : m_deal.kitty[static_cast<std::size_t>(i - 10)];
+        m_peer->send(std::to_string(code));
     }
     expectOki(3);
-    for (int i = 1; i <= 10; ++i)
-        m_peerHolds[static_cast<std::size_t>(numberOf(m_s.back(i).tag) - kFirstCode)] = true;
     m_peer->setSendLength(100);
     m_peer->send(m_s.settings.localName);
     m_peer->setReceiveLength(100);
@@ -72,19 +76,24 @@ void Table::receiveDeal()
         already = true;
         return code;
     };
+    m_deal = Deal{};
     for (int k = 0; k < 10; ++k) {
         const int code = dealt();
+        m_deal.hands[at(Seat::Opponent)].push_back(code);
         m_s.opponentHand.add(std::to_string(code));
-        m_peerHolds[static_cast<std::size_t>(code - kFirstCode)] = true;
     }
     for (int k = 0; k < 10; ++k) {
         const int code = dealt();
+        m_deal.hands[at(Seat::Local)].push_back(code);
         m_s.localHand.add(std::to_string(code));
         m_s.card(code).visible = true;
         m_s.card(code).top = kHandTop;
     }
-    for (int i = 11; i <= 16; ++i)
-        m_s.back(i).tag = std::to_string(dealt());
+    for (int i = 11; i <= 16; ++i) {
+        const int code = dealt();
+        m_deal.kitty.push_back(code);
+        m_s.back(i).tag = std::to_string(code);
+    }
     layoutHand(3);
     showChanges();
     m_peer->send("oki");
@@ -100,7 +109,7 @@ void Table::receiveDeal()
         throw PeerError("The other player sent a target score Orvane cannot play to: the match cannot go on.");
     // The target is sent again with every deal; an honest host never moves it within a match,
     // and a moved one could make both sides winners of the same hand.
-    if (!m_s.sheet.hands().empty() && std::to_string(value) != m_dealtTarget)
+    if (!m_newMatch && std::to_string(value) != m_dealtTarget)
         throw PeerError("The other player changed the target score in the middle of the match: the match cannot go on.");
     m_s.settings.target = std::to_string(value);
     m_dealtTarget = m_s.settings.target;
@@ -119,10 +128,11 @@ std::string Table::awaitPeer()
     return m_peer->receive();
 }
 
-// An acknowledgement other than "oki" is reported and the exchange goes on as if it were.
+// An acknowledgement other than "oki" is reported and the exchange goes on as if it were; a
+// peer that gets every one wrong raises the box once a hand, not at every message.
 void Table::expectOki(int check)
 {
-    if (awaitPeer() == "oki")
+    if (awaitPeer() == "oki" || std::exchange(m_transmissionErrorShown, true))
         return;
     m_dialogs.message("Erreur" + std::to_string(check) + " de transmission de données entre les 2 ordinateurs.",
                       "Fatal Error", Icon::None, Buttons::Ok);
@@ -149,10 +159,8 @@ int Table::receiveLevel()
 int Table::receivePlayedCard()
 {
     const int code = receiveNumber(kFirstCode, kLastCode, "a card");
-    bool& holds = m_peerHolds[static_cast<std::size_t>(code - kFirstCode)];
-    if (!holds)
+    if (m_match.check(Action::play(Seat::Opponent, code)))
         throw PeerError("The other player played a card it does not hold: the match cannot go on.");
-    holds = false;
     return code;
 }
 

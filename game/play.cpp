@@ -5,6 +5,7 @@
 #include "rules/rules.h"
 #include "game/table.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace orvane {
@@ -22,8 +23,11 @@ void Table::cardClick(int code)
 void Table::playClick(int code)
 {
     const Picture& p = m_s.card(code);
-    // Only a card of the hand row, on the local player's turn, once no discard is under way.
-    if (!p.visible || p.top != kHandTop || m_s.phase != HandPhase::Playing || !m_s.localToPlay || m_s.localHand.find(code) < 0)
+    // Only a card resting in the hand row, while the turn marker shows the player's turn, and
+    // only what the match lets the local player play.
+    if (!p.visible || p.top != kHandTop || m_s.phase != HandPhase::Playing || !m_s.localToPlay)
+        return;
+    if (m_match.check(Action::play(Seat::Local, code)))
         return;
     if (m_s.network()) {
         // The card goes out first; a network game has no rules check.
@@ -37,8 +41,8 @@ void Table::playClick(int code)
             return;
         }
     }
-    m_s.localHand.removeAt(m_s.localHand.find(code));
-    m_played.push_back({code, true});
+    apply(Action::play(Seat::Local, code));
+    showHands();
     if (m_s.hintCard != 0 && m_s.status.caption.rfind("Hint: ", 0) == 0)
         setStatus(""); // the hint was for this turn: it would mislead on the next
     m_s.hintCard = 0;
@@ -108,14 +112,17 @@ void Table::slideOpponentCard(int code)
 void Table::computerPlays()
 {
     const int n = m_s.trick.count();
-    if (n >= 2 || m_s.opponentHand.count() == 0)
+    if (n >= 2 || m_match.toPlay() != Seat::Opponent)
         return;
-    const std::vector<int> hand = m_s.opponentHand.values();
+    const std::vector<int> hand = m_match.holding(Seat::Opponent);
     int index = 0;
     if (m_s.opponent == Opponent::Expert && m_expert) {
         setMenus(false);
         showChanges();
-        index = std::max(0, m_s.opponentHand.find(expertCard()));
+        const int card = expertCard();
+        index = static_cast<int>(std::find(hand.begin(), hand.end(), card) - hand.begin());
+        if (index >= static_cast<int>(hand.size()))
+            index = 0;
     } else {
         const ComputerChoice choice = n == 0 ? computerLead(hand, m_s.trump) : computerFollow(hand, m_s.trick.value(0), m_s.trump);
         if (n == 1)
@@ -125,11 +132,10 @@ void Table::computerPlays()
         index = choice.index >= 0 && choice.index < static_cast<int>(hand.size()) ? choice.index : 0;
     }
     const int code = hand[static_cast<std::size_t>(index)];
-    m_played.push_back({code, false});
     showChanges();
     slideOpponentCard(code);
     m_s.trick.add(std::to_string(code));
-    m_s.opponentHand.removeAt(index);
+    apply(Action::play(Seat::Opponent, code));
     m_s.phase = HandPhase::Playing;
     m_s.opponentToPlay = false;
     m_s.localToPlay = true;
@@ -150,10 +156,10 @@ void Table::awaitOpponentCard()
     showChanges();
     m_peer->setReceiveLength(3);
     const int code = receivePlayedCard();
-    m_played.push_back({code, false});
     setStatus("");
     slideOpponentCard(code);
     m_s.trick.add(std::to_string(code));
+    apply(Action::play(Seat::Opponent, code));
     m_s.phase = HandPhase::Playing;
     m_s.opponentToPlay = false;
     m_s.localToPlay = true;
@@ -171,15 +177,15 @@ void Table::finishTrick()
 {
     if (m_s.trick.count() < 2)
         return;
-    const int led = m_s.trick.value(0);
-    const int second = m_s.trick.value(1);
-    const Winner winner = trickWinner(led, second, m_s.trump);
+    const Trick& taken = m_match.hand().tricks.back();
+    const int led = taken.led;
+    const int second = taken.second;
     m_s.trick.clear();
-    const bool localLed = m_s.localToPlay;
-    const bool localTakes = (winner == Winner::Led) == localLed;
+    const bool localLed = taken.leader == Seat::Local;
+    const bool localTakes = taken.winner == Seat::Local;
     Picture& first = m_s.card(led);
     Picture& other = m_s.card(second);
-    --m_s.tricksLeft;
+    m_s.tricksLeft = 10 - static_cast<int>(m_match.hand().tricks.size());
     recordTrick(led, second, localLed, localTakes);
     if (localTakes) {
         // The trick slides off towards the taker, the led card first.
@@ -188,7 +194,7 @@ void Table::finishTrick()
         m_s.toFront(other);
         slideTo(other, other.left, kOffBottom, Motion::Trick);
         m_s.phase = HandPhase::Playing;
-        m_s.localTricks.caption = numberText(numberOf(m_s.localTricks.caption) + 1);
+        showCounts();
         m_s.localToPlay = true;
         m_s.opponentToPlay = false;
         setMenus(true);
@@ -199,7 +205,7 @@ void Table::finishTrick()
     }
     slideTo(first, first.left, kOffTop, Motion::Trick);
     slideTo(other, other.left, kOffTop, Motion::Trick);
-    m_s.opponentTricks.caption = numberText(numberOf(m_s.opponentTricks.caption) + 1);
+    showCounts();
     m_s.localToPlay = false;
     m_s.opponentToPlay = true;
     if (m_s.tricksLeft == 0) {
@@ -218,21 +224,17 @@ void Table::finishTrick()
 
 void Table::scoreHand()
 {
-    const int taken = numberOf(m_s.localTricks.caption);
-    const bool localScores = taken >= m_s.tricksNeeded;
+    const HandRecord& hand = m_match.hand();
+    const bool localScores = hand.scorer == Seat::Local;
     if (m_s.opponentHoldsContract)
         m_s.tricksNeeded = m_s.contractLevel;
-    const int points = price(numberOf(m_s.terms.scoreTable), m_s.tricksNeeded, m_s.trump);
-    Label& score = localScores ? m_s.localScore : m_s.opponentScore;
-    score.caption = numberText(numberOf(score.caption) + points);
-    recordHand(localScores, points);
+    const int points = hand.points;
+    recordHand(hand);
+    showScores();
     setStatus(std::string(localScores ? "You won" : "I won") + numberText(points) + " points.");
     showChanges();
 
-    const int threshold = numberOf(m_s.terms.target) - 1;
-    const bool localReached = numberOf(m_s.localScore.caption) > threshold;
-    const bool oppReached = numberOf(m_s.opponentScore.caption) > threshold;
-    if (!localReached && !oppReached) {
+    if (!m_match.over()) {
         // The result and the table as the hand ended stay a moment before the next deal.
         m_screen.pause(kResultPauseMs);
         startTimer();
@@ -240,9 +242,9 @@ void Table::scoreHand()
         return;
     }
     startTimer();
-    if (localReached)
+    if (m_match.winner() == Seat::Local)
         m_dialogs.message("Bravo ! You won !", "Orvane", Icon::None, Buttons::Ok);
-    if (oppReached)
+    else
         m_dialogs.message("Yeah ! I won !", "Orvane", Icon::None, Buttons::Ok);
     for (Label* l : {&m_s.localName, &m_s.opponentName, &m_s.localTricks, &m_s.opponentTricks, &m_s.localScore, &m_s.opponentScore})
         l->visible = false;
@@ -285,18 +287,18 @@ void Table::recordTrick(int led, int followed, bool localLed, bool localTakes)
     m_s.lastTrick = {led, followed, localLed, localTakes, m_s.sheet.nextNumber(), 10 - m_s.tricksLeft};
 }
 
-void Table::recordHand(bool localScores, int points)
+void Table::recordHand(const HandRecord& h)
 {
     ScoreRow hand;
-    hand.localHolds = !m_s.opponentHoldsContract;
-    hand.level = m_s.opponentHoldsContract ? m_s.contractLevel : m_s.tricksNeeded;
-    hand.suit = m_s.trump;
+    hand.localHolds = h.holder == Seat::Local;
+    hand.level = h.contract.level;
+    hand.suit = h.contract.suit;
     hand.holderName = hand.localHolds ? m_s.terms.localName : m_s.terms.opponentName;
-    hand.localTricks = numberOf(m_s.localTricks.caption);
-    hand.opponentTricks = numberOf(m_s.opponentTricks.caption);
-    hand.localScored = localScores;
-    hand.scorerName = localScores ? m_s.terms.localName : m_s.terms.opponentName;
-    hand.points = points;
+    hand.localTricks = h.tricksWon[at(Seat::Local)];
+    hand.opponentTricks = h.tricksWon[at(Seat::Opponent)];
+    hand.localScored = h.scorer == Seat::Local;
+    hand.scorerName = hand.localScored ? m_s.terms.localName : m_s.terms.opponentName;
+    hand.points = h.points;
     m_s.sheet.add(std::move(hand));
 }
 

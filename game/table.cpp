@@ -4,7 +4,9 @@
 
 #include "rules/cards.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 #include <utility>
 
 namespace orvane {
@@ -172,11 +174,77 @@ void Table::timerFired()
     showChanges();
 }
 
-// A new match: a blank score sheet and no last trick.
+// A new match: a blank score sheet and no last trick. The match itself begins with its first
+// deal, once the terms are known (a network match learns them from the host's deal).
 void Table::startMatch()
 {
     m_s.sheet.clear();
     m_s.lastTrick = {};
+    m_newMatch = true;
+}
+
+void Table::beginMatchIfNew()
+{
+    if (!std::exchange(m_newMatch, false))
+        return;
+    MatchTerms terms;
+    terms.table = numberOf(m_s.terms.scoreTable);
+    terms.target = numberOf(m_s.terms.target);
+    const bool inTurn = m_s.network() || m_s.opponent == Opponent::Expert;
+    terms.order = inTurn ? BiddingOrder::InTurn : BiddingOrder::Classic;
+    terms.firstBidder = m_s.localBidsFirst || !inTurn ? Seat::Local : Seat::Opponent;
+    m_match = Match(terms);
+}
+
+void Table::apply(const Action& action)
+{
+    if (const Refusal why = m_match.apply(action))
+        throw std::logic_error("The table refused its own move: " + *why + ".");
+}
+
+// The debug view's hand lists, from the cards each seat holds. A peer takes the kitty on its
+// own table: its list keeps the ten it was dealt, as this table cannot see its discard.
+void Table::showHands()
+{
+    // Until the deal reaches the match the lists show the cards as they are dealt.
+    if (!m_handInMatch)
+        return;
+    m_s.localHand.clear();
+    m_s.opponentHand.clear();
+    const HandRecord& h = m_match.hand();
+    for (int c : h.holding[at(Seat::Local)])
+        m_s.localHand.add(std::to_string(c));
+    const bool unseen = h.kittyTaken && h.holder == Seat::Opponent && m_s.network();
+    for (int c : h.holding[at(Seat::Opponent)])
+        if (!unseen || std::find(h.deal.kitty.begin(), h.deal.kitty.end(), c) == h.deal.kitty.end())
+            m_s.opponentHand.add(std::to_string(c));
+}
+
+// The trick counts of the hand, as the labels write them.
+void Table::showCounts()
+{
+    const auto tricks = [](int n) { return n == 0 ? std::string("0") : numberText(n); };
+    const HandRecord* h = m_match.dealt() ? &m_match.hand() : nullptr;
+    m_s.localTricks.caption = tricks(h ? h->tricksWon[at(Seat::Local)] : 0);
+    m_s.opponentTricks.caption = tricks(h ? h->tricksWon[at(Seat::Opponent)] : 0);
+}
+
+// The match scores, once the hand just played is on the score sheet too.
+void Table::showScores()
+{
+    m_s.localScore.caption = numberText(m_match.score(Seat::Local));
+    m_s.opponentScore.caption = numberText(m_match.score(Seat::Opponent));
+}
+
+// The contract as the table's fields hold it for the view and the rules check.
+void Table::showContract()
+{
+    const HandRecord& h = m_match.hand();
+    m_s.opponentHoldsContract = h.holder == Seat::Opponent;
+    m_s.trump = h.contract.suit;
+    m_s.tricksNeeded = h.tricksNeeded(Seat::Local);
+    if (m_s.opponentHoldsContract)
+        m_s.contractLevel = h.contract.level;
 }
 
 void Table::abandon(const std::string& why)
@@ -327,12 +395,8 @@ void Table::reset()
         p.tag = "0";
         p.visible = false;
     }
-    m_peerHolds.fill(false);
-    m_played.clear();
-    m_kitty.clear();
-    m_discards.clear();
-    m_bids[0].reset();
-    m_bids[1].reset();
+    m_transmissionErrorShown = false;
+    m_handInMatch = false;
     m_s.hintCard = 0;
     setStatus("Dealing cards...");
     setMenus(false);
@@ -340,32 +404,35 @@ void Table::reset()
 }
 
 // One card drawn uniformly among the 46 until it is one not dealt yet this hand.
-int Table::draw()
+int Table::draw(std::array<bool, kCardCount>& dealt)
 {
     for (;;) {
         const int code = kFirstCode + m_random.below(kCardCount);
-        Picture& p = m_s.card(code);
-        if (p.tag != "1") {
-            p.tag = "1";
+        bool& taken = dealt[static_cast<std::size_t>(code - kFirstCode)];
+        if (!taken) {
+            taken = true;
             return code;
         }
     }
 }
 
+// Ten cards to the local player, ten behind the opponent's backs, six behind the kitty's.
 void Table::deal()
 {
+    std::array<bool, kCardCount> dealt{};
+    m_deal = Deal{};
     for (int i = 0; i < 10; ++i) {
-        const int code = draw();
+        const int code = draw(dealt);
         Picture& p = m_s.card(code);
         p.visible = true;
         p.top = kHandTop;
+        m_deal.hands[at(Seat::Local)].push_back(code);
         m_s.localHand.add(std::to_string(code));
     }
     for (int i = 1; i <= 16; ++i) {
-        const int code = draw();
+        const int code = draw(dealt);
         m_s.back(i).tag = std::to_string(code);
-        if (i <= 10)
-            m_s.opponentHand.add(std::to_string(code));
+        (i <= 10 ? m_deal.hands[at(Seat::Opponent)] : m_deal.kitty).push_back(code);
     }
     layoutHand(3);
     showChanges();
@@ -384,6 +451,9 @@ void Table::closeDeal()
     m_s.localName.caption = m_s.terms.localName;
     m_s.sheet.localName = m_s.terms.localName;
     m_s.sheet.opponentName = m_s.terms.opponentName;
+    beginMatchIfNew();
+    apply(Action::dealOf(m_deal));
+    m_handInMatch = true;
     showChanges();
 }
 
@@ -417,6 +487,7 @@ void Table::startTimer()
 
 void Table::showChanges()
 {
+    showHands();
     m_screen.changed();
 }
 

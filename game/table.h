@@ -7,9 +7,11 @@
 #include "game/ports.h"
 #include "ai/expert.h"
 #include "game/scoresheet.h"
+#include "rules/cards.h"
 #include "rules/match.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,6 +87,14 @@ struct BidHint {
     BidAnswer answer = BidAnswer::Pass;
     int option = 1; // the suggested option when it is a bid
     std::string text; // "Hint: 7 heart, about 7.3 tricks"
+};
+
+// What a match against the computer needs besides its typed state to go on where it stood.
+struct ResumeTerms {
+    std::string localName;
+    std::string opponentName;
+    Opponent opponent = Opponent::Classic;
+    std::uint64_t expertSeed = 0;
 };
 
 // The bid dialog's controls.
@@ -198,6 +208,10 @@ public:
     // abandon(); called between waits, the table goes idle here. True when the player left.
     bool leaveMatch();
 
+    // Puts a match against the computer back on the table, mid-hand included, and goes on
+    // from whoever's turn it is. The random source should be where it stood.
+    void resume(const Match& match, const ResumeTerms& terms);
+
     // The hand flow.
     void startHand();
     void computeLegalCards();
@@ -209,24 +223,29 @@ public:
     bool holds(int suit) const;
 
 private:
-    // One card played this hand, and whether the local player played it.
-    struct Played {
-        int card = 0;
-        bool local = false;
-    };
-
     void load();
     void biddingExpert();
-    void expertTakesKitty();
+    void expertDiscards();
+    void playContract();
     int expertCard();
     BidHint bidHint();
     ExpertPolicy& hinter();
     void startMatch();
     void recordTrick(int led, int followed, bool localLed, bool localTakes);
-    void recordHand(bool localScores, int points);
+    void recordHand(const HandRecord& hand);
+    void recordLastTrick();
+    void presentHand();
+    void goOn();
+    void beginMatchIfNew();
+    // Applies an action of this table's own making; a refusal is a fault of the table.
+    void apply(const Action& action);
+    void showHands();
+    void showCounts();
+    void showScores();
+    void showContract();
     void reset();
     void deal();
-    int draw();
+    int draw(std::array<bool, kCardCount>& dealt);
     void dealExchangeHost();
     void receiveDeal();
     void closeDeal();
@@ -234,6 +253,9 @@ private:
     void biddingNetwork();
     void endNetworkBidding(int oppLevel);
     void readBid();
+    void askLocalWord();
+    Bid receiveWord();
+    void sendLocalWord(int check);
     void appendContract(Label& name, int level, int suit);
     void slideKitty(bool down);
     void takeKitty();
@@ -263,17 +285,16 @@ private:
     Peer* m_peer;
     TableState m_s;
     Match m_match;
-    // Cards the peer holds and has not yet played, as the deal told us.
-    std::array<bool, 46> m_peerHolds{};
+    // The hand being dealt, until it reaches the match.
+    Deal m_deal;
+    // The next deal begins a new match; the deal has reached the match.
+    bool m_newMatch = true;
+    bool m_handInMatch = false;
+    // A wrong acknowledgement was reported this hand.
+    bool m_transmissionErrorShown = false;
     // The target both sides agreed on at the deal: a network hand is scored against it, so
     // an edit cancelled in the options dialog cannot make the two sides part ways.
     std::string m_dealtTarget;
-    // What the seats have seen this hand, for the Expert and the hints.
-    std::vector<Played> m_played;
-    std::vector<int> m_kitty;    // the six kitty cards, once the holder took them
-    std::vector<int> m_discards; // what the holder put away
-    bool m_firstBidderLocal = true;
-    std::optional<Bid> m_bids[2]; // [0] the local player's word this hand, [1] the opponent's
     std::unique_ptr<ExpertPolicy> m_expert;
     std::unique_ptr<ExpertPolicy> m_hinter;
     // The status text the running timer was started for: a later text outlives it.

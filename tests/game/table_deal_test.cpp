@@ -90,8 +90,13 @@ TEST_P(DealSeeds, DealsTwentySixDistinctCardsLaidOutInOrder)
             }
         }
         EXPECT_EQ(dealt.size(), 26u);
+        // The match holds the same 26 cards.
+        const Deal& deal = table.match().hand().deal;
+        std::set<int> inMatch(deal.kitty.begin(), deal.kitty.end());
+        for (const auto& hand : deal.hands)
+            inMatch.insert(hand.begin(), hand.end());
+        EXPECT_EQ(inMatch, dealt);
         for (int c = kFirstCode; c <= kLastCode; ++c) {
-            EXPECT_EQ(s.card(c).tag, dealt.count(c) ? "1" : "0") << c;
             EXPECT_EQ(s.card(c).visible, s.localHand.find(c) >= 0) << c;
         }
         EXPECT_TRUE(s.localTricks.visible && s.opponentTricks.visible && s.localScore.visible && s.opponentScore.visible);

@@ -1,4 +1,5 @@
 // Bidding against the computer, the discard, card play, tricks, scoring and whole matches.
+#include "game/rigged.h"
 #include "game/scripted.h"
 
 #include <gtest/gtest.h>
@@ -193,9 +194,28 @@ TEST_F(PlayFixture, TricksCountAndTheTakerLeads)
     }
 }
 
-// The price of a hand and the status line, from a prepared end of hand.
+// A match against the Classic computer put on the table one card before the end of its last
+// hand (the hands before it scored as planned); the last card then ends the hand.
+struct LastCard : PlayFixture {
+    void finish(int scoringTable, int target, const std::vector<testing::HandPlan>& before, const testing::HandPlan& last)
+    {
+        Match m({scoringTable, target, BiddingOrder::Classic, Seat::Local});
+        for (const testing::HandPlan& plan : before)
+            testing::playRiggedHand(m, plan);
+        testing::playRiggedHand(m, last, true);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_TRUE(m.toPlay());
+        const bool localLast = m.toPlay() == Seat::Local;
+        const int lastCard = m.holding(*m.toPlay()).front();
+        table.resume(m, {"You", "Computer", Opponent::Classic, 0});
+        if (localLast)
+            table.cardClick(lastCard);
+    }
+};
+
+// The price of a hand and the status line.
 struct ScoreCase {
-    const char* table;
+    int table;
     bool opponentHolds;
     int level;
     int suit;
@@ -205,21 +225,11 @@ struct ScoreCase {
     const char* opponentScore;
 };
 
-struct Scoring : PlayFixture, ::testing::WithParamInterface<ScoreCase> {};
+struct Scoring : LastCard, ::testing::WithParamInterface<ScoreCase> {};
 
 TEST_P(Scoring, PricesTheContractForTheSideThatSucceeded)
 {
     const ScoreCase& c = GetParam();
-    s.terms.scoreTable = c.table;
-    s.terms.target = "1000";
-    s.opponentHoldsContract = c.opponentHolds;
-    s.trump = c.suit;
-    s.contractLevel = c.level;
-    s.tricksNeeded = c.opponentHolds ? 11 - c.level : c.level;
-    s.localTricks.caption = numberText(c.taken);
-    s.localScore.caption = " 0";
-    s.opponentScore.caption = " 0";
-    s.mode = GameMode::Computer;
     int nextHands = 0;
     std::string reported;
     dialogs.onBid = [&](BidDialogState& b) {
@@ -230,7 +240,7 @@ TEST_P(Scoring, PricesTheContractForTheSideThatSucceeded)
         if (reported.empty() && s.status.caption.find("points") != std::string::npos)
             reported = s.status.caption;
     };
-    table.scoreHand();
+    finish(c.table, 1000, {}, {c.opponentHolds ? Seat::Opponent : Seat::Local, {c.level, c.suit}, c.taken});
     EXPECT_EQ(reported, c.status);
     EXPECT_EQ(s.localScore.caption, c.localScore);
     EXPECT_EQ(s.opponentScore.caption, c.opponentScore);
@@ -238,35 +248,24 @@ TEST_P(Scoring, PricesTheContractForTheSideThatSucceeded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, Scoring,
-    ::testing::Values(ScoreCase{"2", false, 8, kSpade, 8, "You won 120 points.", " 120", " 0"},
-        ScoreCase{"2", false, 8, kSpade, 7, "I won 120 points.", " 0", " 120"},
-        ScoreCase{"1", true, 7, kNoTrumps, 4, "You won 220 points.", " 220", " 0"},
-        ScoreCase{"1", true, 7, kNoTrumps, 3, "I won 220 points.", " 0", " 220"},
-        ScoreCase{"3", false, 6, kHeart, 10, "You won 80 points.", " 80", " 0"},
-        ScoreCase{"3", false, 6, kDiamond, 6, "You won 100 points.", " 100", " 0"},
-        ScoreCase{"1", false, 10, kNoTrumps, 10, "You won 520 points.", " 520", " 0"},
-        ScoreCase{"2", false, 10, kNoTrumps, 0, "I won 600 points.", " 0", " 600"}));
+    ::testing::Values(ScoreCase{2, false, 8, kSpade, 8, "You won 120 points.", " 120", " 0"},
+        ScoreCase{2, false, 8, kSpade, 7, "I won 120 points.", " 0", " 120"},
+        ScoreCase{1, true, 7, kNoTrumps, 4, "You won 220 points.", " 220", " 0"},
+        ScoreCase{1, true, 7, kNoTrumps, 3, "I won 220 points.", " 0", " 220"},
+        ScoreCase{3, false, 6, kHeart, 10, "You won 80 points.", " 80", " 0"},
+        ScoreCase{3, false, 6, kDiamond, 6, "You won 100 points.", " 100", " 0"},
+        ScoreCase{1, false, 10, kNoTrumps, 10, "You won 520 points.", " 520", " 0"},
+        ScoreCase{2, false, 10, kNoTrumps, 0, "I won 600 points.", " 0", " 600"}));
 
-struct MatchEnd : PlayFixture {
-    void endHand(const char* localScore, int taken)
-    {
-        s.terms.scoreTable = "1";
-        s.terms.target = "500";
-        s.opponentHoldsContract = false;
-        s.trump = kNoTrumps;
-        s.tricksNeeded = 6;
-        s.localTricks.caption = numberText(taken);
-        s.localScore.caption = localScore;
-        s.opponentScore.caption = " 0";
-        s.localScore.visible = s.localName.visible = s.localToPlay = true;
-        s.mode = GameMode::Computer;
-        table.scoreHand();
-    }
+// Scores move by twenty at least, so "ten short" needs a target of 510.
+struct MatchEnd : LastCard {
+    const testing::HandPlan kNineDiamondMade{Seat::Local, {9, kDiamond}, 9}; // 380 in the first table
+    const testing::HandPlan kNineHeartFailed{Seat::Local, {9, kHeart}, 8};   // 400 to the computer
 };
 
 TEST_F(MatchEnd, ExactlyTheTargetEndsTheMatch)
 {
-    endHand(" 380", 6); // 380 + 120 = 500
+    finish(1, 500, {kNineDiamondMade}, {Seat::Local, {6, kNoTrumps}, 6}); // 380 + 120 = 500
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], "Bravo ! You won !");
     EXPECT_EQ(dialogs.titles[0], "Orvane");
@@ -280,23 +279,15 @@ TEST_F(MatchEnd, TenShortOfTheTargetGoesOn)
         ++hands;
         b.answer = BidAnswer::Bid;
     };
-    endHand(" 370", 6); // 490
+    finish(1, 510, {kNineDiamondMade}, {Seat::Local, {6, kNoTrumps}, 6}); // 500
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(hands, 1);
-    EXPECT_EQ(s.localScore.caption, " 490");
+    EXPECT_EQ(s.localScore.caption, " 500");
 }
 
 TEST_F(MatchEnd, TheOpponentReachingTheTargetSaysYeah)
 {
-    endHand(" 0", 2);
-    EXPECT_TRUE(dialogs.messages.empty());
-    dialogs.onBid = [](BidDialogState& b) { b.answer = BidAnswer::Bid; };
-    s.opponentScore.caption = " 400";
-    s.localTricks.caption = "0";
-    s.tricksNeeded = 6;
-    s.opponentHoldsContract = false;
-    s.trump = kNoTrumps;
-    table.scoreHand();
+    finish(1, 500, {kNineHeartFailed}, {Seat::Local, {6, kNoTrumps}, 0}); // 400 + 120
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], "Yeah ! I won !");
 }

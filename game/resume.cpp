@@ -1,0 +1,169 @@
+// A match against the computer put back on the table from its typed state: every picture and
+// label drawn from the match, then the flow goes on from whoever's turn it is.
+#include "game/table.h"
+
+#include "rules/cards.h"
+
+namespace orvane {
+
+void Table::resume(const Match& match, const ResumeTerms& terms)
+{
+    abandonDiscard();
+    if (m_peer && m_peer->isOpen())
+        m_peer->close();
+    m_s.mode = GameMode::Computer;
+    m_s.opponent = terms.opponent;
+    m_s.settings.localName = terms.localName;
+    m_s.settings.opponentName = terms.opponentName;
+    m_s.settings.scoreTable = std::to_string(match.terms().table);
+    m_s.settings.target = std::to_string(match.terms().target);
+    m_s.terms = {terms.localName, terms.opponentName, m_s.settings.scoreTable, m_s.settings.target};
+    m_expert.reset();
+    if (terms.opponent == Opponent::Expert)
+        m_expert = std::make_unique<ExpertPolicy>(terms.expertSeed);
+    m_match = match;
+    m_newMatch = false;
+    m_s.sheet.clear();
+    m_s.lastTrick = {};
+    m_s.localBidsFirst = match.firstBidder() == Seat::Local;
+    for (const HandRecord& h : match.hands()) {
+        if (!h.scorer)
+            break;
+        m_s.sheet.localName = terms.localName;
+        m_s.sheet.opponentName = terms.opponentName;
+        recordHand(h);
+    }
+    recordLastTrick();
+    reset();
+    showScores();
+    if (!match.dealt() || match.phase() == Phase::HandOver) {
+        showCounts();
+        startHand();
+        return;
+    }
+    if (match.over()) {
+        clearTable();
+        showChanges();
+        return;
+    }
+    presentHand();
+    goOn();
+}
+
+// The hand under way as the match holds it: the cards in each hand, the kitty or where it
+// went, the card on the trick, the contract, the counts and the turn.
+void Table::presentHand()
+{
+    const HandRecord& h = m_match.hand();
+    m_handInMatch = true;
+    m_s.opponentName.caption = m_s.terms.opponentName;
+    m_s.localName.caption = m_s.terms.localName;
+    m_s.sheet.localName = m_s.terms.localName;
+    m_s.sheet.opponentName = m_s.terms.opponentName;
+    showHands();
+    for (int k = 0; k < m_s.localHand.count(); ++k) {
+        Picture& p = m_s.card(m_s.localHand.value(k));
+        p.visible = true;
+    }
+    layoutHand(m_s.localHand.count() > 10 ? 0 : 3);
+    for (int k = 1; k <= 10; ++k)
+        m_s.back(k).tag = std::to_string(h.deal.hands[at(Seat::Opponent)][static_cast<std::size_t>(k - 1)]);
+    for (int k = 11; k <= 16; ++k)
+        m_s.back(k).tag = std::to_string(h.deal.kitty[static_cast<std::size_t>(k - 11)]);
+    // The opponent's cards come out of its backs from the left, one per card it played.
+    int opponentPlayed = 0;
+    for (const Trick& t : h.tricks)
+        opponentPlayed += (t.led != 0 && t.leader == Seat::Opponent) + (t.second != 0 && t.leader != Seat::Opponent);
+    for (int k = 1; k <= opponentPlayed && k <= 10; ++k)
+        m_s.back(k).visible = false;
+    m_s.nextOpponentBack = opponentPlayed + 1;
+    if (m_match.phase() != Phase::Bidding) {
+        const bool down = h.holder == Seat::Local;
+        for (int k = 11; k <= 16; ++k)
+            m_s.back(k).top = down ? kOffBottom + kKittyStep : kOffTop - kKittyStep;
+        showContract();
+        const Bid contract = h.contract;
+        appendContract(down ? m_s.localName : m_s.opponentName, contract.level, contract.suit);
+        m_s.opponentName.visible = m_s.localName.visible = true;
+    }
+    if (const Trick* t = h.currentTrick(); t && t->led != 0) {
+        Picture& p = m_s.card(t->led);
+        p.left = kTrickLeft;
+        p.top = t->leader == Seat::Local ? kMyTrickTop : kYourTrickTop;
+        p.visible = true;
+        m_s.toFront(p);
+        m_s.trick.add(std::to_string(t->led));
+    }
+    int complete = 0;
+    for (const Trick& t : h.tricks)
+        complete += t.complete();
+    m_s.tricksLeft = 10 - complete;
+    showCounts();
+    setStatus("");
+}
+
+// Whoever the match waits for takes it from here.
+void Table::goOn()
+{
+    switch (m_match.phase()) {
+    case Phase::Bidding:
+        setMenus(true);
+        showChanges();
+        if (m_s.opponent == Opponent::Expert && m_expert)
+            biddingExpert();
+        else
+            biddingComputer();
+        return;
+    case Phase::Kitty:
+        playContract();
+        return;
+    case Phase::Discard:
+        if (m_match.hand().holder == Seat::Local) {
+            m_s.phase = HandPhase::Discarding;
+            m_s.cardsToDiscard = 6;
+            setStatus("Choose 6 cards to discard.");
+            setMenus(true);
+            showChanges();
+            return;
+        }
+        expertDiscards();
+        m_s.opponentToPlay = true;
+        setStatus("");
+        showChanges();
+        computerPlays();
+        return;
+    case Phase::Play:
+        m_s.phase = HandPhase::Playing;
+        setMenus(true);
+        if (m_match.toPlay() == Seat::Local) {
+            m_s.localToPlay = true;
+            showChanges();
+            return;
+        }
+        m_s.opponentToPlay = true;
+        showChanges();
+        computerPlays();
+        return;
+    case Phase::HandOver:
+    case Phase::MatchOver:
+        break;
+    }
+    showChanges();
+}
+
+// The last trick completed in the match, as "Last trick" shows it.
+void Table::recordLastTrick()
+{
+    m_s.lastTrick = {};
+    for (const HandRecord& h : m_match.hands()) {
+        int n = 0;
+        for (const Trick& t : h.tricks) {
+            if (!t.complete())
+                break;
+            ++n;
+            m_s.lastTrick = {t.led, t.second, t.leader == Seat::Local, t.winner == Seat::Local, h.number, n};
+        }
+    }
+}
+
+} // namespace orvane
