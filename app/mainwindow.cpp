@@ -84,6 +84,7 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
             // Emptying the status line cannot fail; nothing may escape into Qt all the same.
         }
     });
+    m_screen.onIdle([this] { flowEnded(); });
     connect(m_splash, &QDialog::accepted, this, &TableWindow::showTable);
     // The flow's waits for the peer offer "Leave the match" for as long as they last.
     connect(&m_connection, &Connection::waiting, this, [this] { updateMenus(); });
@@ -92,6 +93,12 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
 
 TableWindow::~TableWindow()
 {
+    // A flow still waiting ends here, while everything it touches still stands.
+    m_closing = true;
+    m_dialogs.stop();
+    m_screen.stop();
+    m_connection.close();
+    m_connection.endWait();
     // The pictures draw from the card art, which goes before the widgets would.
     delete m_view;
     m_view = nullptr;
@@ -241,8 +248,8 @@ void TableWindow::updateMenus()
     const TableState& s = m_table.state();
     // While a flow runs the window answers no command, whatever the model says meanwhile;
     // only a wait for the other player may be left.
-    const bool enabled = s.menusEnabled && !m_busy;
-    const bool leave = m_table.canLeave() && !m_leaving && (m_busy ? s.waitingForOpponent : s.menusEnabled);
+    const bool enabled = s.menusEnabled && !busy();
+    const bool leave = m_table.canLeave() && !m_leaving && (busy() ? s.waitingForOpponent : s.menusEnabled);
     // Reading the score sheet or the last trick starts no flow: those stay on throughout.
     for (QAction* action : m_gameMenu->actions())
         if (action != m_leave && action != m_scoreSheet && action != m_lastTrickAction)
@@ -255,12 +262,12 @@ void TableWindow::updateMenus()
 
 void TableWindow::leaveMatch()
 {
-    if (!m_busy) {
+    if (!busy()) {
         runFlow([this] { m_table.leaveMatch(); });
         return;
     }
-    // Inside a flow only its wait for the peer may be left; the wait's own event loop runs
-    // this, and the close makes that wait throw once the question is answered.
+    // Inside a flow only its wait for the peer may be left: the close makes that wait fail
+    // once the question is answered.
     if (m_leaving || !m_table.state().waitingForOpponent)
         return;
     m_leaving = true;
@@ -274,12 +281,29 @@ void TableWindow::leaveMatch()
     updateMenus();
 }
 
+bool TableWindow::busy() const
+{
+    return m_running || m_table.busy();
+}
+
+// A flow of the table ended (it may have run to its end inside runFlow).
+void TableWindow::flowEnded()
+{
+    if (m_running || m_closing)
+        return; // runFlow is still on the stack and finishes the work
+    sync();
+    if (m_quitRequested)
+        QCoreApplication::quit();
+}
+
+// A command of the window: the table's flows return as soon as they wait, dialogs when
+// they close. Nothing it throws reaches Qt.
 template <class Flow>
 void TableWindow::runFlow(Flow&& flow)
 {
-    if (m_busy)
+    if (busy())
         return;
-    m_busy = true;
+    m_running = true;
     sync();
     try {
         flow();
@@ -290,9 +314,9 @@ void TableWindow::runFlow(Flow&& flow)
     } catch (...) {
         recover("An unexpected error stopped the game.");
     }
-    m_busy = false;
+    m_running = false;
     sync();
-    if (m_quitRequested)
+    if (m_quitRequested && !busy())
         QCoreApplication::quit();
 }
 
@@ -378,9 +402,9 @@ void TableWindow::closeEvent(QCloseEvent* event)
     event->ignore();
     m_quitRequested = true;
     // Nothing goes on after the close: no further slide, deal or box.
-    m_screen.stop();
     m_dialogs.stop();
-    if (m_busy) {
+    m_screen.stop();
+    if (busy()) {
         // The flow under way ends at its next step; a wait for the peer ends when the
         // connection closes.
         m_connection.close();

@@ -53,7 +53,7 @@ public:
         return *m_lastTrick;
     }
     // True while a flow started by the window runs (a slide, a dialog, a wait for the peer).
-    bool busy() const { return m_busy; }
+    bool busy() const;
     // Brings the widgets and menus up to date with the model.
     void sync();
 
@@ -73,6 +73,7 @@ private:
     template <class Flow>
     void runFlow(Flow&& flow);
     void recover(const char* why);
+    void flowEnded();
     // "Leave the match": a flow of its own between waits, or a question inside a wait.
     void leaveMatch();
     // The menus' enabled states from the model and the flow under way.
@@ -99,7 +100,8 @@ private:
     QAction* m_scoreSheet = nullptr;
     QAction* m_lastTrickAction = nullptr;
     QAction* m_leave = nullptr;
-    bool m_busy = false;
+    bool m_closing = false;
+    bool m_running = false; // a command of the window's own (a dialog) is under way
     bool m_leaving = false; // the leave question is up
     bool m_quitRequested = false;
     bool m_shown = false;

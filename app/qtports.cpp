@@ -10,7 +10,6 @@
 #include "ui/biddialog.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -51,8 +50,10 @@ int QtScreen::durationOf(Motion motion)
 void QtScreen::stop()
 {
     m_stopped = true;
-    if (m_wait)
-        m_wait->quit();
+    m_stop = true;
+    // A wait under way ends now; the flow then finds it stopped and unwinds.
+    if (const std::coroutine_handle<> waiter = std::exchange(m_waiter, {}))
+        waiter.resume();
 }
 
 void QtScreen::throwIfStopped() const
@@ -61,7 +62,7 @@ void QtScreen::throwIfStopped() const
         throw Quitting();
 }
 
-void QtScreen::moved(Motion motion, int step, int steps)
+Task<> QtScreen::moved(Motion motion, int step, int steps)
 {
     throwIfStopped();
     steps = std::max(steps, 1);
@@ -75,34 +76,30 @@ void QtScreen::moved(Motion motion, int step, int steps)
     const qint64 due = qint64{durationOf(motion)} * step / steps;
     // The model runs on through the steps between two frames without waiting.
     if (step < steps && due - m_lastShown < kFrameMs)
-        return;
+        co_return;
     m_lastShown = due;
     m_show();
-    waitUntil(due);
-}
-
-// Lets the window paint and answer while the slide waits for its time. Input cannot start
-// another flow meanwhile: the window ignores it while a flow runs.
-void QtScreen::waitUntil(qint64 ms)
-{
     // Behind time on a slow machine: no wait, but the frame still gets painted.
-    wait(static_cast<int>(std::max<qint64>(ms - m_clock.elapsed(), 0)));
+    co_await wait(static_cast<int>(std::max<qint64>(due - m_clock.elapsed(), 0)));
 }
 
-// Runs the window's events for `ms` milliseconds, or once when there is no time left. A close
-// of the window meanwhile cuts the wait short and stops the flow.
-void QtScreen::wait(int ms)
+// The window paints and answers until `ms` milliseconds have passed (at least one turn of
+// the event loop). A close of the window meanwhile cuts the wait short and stops the flow.
+Task<> QtScreen::wait(int ms)
 {
-    if (ms > 0) {
-        QEventLoop loop;
-        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        QEventLoop* const outer = std::exchange(m_wait, &loop);
-        loop.exec();
-        m_wait = outer;
-    } else {
-        QCoreApplication::processEvents();
-    }
+    co_await Timer{this, ms};
     throwIfStopped();
+}
+
+void QtScreen::Timer::await_suspend(std::coroutine_handle<> waiter)
+{
+    screen->m_waiter = waiter;
+    QTimer::singleShot(std::max(ms, 0), Qt::PreciseTimer, &screen->m_context, [s = screen, waiter] {
+        if (s->m_waiter == waiter) {
+            s->m_waiter = {};
+            waiter.resume();
+        }
+    });
 }
 
 void QtScreen::startTimer()
@@ -111,42 +108,68 @@ void QtScreen::startTimer()
 }
 
 // The computer's thinking runs on a thread of its own while the window goes on painting and
-// answering; the flow resumes when the answer is there.
-void QtScreen::think(const std::function<void()>& work)
+// answering; the flow resumes when the answer is there. Closing the window sets the stop
+// flag, which the work should heed soon.
+Task<> QtScreen::think(std::function<void(const std::atomic<bool>& stop)> work)
 {
     throwIfStopped();
-    std::atomic<bool> done{false};
     std::exception_ptr failure;
-    std::thread worker([&] {
+    // A named awaiter: this compiler destroys a temporary one twice.
+    Worker worker{this, [&] {
         try {
-            work();
+            work(m_stop);
         } catch (...) {
             failure = std::current_exception();
         }
-        done = true;
-    });
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done)
-            loop.quit();
-    });
-    poll.start(5);
-    if (!done)
-        loop.exec();
-    worker.join();
-    // The thread cannot be cut short; its answer is simply not used once the window closes.
+    }};
+    co_await worker;
+    // Its answer is simply not used once the window closes.
     throwIfStopped();
     if (failure)
         std::rethrow_exception(failure);
 }
 
+void QtScreen::Worker::await_suspend(std::coroutine_handle<> waiter)
+{
+    screen->m_waiter = waiter;
+    QtScreen* s = screen;
+    screen->m_thread = std::thread([s, waiter, job = std::move(job)] {
+        job();
+        // Back on the window's thread: the flow goes on from there.
+        QMetaObject::invokeMethod(&s->m_context, [s, waiter] {
+            if (s->m_waiter == waiter) {
+                s->m_waiter = {};
+                waiter.resume();
+            }
+        }, Qt::QueuedConnection);
+    });
+}
+
+void QtScreen::Worker::await_resume()
+{
+    if (screen->m_thread.joinable())
+        screen->m_thread.join();
+}
+
+QtScreen::~QtScreen()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
 // The window paints and answers meanwhile; it starts no other flow while this one runs.
-void QtScreen::pause(int ms)
+Task<> QtScreen::pause(int ms)
 {
     throwIfStopped();
     m_show();
-    wait(ms);
+    co_await wait(ms);
+}
+
+void QtScreen::idle()
+{
+    if (m_idle)
+        m_idle();
 }
 
 QtDialogs::QtDialogs(QWidget* parent, Connection& connection) : m_parent(parent), m_connection(connection) {}
@@ -185,6 +208,7 @@ bool QtDialogs::options(MatchSettings& settings)
 void QtDialogs::bid(BidDialogState& bid)
 {
     throwIfStopped();
+    bid.hintOffThread = true;
     bidDialog().run(bid);
 }
 

@@ -7,10 +7,12 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <atomic>
+#include <coroutine>
 #include <functional>
 #include <memory>
+#include <thread>
 
-class QEventLoop;
 class QWidget;
 
 namespace orvane {
@@ -32,31 +34,55 @@ class QtScreen : public Screen {
 public:
     // `show` brings the widgets up to date with the model.
     explicit QtScreen(std::function<void()> show);
+    ~QtScreen() override;
 
     void changed() override;
-    void moved(Motion motion, int step, int steps) override;
+    Task<> moved(Motion motion, int step, int steps) override;
     void startTimer() override;
-    void think(const std::function<void()>& work) override;
-    void pause(int ms) override;
+    Task<> think(std::function<void(const std::atomic<bool>& stop)> work) override;
+    Task<> pause(int ms) override;
+    void idle() override;
 
     // The status timer: connect its timeout to the table's timerFired().
     QTimer& timer() { return m_timer; }
+    // Called whenever a flow of the table has ended.
+    void onIdle(std::function<void()> f) { m_idle = std::move(f); }
     // The window is closing: a wait under way ends now, and the next slide, pause or think
-    // throws Quitting instead of going on.
+    // throws Quitting instead of going on; thinking under way is told to stop.
     void stop();
 
 private:
+    // Resumes the flow once `ms` milliseconds have passed.
+    struct Timer {
+        QtScreen* screen;
+        int ms;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiter);
+        void await_resume() const noexcept {}
+    };
+    // Runs `job` on a thread of its own and resumes the flow on the window's thread after.
+    struct Worker {
+        QtScreen* screen;
+        std::function<void()> job;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiter);
+        void await_resume();
+    };
+
     static int durationOf(Motion motion);
-    void waitUntil(qint64 ms);
-    void wait(int ms);
+    Task<> wait(int ms);
     void throwIfStopped() const;
 
     std::function<void()> m_show;
+    std::function<void()> m_idle;
     QTimer m_timer;
+    QObject m_context;      // what the resumptions are posted to; gone with the screen
     QElapsedTimer m_clock;  // since the first step of the slide under way
     qint64 m_lastShown = 0; // the schedule time of the last frame shown
     Motion m_motion = Motion::Card;
-    QEventLoop* m_wait = nullptr; // the wait under way, ended early by stop()
+    std::coroutine_handle<> m_waiter; // the flow waiting on a timer or a thought
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
     bool m_stopped = false;
 };
 

@@ -1,6 +1,7 @@
 // Cost of network hands between two tables over a real TCP connection on 127.0.0.1, slides
 // unpaced and players scripted: the time of one hand of 84 messages, and of one message.
 #include "game/scripted.h"
+#include "net/await.h"
 #include "net/connection.h"
 
 #include <QCoreApplication>
@@ -47,11 +48,18 @@ struct Side {
         };
     }
 
-    void playMatch()
+    // Plays until the table waits for nothing more; the flows return to this thread's event
+    // loop whenever they wait for the other side. The reason it broke off, if it did.
+    std::string playMatch()
     {
         table.playInNetwork();
-        while (testing::playOneStep(table)) {
+        for (;;) {
+            testing::runUntil([this] { return !table.busy(); });
+            if (!table.failure().empty() || !testing::playOneStep(table))
+                break;
         }
+        testing::runUntil([this] { return !table.busy(); });
+        return table.failure();
     }
 };
 
@@ -60,14 +68,11 @@ struct Side {
 void remoteSide(quint16 port)
 {
     Connection connection(port);
-    if (!connection.connectTo(QStringLiteral("127.0.0.1")))
+    if (!testing::await(connection.connectTo(QStringLiteral("127.0.0.1"))))
         return;
     Side remote(2, connection, GameMode::Remote);
-    try {
-        for (;;)
-            remote.playMatch();
-    } catch (const PeerError&) {
-        // The host is done.
+    // Until the host is done and closes the connection.
+    while (remote.playMatch().empty()) {
     }
 }
 
@@ -81,7 +86,7 @@ void networkHandOverLoopback(benchmark::State& state)
     const quint16 port = connection.listeningPort();
     std::unique_ptr<QThread> remote(QThread::create([port] { remoteSide(port); }));
     remote->start();
-    if (!connection.waitForPeer()) {
+    if (!testing::await(connection.waitForPeer())) {
         state.SkipWithError("the remote side did not connect");
         remote->wait();
         return;
@@ -89,14 +94,14 @@ void networkHandOverLoopback(benchmark::State& state)
     Side host(1, connection, GameMode::Host);
     // A match is a run of hands; the connection is made once, outside the timing.
     int hands = 0;
-    try {
-        for (auto _ : state) {
-            host.hands = 0;
-            host.playMatch();
-            hands += host.hands;
+    for (auto _ : state) {
+        host.hands = 0;
+        const std::string failure = host.playMatch();
+        hands += host.hands;
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            break;
         }
-    } catch (const PeerError& e) {
-        state.SkipWithError(e.what());
     }
     connection.close();
     remote->wait();

@@ -14,9 +14,9 @@ const std::string kWhile = "Wait while ";
 
 } // namespace
 
-void Table::biddingComputer()
+Task<> Table::biddingComputer()
 {
-    m_s.bid.hint = [this] { return bidHint(); };
+    m_s.bid.hint = bidHintWork();
     askLocalWord();
     m_s.bid.hint = nullptr;
     if (m_match.toBid()) {
@@ -24,34 +24,34 @@ void Table::biddingComputer()
         const int level = computerContractLevel(m_random.below(10) + 1);
         apply(Action::bidOf(Seat::Opponent, {level, kNoTrumps}));
     }
-    playContract();
+    co_await playContract();
 }
 
 // The contract is settled against the computer: the kitty goes to its holder, and the
 // computer leads when it holds it.
-void Table::playContract()
+Task<> Table::playContract()
 {
     showContract();
     m_s.opponentName.visible = m_s.localName.visible = true;
     if (!m_s.opponentHoldsContract) {
         appendContract(m_s.localName, m_s.tricksNeeded, m_s.trump);
-        slideKitty(true);
+        co_await slideKitty(true);
         takeKitty();
-        return;
+        co_return;
     }
     const Bid contract = m_match.hand().contract;
     appendContract(m_s.opponentName, contract.level, contract.suit);
-    slideKitty(false);
+    co_await slideKitty(false);
     if (m_s.opponent == Opponent::Expert && m_expert) {
         apply(Action::takeKitty(Seat::Opponent));
-        expertDiscards();
+        co_await expertDiscards();
     } else {
         apply(Action::leaveKitty(Seat::Opponent));
     }
     m_s.opponentToPlay = true;
     setStatus("");
     showChanges();
-    computerPlays();
+    co_await computerPlays();
 }
 
 // The bid dialog for the local player's word, with what the bidding leaves open: only the
@@ -97,29 +97,29 @@ void Table::appendContract(Label& name, int level, int suit)
 
 // The opponent's word as the peer sends it: a level (0 a pass) then a suit. The order of
 // bidding is checked here, so a peer that breaks it is told why.
-Bid Table::receiveWord()
+Task<Bid> Table::receiveWord()
 {
-    const int level = receiveLevel();
+    const int level = co_await receiveLevel();
     m_peer->send("oki");
-    const int suit = receiveNumber(0, 4, "a suit");
+    const int suit = co_await receiveNumber(0, 4, "a suit");
     const Bid word{level, level == 0 ? 0 : suit};
     if (level == 0 && m_match.mustBid(Seat::Opponent))
         throw PeerError("The other player passed after your pass: the match cannot go on.");
     if (m_match.check(Action::bidOf(Seat::Opponent, word)))
         throw PeerError("The other player's bid is not higher than yours: the match cannot go on.");
     apply(Action::bidOf(Seat::Opponent, word));
-    return {level, suit};
+    co_return Bid{level, suit};
 }
 
-void Table::sendLocalWord(int check)
+Task<> Table::sendLocalWord(int check)
 {
     const Bid word = *m_match.hand().words[at(Seat::Local)];
     m_peer->send(std::to_string(word.level));
-    expectOki(check);
+    co_await expectOki(check);
     m_peer->send(std::to_string(m_s.trump));
 }
 
-void Table::biddingNetwork()
+Task<> Table::biddingNetwork()
 {
     Bid opponent;
     if (m_s.localBidsFirst) {
@@ -127,38 +127,38 @@ void Table::biddingNetwork()
         readBid();
         apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, {m_s.tricksNeeded, m_s.trump})
                                                : Action::passOf(Seat::Local));
-        sendLocalWord(4);
+        co_await sendLocalWord(4);
         setStatus(kWhile + m_s.opponentName.caption + " bids.");
         showChanges();
-        opponent = receiveWord();
+        opponent = co_await receiveWord();
     } else {
         setStatus(kWhile + m_s.opponentName.caption + " bids.");
         setMenus(false);
         showChanges();
-        opponent = receiveWord();
+        opponent = co_await receiveWord();
         setStatus("");
         setMenus(true);
         askLocalWord();
-        sendLocalWord(5);
+        co_await sendLocalWord(5);
     }
     showContract();
-    endNetworkBidding(opponent.level);
+    co_await endNetworkBidding(opponent.level);
 }
 
-void Table::endNetworkBidding(int oppLevel)
+Task<> Table::endNetworkBidding(int oppLevel)
 {
     m_s.localBidsFirst = !m_s.localBidsFirst;
     if (!m_s.opponentHoldsContract) {
         appendContract(m_s.localName, m_s.tricksNeeded, m_s.trump);
-        slideKitty(true);
+        co_await slideKitty(true);
         takeKitty();
         setStatus("Choose 6 cards to discard");
         setMenus(true);
         m_s.opponentName.visible = m_s.localName.visible = true;
         showChanges();
-        return;
+        co_return;
     }
-    slideKitty(false);
+    co_await slideKitty(false);
     appendContract(m_s.opponentName, oppLevel, m_s.trump);
     setStatus(kWhile + m_s.settings.opponentName + " discards.");
     m_s.opponentName.visible = m_s.localName.visible = true;
@@ -166,24 +166,24 @@ void Table::endNetworkBidding(int oppLevel)
     // the sixteen may come back in play.
     apply(Action::takeKitty(Seat::Opponent));
     showChanges();
-    expectOki(6);
+    co_await expectOki(6);
     apply(Action::discardOf(Seat::Opponent, {}));
     m_s.opponentToPlay = true;
     setStatus("");
     m_s.contractLevel = oppLevel;
     showChanges();
-    awaitOpponentCard();
+    co_await awaitOpponentCard();
 }
 
 // The six kitty backs slide off the table, one after the other, towards the holder.
-void Table::slideKitty(bool down)
+Task<> Table::slideKitty(bool down)
 {
     for (int k = 16; k >= 11; --k) {
         Picture& p = m_s.back(k);
         const int steps = down ? (kOffBottom - p.top) / kKittyStep + 1 : (p.top - kOffTop) / kKittyStep + 1;
         for (int step = 1; down ? p.top <= kOffBottom : p.top >= kOffTop; ++step) {
             p.top += down ? kKittyStep : -kKittyStep;
-            m_screen.moved(Motion::Kitty, step, steps);
+            co_await m_screen.moved(Motion::Kitty, step, steps);
         }
     }
     showChanges();

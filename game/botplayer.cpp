@@ -83,37 +83,45 @@ GameMode BotPorts::network(MatchSettings& settings)
     return m_mode;
 }
 
-bool BotPorts::message(const std::string& text, const std::string& title, Icon, Buttons buttons)
+bool BotPorts::message(const std::string& text, const std::string& title, Icon icon, Buttons buttons)
 {
-    m_log(title + ": " + text);
+    // A failure that ends the match is the seat's own last line.
+    if (icon != Icon::Error)
+        m_log(title + ": " + text);
     return buttons == Buttons::Ok;
+}
+
+bool playBotMove(Table& table, ExpertPolicy& expert)
+{
+    const TableState& s = table.state();
+    if (table.busy())
+        return false;
+    if (s.phase == HandPhase::Discarding && s.cardsToDiscard == 6) {
+        const std::vector<int> discards = expert.chooseDiscard(table.seatView(true)).discards;
+        for (int c : discards)
+            if (s.phase == HandPhase::Discarding && s.localHand.find(c) >= 0 && s.discardMarks.find(c) < 0)
+                table.cardClick(c);
+        // Whatever the Expert said, the discard must end: the first cards still unmarked.
+        for (int i = 0; s.phase == HandPhase::Discarding && i < s.localHand.count(); ++i)
+            if (s.discardMarks.find(s.localHand.value(i)) < 0)
+                table.cardClick(s.localHand.value(i));
+        return true;
+    }
+    if (s.phase == HandPhase::Playing && s.localToPlay && s.localHand.count() > 0 && s.localScore.visible) {
+        const SeatView view = table.seatView(true);
+        int card = expert.chooseCard(view).card;
+        const std::vector<int> legal = playableCards(view);
+        if (std::find(legal.begin(), legal.end(), card) == legal.end())
+            card = legal.front();
+        table.cardClick(card);
+        return true;
+    }
+    return false;
 }
 
 void playBotMatch(Table& table, ExpertPolicy& expert)
 {
-    const TableState& s = table.state();
-    for (;;) {
-        if (s.phase == HandPhase::Discarding && s.cardsToDiscard == 6) {
-            const std::vector<int> discards = expert.chooseDiscard(table.seatView(true)).discards;
-            for (int c : discards)
-                if (s.phase == HandPhase::Discarding && s.localHand.find(c) >= 0)
-                    table.cardClick(c);
-            // Whatever the Expert said, the discard must end: the first cards still unmarked.
-            for (int i = 0; s.phase == HandPhase::Discarding && i < s.localHand.count(); ++i)
-                if (s.card(s.localHand.value(i)).top == kHandTop)
-                    table.cardClick(s.localHand.value(i));
-            continue;
-        }
-        if (s.phase == HandPhase::Playing && s.localToPlay && s.localHand.count() > 0 && s.localScore.visible) {
-            const SeatView view = table.seatView(true);
-            int card = expert.chooseCard(view).card;
-            const std::vector<int> legal = playableCards(view);
-            if (std::find(legal.begin(), legal.end(), card) == legal.end())
-                card = legal.front();
-            table.cardClick(card);
-            continue;
-        }
-        return;
+    while (playBotMove(table, expert)) {
     }
 }
 

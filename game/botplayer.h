@@ -20,8 +20,15 @@ public:
     void attach(Table& table, ExpertPolicy& expert);
 
     void changed() override;
-    void moved(Motion, int, int) override {}
+    Task<> moved(Motion, int, int) override { co_return; }
     void startTimer() override {}
+    // The table's flow ended: the seat may have a move to make.
+    void idle() override
+    {
+        if (m_onIdle)
+            m_onIdle();
+    }
+    void onIdle(std::function<void()> f) { m_onIdle = std::move(f); }
 
     bool options(MatchSettings&) override { return false; }
     void bid(BidDialogState& bid) override;
@@ -40,10 +47,15 @@ private:
     Table* m_table = nullptr;
     ExpertPolicy* m_expert = nullptr;
     int m_hands = 0;
+    std::function<void()> m_onIdle;
 };
 
-// Plays the local seat of `table` until the table waits for nothing more (the match is
-// over). A broken connection or protocol comes out as PeerError.
+// The local seat's next move, when the table waits for one: its discard or its card. False
+// when the table waits for nothing from it.
+bool playBotMove(Table& table, ExpertPolicy& expert);
+
+// Plays the local seat of `table` for as long as its flows end at once (a peer that answers
+// at once, as in tests): until the table waits for nothing more.
 void playBotMatch(Table& table, ExpertPolicy& expert);
 
 } // namespace orvane

@@ -45,15 +45,15 @@ SeatView Table::seatView(bool local) const
 
 // Against the Expert the bidding goes as in a network match: one side speaks, the other may
 // pass or bid higher after a bid, and must bid after a pass. The first bidder alternates.
-void Table::biddingExpert()
+Task<> Table::biddingExpert()
 {
-    const auto expertBids = [this] {
+    const auto expertBids = [this]() -> Task<> {
         setStatus(kWhile + m_s.terms.opponentName + " bids.");
         setMenus(false);
         showChanges();
         Bid bid;
         const SeatView view = seatView(false);
-        m_screen.think([&] { bid = m_expert->chooseBid(view).bid; });
+        co_await m_screen.think([&](const std::atomic<bool>&) { bid = m_expert->chooseBid(view).bid; });
         // Whatever it answers, the table keeps the order of bidding.
         if (bid.level == 0 && m_match.mustBid(Seat::Opponent))
             bid = {6, kSpade};
@@ -65,7 +65,7 @@ void Table::biddingExpert()
         setStatus("");
     };
     const auto localBids = [this] {
-        m_s.bid.hint = [this] { return bidHint(); };
+        m_s.bid.hint = bidHintWork();
         askLocalWord();
         m_s.bid.hint = nullptr;
     };
@@ -73,14 +73,14 @@ void Table::biddingExpert()
         if (*next == Seat::Local)
             localBids();
         else
-            expertBids();
+            co_await expertBids();
     }
     m_s.localBidsFirst = !m_s.localBidsFirst;
-    playContract();
+    co_await playContract();
 }
 
 // The kitty has joined the Expert's hand: six cards go, all out of the local player's sight.
-void Table::expertDiscards()
+Task<> Table::expertDiscards()
 {
     // Playing starts now for the view: the Expert discards as the holder of the contract.
     m_s.phase = HandPhase::Playing;
@@ -88,71 +88,84 @@ void Table::expertDiscards()
     showChanges();
     const SeatView view = seatView(false);
     std::vector<int> discards;
-    m_screen.think([&] { discards = m_expert->chooseDiscard(view).discards; });
+    co_await m_screen.think([&](const std::atomic<bool>&) { discards = m_expert->chooseDiscard(view).discards; });
     // A discard that is not six of its own cards would spoil the hand: keep the dealt ten then.
     if (m_match.check(Action::discardOf(Seat::Opponent, discards)) || discards.empty())
         discards = m_match.hand().deal.kitty;
     apply(Action::discardOf(Seat::Opponent, discards));
 }
 
-int Table::expertCard()
+Task<int> Table::expertCard()
 {
     const SeatView view = seatView(false);
     int card = 0;
-    m_screen.think([&] { card = m_expert->chooseCard(view).card; });
+    co_await m_screen.think([&](const std::atomic<bool>&) { card = m_expert->chooseCard(view).card; });
     const std::vector<int> legal = playableCards(view);
     if (std::find(legal.begin(), legal.end(), card) == legal.end())
         card = legal.empty() ? m_match.holding(Seat::Opponent).front() : legal.front();
-    return card;
+    co_return card;
 }
+
+namespace {
 
 // Each hint comes from an Expert of its own, seeded from the cards in the player's hand: the
 // same position gives the same hint, and the table's generator, so every later deal, is
 // left untouched.
-ExpertPolicy& Table::hinter()
+std::uint64_t hintSeed(const std::vector<int>& sortedHand)
 {
     std::uint64_t seed = 1469598103934665603ull;
-    for (int c : m_s.localHand.values())
+    for (int c : sortedHand)
         seed = (seed ^ static_cast<std::uint64_t>(c)) * 1099511628211ull;
-    m_hinter = std::make_unique<ExpertPolicy>(seed);
+    return seed;
+}
+
+} // namespace
+
+ExpertPolicy& Table::hinter()
+{
+    m_hinter = std::make_unique<ExpertPolicy>(hintSeed(m_s.localHand.values()));
     return *m_hinter;
 }
 
-BidHint Table::bidHint()
+// The bid dialog's hint, as work on copies of what it needs: the dialog runs it off the
+// window's thread while the player may still answer.
+std::function<BidHint()> Table::bidHintWork()
 {
-    BidHint hint;
-    SeatView view = seatView(true);
-    BidDecision decision;
-    ExpertPolicy& expert = hinter();
-    m_screen.think([&] { decision = expert.chooseBid(view); });
-    // The dialog may not offer what the Expert would say: fall back on its best open option.
-    const auto open = [this](Bid b) {
-        const int n = optionOf(b);
-        return n >= 1 && m_s.bid.enabled[static_cast<std::size_t>(n - 1)];
+    const SeatView view = seatView(true);
+    const std::uint64_t seed = hintSeed(m_s.localHand.values());
+    return [view, seed, enabled = m_match.openBids(), passEnabled = !m_match.mustBid(Seat::Local)] {
+        BidHint hint;
+        ExpertPolicy expert(seed);
+        const BidDecision decision = expert.chooseBid(view);
+        // The dialog may not offer what the Expert would say: fall back on its best open option.
+        const auto open = [&enabled](Bid b) {
+            const int n = optionOf(b);
+            return n >= 1 && enabled[static_cast<std::size_t>(n - 1)];
+        };
+        if (decision.bid.level != 0 && open(decision.bid)) {
+            hint.answer = BidAnswer::Bid;
+            hint.option = optionOf(decision.bid);
+            hint.text = "Hint: " + bidText(decision.bid) + ", " + tricksText(decision.expectedTricks);
+        } else if (decision.bid.level == 0 && passEnabled) {
+            hint.answer = BidAnswer::Pass;
+            hint.text = "Hint: pass";
+        } else {
+            for (const ContractEstimate& c : decision.contracts)
+                if (open(c.bid)) {
+                    hint.answer = BidAnswer::Bid;
+                    hint.option = optionOf(c.bid);
+                    hint.text = "Hint: " + bidText(c.bid) + ", " + tricksText(c.expectedTricks);
+                    break;
+                }
+        }
+        return hint;
     };
-    if (decision.bid.level != 0 && open(decision.bid)) {
-        hint.answer = BidAnswer::Bid;
-        hint.option = optionOf(decision.bid);
-        hint.text = "Hint: " + bidText(decision.bid) + ", " + tricksText(decision.expectedTricks);
-    } else if (decision.bid.level == 0 && m_s.bid.passEnabled) {
-        hint.answer = BidAnswer::Pass;
-        hint.text = "Hint: pass";
-    } else {
-        for (const ContractEstimate& c : decision.contracts)
-            if (open(c.bid)) {
-                hint.answer = BidAnswer::Bid;
-                hint.option = optionOf(c.bid);
-                hint.text = "Hint: " + bidText(c.bid) + ", " + tricksText(c.expectedTricks);
-                break;
-            }
-    }
-    return hint;
 }
 
-void Table::hint()
+Task<> Table::hintFlow()
 {
     if (m_s.mode != GameMode::Computer)
-        return;
+        co_return;
     if (m_s.phase == HandPhase::Discarding) {
         SeatView view = seatView(true);
         view.holdsContract = true;
@@ -160,7 +173,7 @@ void Table::hint()
         view.tricksNeeded = m_s.tricksNeeded;
         DiscardDecision decision;
         ExpertPolicy& expert = hinter();
-        m_screen.think([&] { decision = expert.chooseDiscard(view); });
+        co_await m_screen.think([&](const std::atomic<bool>&) { decision = expert.chooseDiscard(view); });
         std::string names;
         for (std::size_t i = 0; i < decision.discards.size(); ++i) {
             if (i > 0)
@@ -168,19 +181,21 @@ void Table::hint()
             names += lowerName(decision.discards[i]);
         }
         setStatus("Hint: discard " + names + ", " + tricksText(decision.expectedTricks));
+        m_statusIsHint = true;
         showChanges();
-        return;
+        co_return;
     }
     if (m_s.phase != HandPhase::Playing || !m_s.localToPlay || m_s.localHand.count() == 0 || !m_s.localScore.visible)
-        return;
+        co_return;
     const SeatView view = seatView(true);
     CardDecision decision;
     ExpertPolicy& expert = hinter();
-    m_screen.think([&] { decision = expert.chooseCard(view); });
+    co_await m_screen.think([&](const std::atomic<bool>&) { decision = expert.chooseCard(view); });
     if (!isCard(decision.card) || m_s.localHand.find(decision.card) < 0)
-        return;
+        co_return;
     m_s.hintCard = decision.card;
     setStatus("Hint: " + lowerName(decision.card) + ", " + tricksText(decision.expectedTricks));
+    m_statusIsHint = true;
     showChanges();
 }
 

@@ -29,7 +29,7 @@ bool isNumberText(const std::string& text)
 
 } // namespace
 
-void Table::dealExchangeHost()
+Task<> Table::dealExchangeHost()
 {
     setStatus("Dealing cards...");
     setMenus(false);
@@ -41,19 +41,19 @@ void Table::dealExchangeHost()
     std::vector<int> mine = m_deal.hands[at(Seat::Local)];
     std::sort(mine.begin(), mine.end());
     for (int k = 0; k < 10; ++k) {
-        expectOki(1);
+        co_await expectOki(1);
         m_peer->send(std::to_string(mine[static_cast<std::size_t>(k)]));
     }
     for (int i = 0; i < 16; ++i) {
-        expectOki(2);
+        co_await expectOki(2);
         const int code = i < 10 ? m_deal.hands[at(Seat::Opponent)][static_cast<std::size_t>(i)] : m_deal.kitty[static_cast<std::size_t>(i - 10)];
         m_peer->send(std::to_string(code));
     }
-    expectOki(3);
+    co_await expectOki(3);
     m_peer->setSendLength(100);
     m_peer->send(m_s.settings.localName);
     m_peer->setReceiveLength(100);
-    m_s.settings.opponentName = awaitPeer();
+    m_s.settings.opponentName = co_await awaitPeer();
     m_opponentNamed = true;
     m_peer->setSendLength(4);
     m_peer->send(m_s.settings.networkTarget);
@@ -61,36 +61,37 @@ void Table::dealExchangeHost()
     m_dealtTarget = m_s.settings.target;
 }
 
-void Table::receiveDeal()
+Task<> Table::receiveDeal()
 {
     m_peer->setReceiveLength(3);
     m_peer->setSendLength(3);
-    m_s.settings.scoreTable = std::to_string(receiveNumber(1, 3, "a scoring table"));
+    const int table = co_await receiveNumber(1, 3, "a scoring table");
+    m_s.settings.scoreTable = std::to_string(table);
     std::array<bool, 46> seen{};
-    const auto dealt = [&] {
+    const auto dealt = [&]() -> Task<int> {
         m_peer->send("oki");
-        const int code = receiveNumber(kFirstCode, kLastCode, "a card");
+        const int code = co_await receiveNumber(kFirstCode, kLastCode, "a card");
         bool& already = seen[static_cast<std::size_t>(code - kFirstCode)];
         if (already)
             throw PeerError("The other player dealt the same card twice: the match cannot go on.");
         already = true;
-        return code;
+        co_return code;
     };
     m_deal = Deal{};
     for (int k = 0; k < 10; ++k) {
-        const int code = dealt();
+        const int code = co_await dealt();
         m_deal.hands[at(Seat::Opponent)].push_back(code);
         m_s.opponentHand.add(std::to_string(code));
     }
     for (int k = 0; k < 10; ++k) {
-        const int code = dealt();
+        const int code = co_await dealt();
         m_deal.hands[at(Seat::Local)].push_back(code);
         m_s.localHand.add(std::to_string(code));
         m_s.card(code).visible = true;
         m_s.card(code).top = kHandTop;
     }
     for (int i = 11; i <= 16; ++i) {
-        const int code = dealt();
+        const int code = co_await dealt();
         m_deal.kitty.push_back(code);
         m_s.back(i).tag = std::to_string(code);
     }
@@ -98,12 +99,12 @@ void Table::receiveDeal()
     showChanges();
     m_peer->send("oki");
     m_peer->setReceiveLength(100);
-    m_s.settings.opponentName = awaitPeer();
+    m_s.settings.opponentName = co_await awaitPeer();
     m_opponentNamed = true;
     m_peer->setSendLength(100);
     m_peer->send(m_s.settings.localName);
     m_peer->setReceiveLength(4);
-    const std::string target = awaitPeer();
+    const std::string target = co_await awaitPeer();
     const int value = isNumberText(target) ? numberOf(target) : 0;
     if (value < 100 || value > 1000 || value % 10 != 0)
         throw PeerError("The other player sent a target score Orvane cannot play to: the match cannot go on.");
@@ -115,9 +116,9 @@ void Table::receiveDeal()
     m_dealtTarget = m_s.settings.target;
 }
 
-std::string Table::awaitPeer()
+Task<std::string> Table::awaitPeer()
 {
-    // The window reads the flag while the wait runs its event loop; it drops at any end.
+    // The window reads the flag while the flow waits; it drops at any end.
     struct Waiting {
         bool& flag;
         explicit Waiting(bool& f) : flag(f) { flag = true; }
@@ -125,43 +126,45 @@ std::string Table::awaitPeer()
         Waiting(const Waiting&) = delete;
         Waiting& operator=(const Waiting&) = delete;
     } waiting(m_s.waitingForOpponent);
-    return m_peer->receive();
+    std::string text = co_await m_peer->receive();
+    co_return text;
 }
 
 // An acknowledgement other than "oki" is reported and the exchange goes on as if it were; a
 // peer that gets every one wrong raises the box once a hand, not at every message.
-void Table::expectOki(int check)
+Task<> Table::expectOki(int check)
 {
-    if (awaitPeer() == "oki" || std::exchange(m_transmissionErrorShown, true))
-        return;
+    const std::string reply = co_await awaitPeer();
+    if (reply == "oki" || std::exchange(m_transmissionErrorShown, true))
+        co_return;
     m_dialogs.message("Erreur" + std::to_string(check) + " de transmission de données entre les 2 ordinateurs.",
                       "Fatal Error", Icon::None, Buttons::Ok);
 }
 
-int Table::receiveNumber(int low, int high, const char* what)
+Task<int> Table::receiveNumber(int low, int high, const char* what)
 {
-    const std::string text = awaitPeer();
+    const std::string text = co_await awaitPeer();
     const int value = isNumberText(text) ? numberOf(text) : low - 1;
     if (value < low || value > high)
         throw PeerError(std::string("The other player sent something that is not ") + what + ": the match cannot go on.");
-    return value;
+    co_return value;
 }
 
-int Table::receiveLevel()
+Task<int> Table::receiveLevel()
 {
-    const int level = receiveNumber(0, 10, "a bid");
+    const int level = co_await receiveNumber(0, 10, "a bid");
     if (level != 0 && level < 6)
         throw PeerError("The other player sent something that is not a bid: the match cannot go on.");
-    return level;
+    co_return level;
 }
 
 // A card the peer plays must be one it holds and has not played yet.
-int Table::receivePlayedCard()
+Task<int> Table::receivePlayedCard()
 {
-    const int code = receiveNumber(kFirstCode, kLastCode, "a card");
+    const int code = co_await receiveNumber(kFirstCode, kLastCode, "a card");
     if (m_match.check(Action::play(Seat::Opponent, code)))
         throw PeerError("The other player played a card it does not hold: the match cannot go on.");
-    return code;
+    co_return code;
 }
 
 } // namespace orvane

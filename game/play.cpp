@@ -10,25 +10,25 @@
 
 namespace orvane {
 
-void Table::cardClick(int code)
+Task<> Table::cardClickFlow(int code)
 {
     if (!isCard(code))
-        return;
+        co_return;
     if (m_s.phase == HandPhase::Discarding)
         discardClick(code);
     else if (m_s.phase == HandPhase::Playing)
-        playClick(code);
+        co_await playClick(code);
 }
 
-void Table::playClick(int code)
+Task<> Table::playClick(int code)
 {
     const Picture& p = m_s.card(code);
     // Only a card resting in the hand row, while the turn marker shows the player's turn, and
     // only what the match lets the local player play.
     if (!p.visible || p.top != kHandTop || m_s.phase != HandPhase::Playing || !m_s.localToPlay)
-        return;
+        co_return;
     if (m_match.check(Action::play(Seat::Local, code)))
-        return;
+        co_return;
     if (m_s.network()) {
         // The card goes out first; a network game has no rules check.
         m_peer->send(std::to_string(code));
@@ -38,25 +38,25 @@ void Table::playClick(int code)
             setStatus("You can't !");
             startTimer();
             showChanges();
-            return;
+            co_return;
         }
     }
     apply(Action::play(Seat::Local, code));
     showHands();
-    if (m_s.hintCard != 0 && m_s.status.caption.rfind("Hint: ", 0) == 0)
+    if (m_s.hintCard != 0 && m_statusIsHint)
         setStatus(""); // the hint was for this turn: it would mislead on the next
     m_s.hintCard = 0;
-    slideTo(m_s.card(code), kTrickLeft, kMyTrickTop);
+    co_await slideTo(m_s.card(code), kTrickLeft, kMyTrickTop);
     m_s.trick.add(std::to_string(code));
     m_s.localToPlay = false;
     m_s.opponentToPlay = true;
     showChanges();
     if (m_s.trick.count() == 2)
-        finishTrick();
+        co_await finishTrick();
     else if (m_s.network())
-        awaitOpponentCard();
+        co_await awaitOpponentCard();
     else
-        computerPlays();
+        co_await computerPlays();
 }
 
 void Table::computeLegalCards()
@@ -79,7 +79,7 @@ bool Table::holds(int suit) const
 
 // Step a picture 5 twips at a time on each axis until it stands on the target: diagonally
 // until one coordinate has arrived, then straight on.
-void Table::slideTo(Picture& p, int left, int top, Motion motion)
+Task<> Table::slideTo(Picture& p, int left, int top, Motion motion)
 {
     const auto towards = [](int from, int to) {
         const int d = to - from;
@@ -89,12 +89,12 @@ void Table::slideTo(Picture& p, int left, int top, Motion motion)
     for (int step = 1; p.left != left || p.top != top; ++step) {
         p.left = towards(p.left, left);
         p.top = towards(p.top, top);
-        m_screen.moved(motion, step, steps);
+        co_await m_screen.moved(motion, step, steps);
     }
 }
 
 // The opponent's card comes face up out of the next back of its row and slides to the trick.
-void Table::slideOpponentCard(int code)
+Task<> Table::slideOpponentCard(int code)
 {
     const int k = m_s.nextOpponentBack;
     Picture& p = m_s.card(code);
@@ -106,20 +106,20 @@ void Table::slideOpponentCard(int code)
     ++m_s.nextOpponentBack;
     p.visible = true;
     m_s.toFront(p);
-    slideTo(p, kTrickLeft, kYourTrickTop);
+    co_await slideTo(p, kTrickLeft, kYourTrickTop);
 }
 
-void Table::computerPlays()
+Task<> Table::computerPlays()
 {
     const int n = m_s.trick.count();
     if (n >= 2 || m_match.toPlay() != Seat::Opponent)
-        return;
+        co_return;
     const std::vector<int> hand = m_match.holding(Seat::Opponent);
     int index = 0;
     if (m_s.opponent == Opponent::Expert && m_expert) {
         setMenus(false);
         showChanges();
-        const int card = expertCard();
+        const int card = co_await expertCard();
         index = static_cast<int>(std::find(hand.begin(), hand.end(), card) - hand.begin());
         if (index >= static_cast<int>(hand.size()))
             index = 0;
@@ -133,7 +133,7 @@ void Table::computerPlays()
     }
     const int code = hand[static_cast<std::size_t>(index)];
     showChanges();
-    slideOpponentCard(code);
+    co_await slideOpponentCard(code);
     m_s.trick.add(std::to_string(code));
     apply(Action::play(Seat::Opponent, code));
     m_s.phase = HandPhase::Playing;
@@ -143,21 +143,21 @@ void Table::computerPlays()
     setMenus(true);
     showChanges();
     if (n == 1)
-        finishTrick();
+        co_await finishTrick();
 }
 
-void Table::awaitOpponentCard()
+Task<> Table::awaitOpponentCard()
 {
     const int n = m_s.trick.count();
     if (n >= 2)
-        return;
+        co_return;
     setMenus(false);
     setStatus("Wait...");
     showChanges();
     m_peer->setReceiveLength(3);
-    const int code = receivePlayedCard();
+    const int code = co_await receivePlayedCard();
     setStatus("");
-    slideOpponentCard(code);
+    co_await slideOpponentCard(code);
     m_s.trick.add(std::to_string(code));
     apply(Action::play(Seat::Opponent, code));
     m_s.phase = HandPhase::Playing;
@@ -166,17 +166,17 @@ void Table::awaitOpponentCard()
     showChanges();
     if (n == 1) {
         m_s.computerGaps.clear();
-        finishTrick();
-        return;
+        co_await finishTrick();
+        co_return;
     }
     setMenus(true);
     showChanges();
 }
 
-void Table::finishTrick()
+Task<> Table::finishTrick()
 {
     if (m_s.trick.count() < 2)
-        return;
+        co_return;
     const Trick& taken = m_match.hand().tricks.back();
     const int led = taken.led;
     const int second = taken.second;
@@ -190,9 +190,9 @@ void Table::finishTrick()
     if (localTakes) {
         // The trick slides off towards the taker, the led card first.
         m_s.toFront(first);
-        slideTo(first, first.left, kOffBottom, Motion::Trick);
+        co_await slideTo(first, first.left, kOffBottom, Motion::Trick);
         m_s.toFront(other);
-        slideTo(other, other.left, kOffBottom, Motion::Trick);
+        co_await slideTo(other, other.left, kOffBottom, Motion::Trick);
         m_s.phase = HandPhase::Playing;
         showCounts();
         m_s.localToPlay = true;
@@ -200,29 +200,29 @@ void Table::finishTrick()
         setMenus(true);
         showChanges();
         if (m_s.tricksLeft == 0)
-            scoreHand();
-        return;
+            co_await scoreHand();
+        co_return;
     }
-    slideTo(first, first.left, kOffTop, Motion::Trick);
-    slideTo(other, other.left, kOffTop, Motion::Trick);
+    co_await slideTo(first, first.left, kOffTop, Motion::Trick);
+    co_await slideTo(other, other.left, kOffTop, Motion::Trick);
     showCounts();
     m_s.localToPlay = false;
     m_s.opponentToPlay = true;
     if (m_s.tricksLeft == 0) {
         setMenus(true);
         showChanges();
-        scoreHand();
-        return;
+        co_await scoreHand();
+        co_return;
     }
     setMenus(false);
     showChanges();
     if (m_s.network())
-        awaitOpponentCard();
+        co_await awaitOpponentCard();
     else
-        computerPlays();
+        co_await computerPlays();
 }
 
-void Table::scoreHand()
+Task<> Table::scoreHand()
 {
     const HandRecord& hand = m_match.hand();
     const bool localScores = hand.scorer == Seat::Local;
@@ -236,10 +236,10 @@ void Table::scoreHand()
 
     if (!m_match.over()) {
         // The result and the table as the hand ended stay a moment before the next deal.
-        m_screen.pause(kResultPauseMs);
+        co_await m_screen.pause(kResultPauseMs);
         startTimer();
-        startHand();
-        return;
+        co_await startHand();
+        co_return;
     }
     startTimer();
     if (m_match.winner() == Seat::Local)
@@ -252,33 +252,33 @@ void Table::scoreHand()
     m_s.localToPlay = m_s.opponentToPlay = false;
     showChanges();
     if (m_s.network())
-        offerRematch();
+        co_await offerRematch();
 }
 
 // Another match on the same connection. The host's Yes deals its first hand at once; the
 // remote side's Yes waits for that deal. A No closes the connection, which the other side
 // learns at its next read or write of that deal.
-void Table::offerRematch()
+Task<> Table::offerRematch()
 {
     const std::string opponent = opponentCalled();
     if (!m_peer || !m_peer->isOpen()) {
         // The opponent said No while the end box was up: nothing left to ask.
         m_departure = Departure::Opponent;
         abandon(opponent + " left.");
-        return;
+        co_return;
     }
     if (!m_dialogs.message("Play another match with " + opponent + " ?", "Orvane", Icon::Question, Buttons::YesNo)) {
         m_peer->close();
         clearTable();
         showChanges();
-        return;
+        co_return;
     }
     startMatch();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
     m_s.localBidsFirst = m_s.mode == GameMode::Host;
     m_rematchDeal = true;
-    startHand();
+    co_await startHand();
 }
 
 // The trick just decided becomes the one "Last trick" shows.

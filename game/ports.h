@@ -2,6 +2,9 @@
 // network peer and the random source. Each has a Qt form and a scripted form for tests.
 #pragma once
 
+#include "game/task.h"
+
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -25,15 +28,27 @@ public:
     // The model changed: show it.
     virtual void changed() = 0;
     // One step of a slide of `steps` steps; the window paces slides by time, tests don't.
-    virtual void moved(Motion motion, int step, int steps) = 0;
+    virtual Task<> moved(Motion motion, int step, int steps) = 0;
     // The status timer: empty the status line one second from now (a restart counts from now).
     virtual void startTimer() = 0;
-    // The computer thinks: `work` may take a while and touches nothing of the table. The
-    // window runs it off its own thread and keeps painting; tests simply call it.
-    virtual void think(const std::function<void()>& work) { work(); }
+    // The computer thinks: `work` may take a while and touches nothing of the table; it should
+    // give up soon once `stop` is set. The window runs it off its own thread and keeps
+    // painting; tests simply call it.
+    virtual Task<> think(std::function<void(const std::atomic<bool>& stop)> work)
+    {
+        const std::atomic<bool> never{false};
+        work(never);
+        co_return;
+    }
     // Hold the table as it stands for `ms` milliseconds so the player can read it; tests
     // don't wait.
-    virtual void pause(int ms) { (void)ms; }
+    virtual Task<> pause(int ms)
+    {
+        (void)ms;
+        co_return;
+    }
+    // The flow under way has ended: the table waits for the player, or for nothing.
+    virtual void idle() {}
 };
 
 enum class Icon { None, Error, Question };
@@ -73,9 +88,10 @@ public:
     virtual ~Peer() = default;
     virtual void setReceiveLength(int n) = 0;
     virtual void setSendLength(int n) = 0;
-    // Throw PeerError when the connection is gone.
+    // Throw PeerError when the connection is gone. A receive waits for the next message of
+    // the length set, and throws PeerError when the connection goes meanwhile.
     virtual void send(const std::string& text) = 0;
-    virtual std::string receive() = 0;
+    virtual Task<std::string> receive() = 0;
     virtual bool isOpen() const = 0;
     virtual void close() = 0;
 };

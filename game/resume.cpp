@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-void Table::resume(const Match& match, const ResumeTerms& terms)
+Task<> Table::resumeFlow(Match match, ResumeTerms terms)
 {
     abandonDiscard();
     if (m_peer && m_peer->isOpen())
@@ -38,16 +38,16 @@ void Table::resume(const Match& match, const ResumeTerms& terms)
     showScores();
     if (!match.dealt() || match.phase() == Phase::HandOver) {
         showCounts();
-        startHand();
-        return;
+        co_await startHand();
+        co_return;
     }
     if (match.over()) {
         clearTable();
         showChanges();
-        return;
+        co_return;
     }
     presentHand();
-    goOn();
+    co_await goOn();
 }
 
 // The hand under way as the match holds it: the cards in each hand, the kitty or where it
@@ -103,20 +103,20 @@ void Table::presentHand()
 }
 
 // Whoever the match waits for takes it from here.
-void Table::goOn()
+Task<> Table::goOn()
 {
     switch (m_match.phase()) {
     case Phase::Bidding:
         setMenus(true);
         showChanges();
         if (m_s.opponent == Opponent::Expert && m_expert)
-            biddingExpert();
+            co_await biddingExpert();
         else
-            biddingComputer();
-        return;
+            co_await biddingComputer();
+        co_return;
     case Phase::Kitty:
-        playContract();
-        return;
+        co_await playContract();
+        co_return;
     case Phase::Discard:
         if (m_match.hand().holder == Seat::Local) {
             m_s.phase = HandPhase::Discarding;
@@ -124,26 +124,26 @@ void Table::goOn()
             setStatus("Choose 6 cards to discard.");
             setMenus(true);
             showChanges();
-            return;
+            co_return;
         }
-        expertDiscards();
+        co_await expertDiscards();
         m_s.opponentToPlay = true;
         setStatus("");
         showChanges();
-        computerPlays();
-        return;
+        co_await computerPlays();
+        co_return;
     case Phase::Play:
         m_s.phase = HandPhase::Playing;
         setMenus(true);
         if (m_match.toPlay() == Seat::Local) {
             m_s.localToPlay = true;
             showChanges();
-            return;
+            co_return;
         }
         m_s.opponentToPlay = true;
         showChanges();
-        computerPlays();
-        return;
+        co_await computerPlays();
+        co_return;
     case Phase::HandOver:
     case Phase::MatchOver:
         break;

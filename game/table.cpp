@@ -74,10 +74,68 @@ void Table::load()
     m_s.bid.enabled.fill(true);
 }
 
+template <class MakeFlow>
+void Table::start(MakeFlow make)
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    m_failure.clear();
+    run(make());
+}
+
+// The root of every flow: what the flow throws ends here, never in Qt's event dispatch.
+Detached Table::run(Task<> flow)
+{
+    try {
+        co_await flow;
+    } catch (const Quitting&) {
+        // The window closed under the flow: the program quits with the table as it stands.
+    } catch (const std::exception& e) {
+        m_failure = e.what();
+    } catch (...) {
+        m_failure = "An unexpected error stopped the game.";
+    }
+    if (!m_failure.empty()) {
+        try {
+            abandon(m_failure);
+        } catch (...) {
+            // Only the message box is left to fail (the window is closing): the table is idle.
+        }
+    }
+    m_busy = false;
+    m_screen.idle();
+}
+
 void Table::playAgainstComputer()
 {
+    start([this] { return playAgainstComputerFlow(); });
+}
+
+void Table::playInNetwork()
+{
+    start([this] { return playInNetworkFlow(); });
+}
+
+void Table::cardClick(int code)
+{
+    start([this, code] { return cardClickFlow(code); });
+}
+
+void Table::hint()
+{
+    start([this] { return hintFlow(); });
+}
+
+void Table::resume(const Match& match, const ResumeTerms& terms)
+{
+    start([this, &match, &terms] { return resumeFlow(match, terms); });
+}
+
+Task<> Table::playAgainstComputerFlow()
+{
     if (!m_dialogs.options(m_s.settings))
-        return; // cancelled: whatever game is under way goes on untouched
+        co_return; // cancelled: whatever game is under way goes on untouched
     m_s.settings.scoreTable = std::to_string(m_s.settings.tableOption);
     // Every hand of this match is played for what the OK accepted, whatever a later
     // cancelled dialog leaves in its controls.
@@ -98,13 +156,13 @@ void Table::playAgainstComputer()
     startMatch();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
-    startHand();
+    co_await startHand();
 }
 
-void Table::playInNetwork()
+Task<> Table::playInNetworkFlow()
 {
     if (!m_peer)
-        return; // a table built without a connection plays against the computer only
+        co_return; // a table built without a connection plays against the computer only
     const bool wasNetwork = m_s.network();
     // The dialog works on a draft: its name and table reach the game only once a
     // connection stands, so a Cancel leaves a game against the computer as it was.
@@ -118,7 +176,7 @@ void Table::playInNetwork()
         if (wasNetwork)
             clearTable();
         showChanges();
-        return;
+        co_return;
     }
     m_s.settings = draft;
     abandonDiscard();
@@ -129,7 +187,7 @@ void Table::playInNetwork()
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
     m_s.localBidsFirst = mode == GameMode::Host;
-    startHand();
+    co_await startHand();
 }
 
 void Table::toggleRules()
@@ -323,10 +381,11 @@ void Table::clearTable()
     m_s.menusEnabled = true;
 }
 
-void Table::startHand()
+Task<> Table::startHand()
 {
     reset();
     const std::string opponent = opponentCalled();
+    bool opponentLeft = false;
     try {
         switch (m_s.mode) {
         case GameMode::Computer:
@@ -334,34 +393,37 @@ void Table::startHand()
             break;
         case GameMode::Host:
             deal();
-            dealExchangeHost();
+            co_await dealExchangeHost();
             break;
         case GameMode::Remote:
-            receiveDeal();
+            co_await receiveDeal();
             break;
         case GameMode::None:
         case GameMode::Cancelled:
             // No side deals in these modes; the commands never start a hand in them.
             setMenus(true);
             showChanges();
-            return;
+            co_return;
         }
     } catch (const PeerError&) {
         // The connection closed under the deal of another match: the opponent said No.
         if (std::exchange(m_rematchDeal, false) && m_departure == Departure::None && !m_peer->isOpen()) {
             m_departure = Departure::Opponent;
-            throw PeerError(opponent + " left.");
+            opponentLeft = true;
+        } else {
+            throw;
         }
-        throw;
     }
+    if (opponentLeft)
+        throw PeerError(opponent + " left.");
     m_rematchDeal = false;
     closeDeal();
     if (m_s.network())
-        biddingNetwork();
+        co_await biddingNetwork();
     else if (m_s.opponent == Opponent::Expert && m_expert)
-        biddingExpert();
+        co_await biddingExpert();
     else
-        biddingComputer();
+        co_await biddingComputer();
 }
 
 void Table::reset()
@@ -476,6 +538,7 @@ void Table::setMenus(bool enabled)
 void Table::setStatus(const std::string& text)
 {
     m_s.status.caption = text;
+    m_statusIsHint = false;
 }
 
 void Table::startTimer()

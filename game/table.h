@@ -5,6 +5,7 @@
 
 #include "game/cardlist.h"
 #include "game/ports.h"
+#include "game/task.h"
 #include "ai/expert.h"
 #include "game/scoresheet.h"
 #include "rules/cards.h"
@@ -103,8 +104,11 @@ struct BidDialogState {
     bool passEnabled = true;
     int selected = 1;    // the selected option, 1..25; "10 no trumps" at first
     BidAnswer answer = BidAnswer::Pass;
-    // Asked when the player wants a hint in the dialog; empty when no hint is offered.
+    // Asked when the player wants a hint in the dialog; empty when no hint is offered. It
+    // works on a copy of what the seat has seen, so the dialog may run it on another thread.
     std::function<BidHint()> hint;
+    // The dialog runs the hint off its thread and keeps answering meanwhile.
+    bool hintOffThread = false;
 };
 
 // Where a hand stands for the local player's clicks: before any discard, marking the six
@@ -182,8 +186,9 @@ public:
     const Match& match() const { return m_match; }
     TableState& state() { return m_s; } // for the chooser and for test set-ups
 
-    // Menu commands and events of the window. A network flow may throw PeerError; the
-    // window catches it and calls abandon().
+    // Menu commands and events of the window. Those that start a flow return as soon as it
+    // waits (a slide, a pause, the peer, the computer thinking) and do nothing while another
+    // flow is under way. A flow that breaks on the peer ends in abandon().
     void playAgainstComputer();
     void playInNetwork();
     void toggleRules();
@@ -203,39 +208,55 @@ public:
     SeatView seatView(bool local) const;
     // "Leave the match": true when there is a network match to leave.
     bool canLeave() const;
-    // Asks "Leave the match with NAME ?"; Yes closes the connection. Called during a wait for
-    // the peer (from the wait's own event loop), the wait then throws and the flow unwinds to
-    // abandon(); called between waits, the table goes idle here. True when the player left.
+    // Asks "Leave the match with NAME ?"; Yes closes the connection. During a wait for the
+    // peer the wait then fails and the flow ends in abandon(); between waits the table goes
+    // idle here. True when the player left.
     bool leaveMatch();
 
     // Puts a match against the computer back on the table, mid-hand included, and goes on
     // from whoever's turn it is. The random source should be where it stood.
     void resume(const Match& match, const ResumeTerms& terms);
 
-    // The hand flow.
-    void startHand();
+    // A flow is under way (it may be waiting): the window starts no other meanwhile.
+    bool busy() const { return m_busy; }
+    // Why the last flow broke off ("" when it ran its course).
+    const std::string& failure() const { return m_failure; }
+
     void computeLegalCards();
-    void finishTrick();
-    void scoreHand();
-    void computerPlays();
-    void awaitOpponentCard();
     // Does the local hand hold a card of the suit index (a jack counts in its printed suit)?
     bool holds(int suit) const;
 
 private:
+    // Runs a flow to its end, whatever it throws: the peer's failures end in abandon().
+    template <class MakeFlow>
+    void start(MakeFlow make);
+    Detached run(Task<> flow);
+
+    Task<> playAgainstComputerFlow();
+    Task<> playInNetworkFlow();
+    Task<> cardClickFlow(int code);
+    Task<> hintFlow();
+    Task<> resumeFlow(Match match, ResumeTerms terms);
+
+    // The hand flow.
+    Task<> startHand();
+    Task<> finishTrick();
+    Task<> scoreHand();
+    Task<> computerPlays();
+    Task<> awaitOpponentCard();
     void load();
-    void biddingExpert();
-    void expertDiscards();
-    void playContract();
-    int expertCard();
-    BidHint bidHint();
+    Task<> biddingExpert();
+    Task<> expertDiscards();
+    Task<> playContract();
+    Task<int> expertCard();
+    std::function<BidHint()> bidHintWork();
     ExpertPolicy& hinter();
     void startMatch();
     void recordTrick(int led, int followed, bool localLed, bool localTakes);
     void recordHand(const HandRecord& hand);
     void recordLastTrick();
     void presentHand();
-    void goOn();
+    Task<> goOn();
     void beginMatchIfNew();
     // Applies an action of this table's own making; a refusal is a fault of the table.
     void apply(const Action& action);
@@ -246,23 +267,23 @@ private:
     void reset();
     void deal();
     int draw(std::array<bool, kCardCount>& dealt);
-    void dealExchangeHost();
-    void receiveDeal();
+    Task<> dealExchangeHost();
+    Task<> receiveDeal();
     void closeDeal();
-    void biddingComputer();
-    void biddingNetwork();
-    void endNetworkBidding(int oppLevel);
+    Task<> biddingComputer();
+    Task<> biddingNetwork();
+    Task<> endNetworkBidding(int oppLevel);
     void readBid();
     void askLocalWord();
-    Bid receiveWord();
-    void sendLocalWord(int check);
+    Task<Bid> receiveWord();
+    Task<> sendLocalWord(int check);
     void appendContract(Label& name, int level, int suit);
-    void slideKitty(bool down);
+    Task<> slideKitty(bool down);
     void takeKitty();
     void discardClick(int code);
-    void playClick(int code);
-    void slideTo(Picture& p, int left, int top, Motion motion = Motion::Card);
-    void slideOpponentCard(int code);
+    Task<> playClick(int code);
+    Task<> slideTo(Picture& p, int left, int top, Motion motion = Motion::Card);
+    Task<> slideOpponentCard(int code);
     void layoutHand(int firstSlot);
     void setMenus(bool enabled);
     void clearTable();
@@ -270,14 +291,14 @@ private:
     void startTimer();
     void setStatus(const std::string& text);
     void showChanges();
-    void offerRematch();
+    Task<> offerRematch();
     std::string opponentCalled() const;
     // Every wait for the peer's message goes through here, so the player can leave during it.
-    std::string awaitPeer();
-    void expectOki(int check);
-    int receiveNumber(int low, int high, const char* what);
-    int receiveLevel();
-    int receivePlayedCard();
+    Task<std::string> awaitPeer();
+    Task<> expectOki(int check);
+    Task<int> receiveNumber(int low, int high, const char* what);
+    Task<int> receiveLevel();
+    Task<int> receivePlayedCard();
 
     Screen& m_screen;
     Dialogs& m_dialogs;
@@ -307,6 +328,10 @@ private:
     bool m_rematchDeal = false;
     // The opponent's name came over the connection of this match.
     bool m_opponentNamed = false;
+    bool m_busy = false;
+    std::string m_failure;
+    // The status line shows a hint, which the next card played makes stale.
+    bool m_statusIsHint = false;
 };
 
 } // namespace orvane

@@ -1,11 +1,11 @@
 // The peer connection over Qt Network: connect, host one peer, and fixed-length reads and
-// writes that wait in a local event loop instead of blocking the window.
+// writes. A wait suspends its coroutine and returns to the event loop, which resumes it on
+// the socket's news, the listener's, a close or a time limit.
 #include "net/connection.h"
 
 #include "net/codec.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -52,6 +52,11 @@ Connection::Connection(quint16 port, QObject* parent)
     : QObject(parent)
     , m_port(port)
 {
+    m_limit.setSingleShot(true);
+    connect(&m_limit, &QTimer::timeout, this, &Connection::wakeWaiter);
+    m_poll.setInterval(kCancelPollMs);
+    connect(&m_poll, &QTimer::timeout, this, &Connection::wakeWaiter);
+    connect(this, &Connection::closed, this, &Connection::wakeWaiter);
 }
 
 Connection::~Connection()
@@ -60,32 +65,33 @@ Connection::~Connection()
     dropServer();
 }
 
-bool Connection::connectTo(const QString& hostOrAddress)
+Task<bool> Connection::connectTo(const QString& hostOrAddress)
 {
     if (isOpen())
-        return false;
+        co_return false;
     dropServer();
     dropSocket();
     const QString host = hostOrAddress.trimmed();
     if (host.isEmpty())
-        return false;
+        co_return false;
 
     QPointer<QTcpSocket> socket = new QTcpSocket(this);
     m_socket = socket;
+    watch(socket);
     socket->connectToHost(host, m_port);
     const auto settled = [socket] {
         return !socket || socket->state() == QAbstractSocket::ConnectedState
             || socket->state() == QAbstractSocket::UnconnectedState;
     };
-    const WaitEnd end = waitUntil(settled, kConnectTimeoutMs);
+    const WaitEnd end = co_await waitUntil(settled, kConnectTimeoutMs);
     if (end != WaitEnd::Ready || m_socket != socket
         || socket->state() != QAbstractSocket::ConnectedState) {
         if (m_socket == socket)
             dropSocket();
-        return false;
+        co_return false;
     }
     adopt(socket);
-    return true;
+    co_return true;
 }
 
 bool Connection::listen()
@@ -103,6 +109,7 @@ bool Connection::listen()
         return false;
     }
     m_server = server;
+    connect(server, &QTcpServer::newConnection, this, &Connection::wakeWaiter);
     return true;
 }
 
@@ -111,23 +118,24 @@ quint16 Connection::listeningPort() const
     return m_server && m_server->isListening() ? m_server->serverPort() : 0;
 }
 
-bool Connection::waitForPeer(const std::function<bool()>& cancelled)
+Task<bool> Connection::waitForPeer(std::function<bool()> cancelled)
 {
     if (!m_server)
-        return false;
+        co_return false;
     const auto arrived = [this] { return !m_server || m_server->hasPendingConnections(); };
-    const WaitEnd end = waitUntil(arrived, 0, cancelled);
+    const WaitEnd end = co_await waitUntil(arrived, 0, cancelled);
     if (end != WaitEnd::Ready || !m_server || !m_server->hasPendingConnections()) {
         dropServer();
-        return false;
+        co_return false;
     }
     QTcpSocket* socket = m_server->nextPendingConnection();
     socket->setParent(this);
     // One peer only: from here on a second knock is refused.
     dropServer();
     m_socket = socket;
+    watch(socket);
     adopt(socket);
-    return true;
+    co_return true;
 }
 
 void Connection::setReceiveLength(int n)
@@ -148,19 +156,11 @@ void Connection::send(const std::string& text)
     const auto size = static_cast<qint64>(bytes.size());
     if (m_socket->write(bytes.data(), size) != size)
         fail(lostMessage());
+    // Into the system's buffer now; a peer that has gone is noticed at the next read.
     m_socket->flush();
-    const auto written = [this] {
-        return !m_socket || m_socket->bytesToWrite() == 0
-            || m_socket->state() != QAbstractSocket::ConnectedState;
-    };
-    const WaitEnd end = waitUntil(written, 0);
-    if (end == WaitEnd::Interrupted)
-        fail(QStringLiteral("The program stopped while it was sending to the other player."));
-    if (!m_socket || m_socket->bytesToWrite() > 0)
-        fail(lostMessage());
 }
 
-std::string Connection::receive()
+Task<std::string> Connection::receive()
 {
     if (!m_socket)
         fail(QStringLiteral("There is no connection to the other player."));
@@ -172,16 +172,14 @@ std::string Connection::receive()
     const bool mustWait = !arrived();
     if (mustWait)
         emit waiting(true);
-    const WaitEnd end = waitUntil(arrived, 0);
+    co_await waitUntil(arrived, 0);
     if (mustWait)
         emit waiting(false);
     // Bytes that came before the peer left are still a message.
     if (m_socket && m_socket->bytesAvailable() >= length) {
         const QByteArray bytes = m_socket->read(length);
-        return decodeMessage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        co_return decodeMessage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     }
-    if (end == WaitEnd::Interrupted)
-        fail(QStringLiteral("The program stopped while it was waiting for the other player."));
     fail(lostMessage());
 }
 
@@ -203,53 +201,66 @@ qintptr Connection::descriptor() const
     return isOpen() ? m_socket->socketDescriptor() : -1;
 }
 
-Connection::WaitEnd Connection::waitUntil(const std::function<bool()>& ready, int timeoutMs,
-                                          const std::function<bool()>& cancelled)
+// Looks again at every piece of news until `ready` holds, close() calls the wait off, the
+// time runs out or `cancelled` says so.
+Task<Connection::WaitEnd> Connection::waitUntil(std::function<bool()> ready, int timeoutMs,
+                                                std::function<bool()> cancelled)
 {
     const unsigned generation = m_generation;
     const QDeadlineTimer deadline = timeoutMs > 0 ? QDeadlineTimer(timeoutMs) : QDeadlineTimer(QDeadlineTimer::Forever);
     for (;;) {
         if (m_generation != generation)
-            return WaitEnd::Closed;
+            co_return WaitEnd::Closed;
         if (ready())
-            return WaitEnd::Ready;
+            co_return WaitEnd::Ready;
         if (cancelled && cancelled())
-            return WaitEnd::Closed;
+            co_return WaitEnd::Closed;
         if (deadline.hasExpired())
-            return WaitEnd::TimedOut;
-
-        // Any news from the socket, the listener or close() wakes the loop to look again.
-        QEventLoop loop;
-        bool woke = false;
-        const auto wake = [&loop, &woke] {
-            woke = true;
-            loop.quit();
-        };
-        connect(this, &Connection::closed, &loop, wake);
-        if (m_socket) {
-            connect(m_socket, &QTcpSocket::readyRead, &loop, wake);
-            connect(m_socket, &QTcpSocket::bytesWritten, &loop, wake);
-            connect(m_socket, &QTcpSocket::stateChanged, &loop, wake);
-            connect(m_socket, &QTcpSocket::errorOccurred, &loop, wake);
-        }
-        if (m_server)
-            connect(m_server, &QTcpServer::newConnection, &loop, wake);
-        QTimer poll;
-        if (cancelled) {
-            connect(&poll, &QTimer::timeout, &loop, wake);
-            poll.start(kCancelPollMs);
-        }
-        QTimer limit;
-        if (!deadline.isForever()) {
-            limit.setSingleShot(true);
-            connect(&limit, &QTimer::timeout, &loop, wake);
-            limit.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
-        }
-        loop.exec();
-        // Woken by nobody: the application is quitting and ends every loop.
-        if (!woke)
-            return WaitEnd::Interrupted;
+            co_return WaitEnd::TimedOut;
+        if (!deadline.isForever())
+            m_limit.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+        if (cancelled)
+            m_poll.start();
+        co_await News{this};
+        m_limit.stop();
+        m_poll.stop();
     }
+}
+
+void Connection::News::await_suspend(std::coroutine_handle<> waiter) const
+{
+    // One wait at a time: the table's flow and the network dialog never wait together.
+    connection->m_waiter = waiter;
+}
+
+// Some news came: the wait looks again, from the event loop rather than from inside the
+// signal, so whatever it goes on to do runs outside the socket's handlers.
+void Connection::wakeWaiter()
+{
+    const std::coroutine_handle<> waiter = m_waiter;
+    if (!waiter || m_wakePosted)
+        return;
+    m_wakePosted = true;
+    QMetaObject::invokeMethod(this, [this, waiter] {
+        m_wakePosted = false;
+        if (m_waiter == waiter) {
+            m_waiter = {};
+            waiter.resume();
+        }
+    }, Qt::QueuedConnection);
+}
+
+void Connection::endWait()
+{
+    if (const std::coroutine_handle<> waiter = std::exchange(m_waiter, {}))
+        waiter.resume();
+}
+
+void Connection::watch(QTcpSocket* socket)
+{
+    connect(socket, &QTcpSocket::readyRead, this, &Connection::wakeWaiter);
+    connect(socket, &QTcpSocket::stateChanged, this, &Connection::wakeWaiter);
+    connect(socket, &QTcpSocket::errorOccurred, this, &Connection::wakeWaiter);
 }
 
 void Connection::adopt(QTcpSocket* socket)

@@ -1,5 +1,6 @@
 // The one TCP connection to the other player: connect or host, then fixed-length messages.
-// Every wait runs a local event loop, so the window keeps repainting while the peer thinks.
+// Every wait is a coroutine that returns to the event loop, so the window keeps repainting
+// while the peer thinks.
 #pragma once
 
 #include "game/ports.h"
@@ -7,7 +8,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
+#ifndef Q_MOC_RUN
+#include <coroutine>
+#endif
 #include <functional>
 #include <string>
 
@@ -31,7 +36,7 @@ public:
     // Connects to a dotted address or a host name, blanks around it ignored. Gives up after
     // kConnectTimeoutMs, or at once when close() is called meanwhile. False while a
     // connection is already open.
-    bool connectTo(const QString& hostOrAddress);
+    Task<bool> connectTo(const QString& hostOrAddress);
 
     // Starts listening for one peer. False when the port is taken or a connection is open.
     bool listen();
@@ -40,17 +45,20 @@ public:
     // Waits for the one peer, then stops listening. False when close() was called meanwhile,
     // `cancelled` (asked a few times a second) said so, or the program is quitting; the
     // listener is then closed too.
-    bool waitForPeer(const std::function<bool()>& cancelled = {});
+    Task<bool> waitForPeer(std::function<bool()> cancelled = {});
 
     // Peer: each read and write is exactly the length set. send() and receive() throw
     // PeerError when there is no connection, it breaks, or close() ends the wait.
     void setReceiveLength(int n) override;
     void setSendLength(int n) override;
     void send(const std::string& text) override;
-    std::string receive() override;
+    Task<std::string> receive() override;
     bool isOpen() const override;
-    // Drops the connection or the listener; any wait in progress ends.
+    // Drops the connection or the listener; any wait in progress ends (from the event loop).
     void close() override;
+    // A wait under way looks again now rather than from the event loop: for an owner that
+    // is going away and must see its flow end first.
+    void endWait();
 
     // The socket's descriptor, -1 without a connection: lets tests look at its options.
     qintptr descriptor() const;
@@ -62,10 +70,18 @@ signals:
     void waiting(bool on);
 
 private:
-    enum class WaitEnd { Ready, Closed, TimedOut, Interrupted };
+    enum class WaitEnd { Ready, Closed, TimedOut };
 
-    WaitEnd waitUntil(const std::function<bool()>& ready, int timeoutMs,
-                      const std::function<bool()>& cancelled = {});
+    Task<WaitEnd> waitUntil(std::function<bool()> ready, int timeoutMs, std::function<bool()> cancelled = {});
+    // The next piece of news from the socket, the listener, close() or a timer.
+    struct News {
+        Connection* connection;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiter) const;
+        void await_resume() const noexcept {}
+    };
+    void wakeWaiter();
+    void watch(QTcpSocket* socket);
     void adopt(QTcpSocket* socket);
     void dropSocket();
     void dropServer();
@@ -80,6 +96,11 @@ private:
     // Bumped by close(), so a wait knows it was called off.
     unsigned m_generation = 0;
     QString m_lastError;
+    // The wait under way, resumed by the next piece of news.
+    std::coroutine_handle<> m_waiter;
+    bool m_wakePosted = false;
+    QTimer m_limit;
+    QTimer m_poll;
 };
 
 } // namespace orvane

@@ -156,8 +156,8 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
 
     m_name->installEventFilter(this);
     connect(m_name, &QLineEdit::textEdited, this, [this] { m_nameVisited = true; });
-    connect(m_connect, &QPushButton::clicked, this, &NetworkDialog::onConnect);
-    connect(m_host, &QPushButton::clicked, this, &NetworkDialog::onHost);
+    connect(m_connect, &QPushButton::clicked, this, [this] { onConnect(); });
+    connect(m_host, &QPushButton::clicked, this, [this] { onHost(); });
     connect(m_cancel, &QPushButton::clicked, this, &NetworkDialog::onCancel);
     connect(m_spinner, &QScrollBar::valueChanged, this, &NetworkDialog::onSpin);
     connect(&m_connection, &Connection::closed, this, &NetworkDialog::onConnectionClosed);
@@ -199,29 +199,29 @@ bool NetworkDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void NetworkDialog::onConnect()
+Detached NetworkDialog::onConnect()
 {
     m_connectStatus->clear();
-    // The attempt runs in a local event loop: no second attempt or hosting meanwhile.
+    // The dialog answers while the attempt waits: no second attempt or hosting meanwhile.
     const bool hostWasEnabled = m_host->isEnabled();
     m_connect->setEnabled(false);
     m_host->setEnabled(false);
     m_busy = true;
-    const bool connected = m_connection.connectTo(m_address->text());
+    const bool connected = co_await m_connection.connectTo(m_address->text());
     m_busy = false;
     if (m_finished)
-        return; // Cancel was pressed during the attempt
+        co_return; // Cancel was pressed during the attempt
     if (!connected) {
         m_connectStatus->setText(kConnectionError);
         m_connect->setEnabled(true);
         m_host->setEnabled(hostWasEnabled);
-        return;
+        co_return;
     }
     m_connectStatus->setText(kConnected);
     finish(GameMode::Remote);
 }
 
-void NetworkDialog::onHost()
+Detached NetworkDialog::onHost()
 {
     for (auto* option : m_tables)
         option->setEnabled(false);
@@ -236,15 +236,15 @@ void NetworkDialog::onHost()
 
     if (!m_connection.listen()) {
         m_hostStatus->setText(kCannotHost);
-        return;
+        co_return;
     }
     showAddresses(true);
     m_busy = true;
-    const bool joined = m_connection.waitForPeer([this] { return m_finished; });
+    const bool joined = co_await m_connection.waitForPeer([this] { return m_finished; });
     m_busy = false;
     showAddresses(false);
     if (!joined || m_finished)
-        return; // Cancel ended the wait and closed the listener
+        co_return; // Cancel ended the wait and closed the listener
     m_hostStatus->setText(kConnected);
     m_connectStatus->setVisible(false);
     finish(GameMode::Host);
@@ -254,6 +254,7 @@ void NetworkDialog::onCancel()
 {
     // Finish first, so a handler whose wait this ends sees that it was called off.
     finish(GameMode::Cancelled);
+    showAddresses(false);
     m_connection.close();
 }
 

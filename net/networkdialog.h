@@ -45,8 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onConnect();
-    void onHost();
+    Detached onConnect();
+    Detached onHost();
     void onCancel();
     void onSpin(int value);
     void onConnectionClosed();

@@ -101,8 +101,49 @@ void BidDialog::showHint()
     if (!m_hint || m_hinting)
         return;
     m_hinting = true;
-    const BidHint hint = m_hint();
-    m_hinting = false;
+    if (!m_hintOffThread) {
+        BidHint hint;
+        try {
+            hint = m_hint();
+        } catch (...) {
+            // No hint, then; the dialog goes on.
+        }
+        m_hinting = false;
+        applyHint(hint);
+        return;
+    }
+    // Off the window's thread: the answer comes back through the event loop, and only to
+    // the dialog it was asked in.
+    joinHint();
+    m_hintThread = std::thread([this, work = m_hint, run = m_runs] {
+        BidHint hint;
+        try {
+            hint = work();
+        } catch (...) {
+            hint = {};
+        }
+        QMetaObject::invokeMethod(this, [this, hint, run] {
+            joinHint();
+            m_hinting = false;
+            if (run == m_runs)
+                applyHint(hint);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void BidDialog::joinHint()
+{
+    if (m_hintThread.joinable())
+        m_hintThread.join();
+}
+
+BidDialog::~BidDialog()
+{
+    joinHint();
+}
+
+void BidDialog::applyHint(const BidHint& hint)
+{
     // Answered while the Expert thought: the player's own choice stands.
     if (hint.text.empty() || !isVisible())
         return;
@@ -160,7 +201,9 @@ void BidDialog::answer(BidAnswer answer)
 void BidDialog::run(BidDialogState& bid)
 {
     load(bid);
+    ++m_runs;
     m_hint = bid.hint;
+    m_hintOffThread = bid.hintOffThread;
     m_hintLabel->clear();
     m_hintLabel->hide();
     m_answer.reset();

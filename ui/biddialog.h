@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <thread>
 
 class QLabel;
 class QPushButton;
@@ -24,6 +25,7 @@ public:
     static constexpr int kOptions = 25;
 
     explicit BidDialog(QWidget* parent = nullptr);
+    ~BidDialog() override;
 
     // Runs the dialog modally; the answer is a bid or a pass, selected the option chosen.
     void run(BidDialogState& bid);
@@ -39,6 +41,8 @@ private:
     void load(const BidDialogState& bid);
     void answer(BidAnswer answer);
     void showHint();
+    void applyHint(const BidHint& hint);
+    void joinHint();
     int selected() const;
 
     std::array<QRadioButton*, kOptions> m_option{};
@@ -47,7 +51,10 @@ private:
     std::optional<BidAnswer> m_answer;
     QLabel* m_hintLabel;
     std::function<BidHint()> m_hint;
+    bool m_hintOffThread = false;
     bool m_hinting = false;
+    std::thread m_hintThread;
+    unsigned m_runs = 0; // which showing of the dialog a hint was asked in
 };
 
 } // namespace orvane

@@ -93,6 +93,7 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
             // The menu item H is bound to (the menus test checks the key; offscreen, a key
             // press does not always reach a window shortcut after a modal dialog).
             form.findChild<QAction*>("hintAction")->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.busy(); }, 60'000)); // the Expert thinks
             ASSERT_NE(s.hintCard, 0) << s.status.caption;
             EXPECT_EQ(s.status.caption.rfind("Hint: ", 0), 0u) << s.status.caption;
             EXPECT_LT(form.view().face(s.hintCard)->y(), kHandRowY); // drawn a little raised

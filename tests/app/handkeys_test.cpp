@@ -46,10 +46,17 @@ int focusedCard(TableWindow& form)
     return form.view().handFocus().focused();
 }
 
+// The flow a key or a command started has run to where it waits for the player.
+void settle(TableWindow& form)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.busy(); }, 60'000));
+}
+
 void key(TableWindow& form, Qt::Key k)
 {
     QWidget* target = form.focusWidget() ? form.focusWidget() : &form.view();
     QTest::keyClick(target, k);
+    settle(form);
 }
 
 void startGame(TableWindow& form, std::function<void(QWidget*)> bid)
@@ -72,6 +79,7 @@ void startGame(TableWindow& form, std::function<void(QWidget*)> bid)
         bid(w);
     });
     QTest::keyClick(&form, Qt::Key_F2);
+    settle(form);
 }
 
 // Bid with the arrows and Enter, then mark and unmark with the keys; the raised cards stay in
@@ -173,6 +181,7 @@ TEST(HandKeys, RefusalsAndTheLastCard)
             clickChild(w, "cancelButton");
         });
         form.findChild<QAction*>("playComputerAction")->trigger();
+        settle(form);
         ASSERT_TRUE(cancelled.done());
         ASSERT_EQ(s.trick.count(), 1);
         EXPECT_EQ(accessibleName(view.face(lead)).toStdString(), cardName(lead) + ", played by Computer");

@@ -126,6 +126,8 @@ protected:
             clickChild(w, "connectButton");
         });
         form.findChild<QAction*>("playNetworkAction")->trigger();
+        // The flow waits for the host from the event loop, until it ends.
+        EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.busy(); }, 60'000));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "app/cardpicture.h"
 #include "app/mainwindow.h"
 #include "app/tableview.h"
+#include "game/rigged.h"
 #include "rules/cards.h"
 #include "game/table.h"
 #include "modal.h"
@@ -59,6 +60,12 @@ void expectHandAt(TableWindow& form, int firstSlot)
     }
 }
 
+// The flow under way has run to where it waits for the player (its slides take their time).
+void settle(TableWindow& form)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.busy(); }, 60'000));
+}
+
 // The table up, then F2, OK in the options dialog, and the bid dialog answered by `bid`.
 void startGame(TableWindow& form, std::function<void(QWidget*)> bid)
 {
@@ -68,6 +75,7 @@ void startGame(TableWindow& form, std::function<void(QWidget*)> bid)
     ModalWatch options("optionsDialog", [](QWidget* w) { clickChild(w, "okButton"); });
     ModalWatch bidding("bidDialog", std::move(bid));
     QTest::keyClick(&form, Qt::Key_F2);
+    settle(form);
 }
 
 // Passing against the computer: the kitty slides away, the computer leads, and the ten dealt
@@ -143,6 +151,7 @@ TEST(Play, ClicksDuringAFlowAreIgnored)
     // Follow the computer's lead with the first card the rules allow (the check is off).
     const int played = s.localHand.value(0);
     QTest::mouseClick(form.view().face(played), Qt::LeftButton, {}, QPoint(5, 50));
+    settle(form);
     meddler.stop();
 
     EXPECT_GT(clicksDuringFlow, 0);
@@ -160,16 +169,21 @@ TEST(Play, ClosingTheWindowStopsTheFlowWithoutAnotherBox)
     for (const bool endsMatch : {false, true}) {
         SCOPED_TRACE(endsMatch ? "the last trick of the match" : "the last trick of a hand");
         TableWindow form;
-        startGame(form, [](QWidget* w) { clickChild(w, "passButton"); });
-        TableState& s = form.table().state();
+        form.showTable();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        // The computer holds 6 no trumps and has led the last trick; the player's answer ends
+        // the hand, and with a target of 120 the match.
+        Match m({1, endsMatch ? 120 : 500, BiddingOrder::Classic, Seat::Local});
+        testing::playRiggedHand(m, {Seat::Opponent, {6, kNoTrumps}, 0}, true);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_EQ(m.toPlay(), Seat::Local);
+        form.table().resume(m, {"You", "Computer", Opponent::Classic, 0});
+        settle(form);
+        const TableState& s = form.table().state();
         ASSERT_TRUE(s.localToPlay);
-        ASSERT_EQ(s.localHand.count(), 10);
-        s.tricksLeft = 1; // the player's answer to the computer's lead ends the hand
-        if (endsMatch) {
-            // Whoever takes the hand reaches the target of 500.
-            s.localScore.caption = " 490";
-            s.opponentScore.caption = " 490";
-        }
+        ASSERT_EQ(s.localHand.count(), 1);
+        const std::size_t scored = s.sheet.hands().size();
         ModalWatch none(QString(), [](QWidget* w) {
             if (auto* dialog = qobject_cast<QDialog*>(w))
                 dialog->done(QDialog::Rejected);
@@ -177,11 +191,12 @@ TEST(Play, ClosingTheWindowStopsTheFlowWithoutAnotherBox)
         none.forbidden();
         QTimer::singleShot(40, &form, [&form] { form.close(); });
         QTest::mouseClick(form.view().face(s.localHand.value(0)), Qt::LeftButton, {}, QPoint(5, 50));
+        settle(form);
 
         EXPECT_FALSE(none.done());
         EXPECT_FALSE(form.busy());
-        EXPECT_EQ(s.localHand.count(), 9) << "no new hand was dealt";
-        EXPECT_TRUE(s.sheet.hands().empty()) << "the hand was not scored";
+        EXPECT_EQ(s.localHand.count(), 0) << "no new hand was dealt";
+        EXPECT_EQ(s.sheet.hands().size(), scored) << "the hand was not scored";
     }
 }
 

@@ -24,7 +24,7 @@ public:
         if (!m_open)
             throw PeerError("The connection to the other player was lost.");
     }
-    std::string receive() override
+    Task<std::string> receive() override
     {
         if (!m_open || m_size - m_at < m_length)
             throw PeerError("The connection to the other player was lost.");
@@ -32,7 +32,7 @@ public:
         m_at += m_length;
         while (!text.empty() && text.back() == '\0')
             text.pop_back();
-        return text;
+        co_return text;
     }
     bool isOpen() const override { return m_open; }
     void close() override { m_open = false; }

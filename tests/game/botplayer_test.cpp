@@ -40,11 +40,10 @@ TEST_P(BotMatch, PlaysAWholeMatchAndLogsEachHand)
         Table table(ports, ports, random, &peer);
         ExpertPolicy expert(c.seed);
         ports.attach(table, expert);
-        try {
-            table.playInNetwork();
-            playBotMatch(table, expert);
-        } catch (const PeerError& e) {
-            botError = e.what();
+        table.playInNetwork();
+        playBotMatch(table, expert);
+        if (!table.failure().empty()) {
+            botError = table.failure();
             peer.close();
         }
         hands = ports.handsScored();

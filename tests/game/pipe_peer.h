@@ -42,7 +42,7 @@ public:
         log.push_back({text, m_sendLength});
         m_out->ready.notify_all();
     }
-    std::string receive() override
+    Task<std::string> receive() override
     {
         std::unique_lock lock(m_in->mutex);
         const bool arrived = m_in->ready.wait_for(lock, std::chrono::seconds(20), [&] { return !m_in->queue.empty() || m_in->closed; });
@@ -52,7 +52,7 @@ public:
         m_in->queue.pop_front();
         if (m.length != m_receiveLength)
             ++lengthMismatches;
-        return m.text;
+        co_return m.text;
     }
     bool isOpen() const override
     {

@@ -33,12 +33,11 @@ struct PipeSide {
 
     void playMatch()
     {
-        try {
-            table.playInNetwork();
-            while (playOneStep(table)) {
-            }
-        } catch (const PeerError& e) {
-            error = e.what();
+        table.playInNetwork();
+        while (table.failure().empty() && playOneStep(table)) {
+        }
+        if (!table.failure().empty()) {
+            error = table.failure();
             peer.close();
         }
     }

@@ -21,7 +21,7 @@ public:
         if (!m_open)
             throw PeerError("The connection to the other player was lost.");
     }
-    std::string receive() override
+    Task<std::string> receive() override
     {
         // At the silence the wait goes to the test once, as the window's event loop hands it
         // to a key press; without onSilence the script's end reads as a closed connection.
@@ -34,7 +34,7 @@ public:
             throw PeerError("The connection to the other player was lost.");
         std::string m = m_script.front();
         m_script.pop_front();
-        return m;
+        co_return m;
     }
     bool isOpen() const override { return m_open; }
     void close() override { m_open = false; }

@@ -25,12 +25,17 @@ struct ScriptedScreen : Screen {
         if (onChanged)
             onChanged();
     }
-    void moved(Motion, int, int) override { ++steps; }
+    Task<> moved(Motion, int, int) override
+    {
+        ++steps;
+        co_return;
+    }
     void startTimer() override { ++timerStarts; }
-    void pause(int ms) override
+    Task<> pause(int ms) override
     {
         ++pauses;
         lastPauseMs = ms;
+        co_return;
     }
 };
 
@@ -134,15 +139,10 @@ inline bool playOneStep(Table& table)
 // error, which comes back (empty when the match ran its course).
 inline std::string playNetworkMatch(Table& table)
 {
-    try {
-        table.playInNetwork();
-        while (playOneStep(table)) {
-        }
-    } catch (const PeerError& e) {
-        table.abandon(e.what());
-        return e.what();
+    table.playInNetwork();
+    while (table.failure().empty() && playOneStep(table)) {
     }
-    return {};
+    return table.failure();
 }
 
 } // namespace orvane::testing

@@ -17,7 +17,11 @@ struct IdlePeer : Peer {
     void setReceiveLength(int) override {}
     void setSendLength(int) override {}
     void send(const std::string&) override { throw PeerError("not connected"); }
-    std::string receive() override { throw PeerError("not connected"); }
+    Task<std::string> receive() override
+    {
+        throw PeerError("not connected");
+        co_return std::string();
+    }
     bool isOpen() const override { return false; }
     void close() override {}
 };

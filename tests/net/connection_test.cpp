@@ -1,5 +1,6 @@
 // The peer connection over 127.0.0.1 on a port the system picks: message boundaries, a peer
 // that goes away, socket options, one peer only, and waits that keep the event loop running.
+#include "net/await.h"
 #include "net/codec.h"
 #include "net/connection.h"
 #include "net/free_ports.h"
@@ -59,8 +60,8 @@ protected:
         port = host.listeningPort();
         ASSERT_NE(port, 0);
         remote = std::make_unique<Connection>(port);
-        ASSERT_TRUE(remote->connectTo("  127.0.0.1  "));
-        ASSERT_TRUE(host.waitForPeer());
+        ASSERT_TRUE(testing::await(remote->connectTo("  127.0.0.1  ")));
+        ASSERT_TRUE(testing::await(host.waitForPeer()));
         ASSERT_TRUE(host.isOpen());
         ASSERT_TRUE(remote->isOpen());
     }
@@ -101,17 +102,17 @@ TEST_F(NetConnection, SeveralWaitingMessagesAreReadOneByOne)
     }
     for (const Message& m : messages) {
         host.setReceiveLength(m.length);
-        EXPECT_EQ(host.receive(), m.read);
+        EXPECT_EQ(testing::await(host.receive()), m.read);
     }
     // And the other way round, interleaved with a reply.
     host.setSendLength(3);
     host.send("101");
     host.send("oki");
     remote->setReceiveLength(3);
-    EXPECT_EQ(remote->receive(), "101");
+    EXPECT_EQ(testing::await(remote->receive()), "101");
     remote->send("oki");
-    EXPECT_EQ(remote->receive(), "oki");
-    EXPECT_EQ(host.receive(), "oki");
+    EXPECT_EQ(testing::await(remote->receive()), "oki");
+    EXPECT_EQ(testing::await(host.receive()), "oki");
 }
 
 struct CloseCase {
@@ -142,9 +143,9 @@ TEST_P(NetConnectionClose, ReadsWhatArrivedThenThrowsPromptly)
     Watchdog watchdog(host);
     host.setReceiveLength(3);
     for (int i = 0; i < c.completeMessages; ++i)
-        EXPECT_EQ(host.receive(), std::to_string(101 + i));
+        EXPECT_EQ(testing::await(host.receive()), std::to_string(101 + i));
     try {
-        host.receive();
+        testing::await(host.receive());
         ADD_FAILURE() << "receive() returned after the peer closed";
     } catch (const PeerError& e) {
         EXPECT_NE(std::string(e.what()).find("lost"), std::string::npos) << e.what();
@@ -168,7 +169,7 @@ TEST_F(NetConnection, SendAfterThePeerLeftThrows)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !host.isOpen(); }, kWatchdogMs));
     EXPECT_THROW(host.send("oki"), PeerError);
     EXPECT_THROW(remote->send("oki"), PeerError);
-    EXPECT_THROW(remote->receive(), PeerError);
+    EXPECT_THROW(testing::await(remote->receive()), PeerError);
 }
 
 TEST_F(NetConnection, CloseDuringAWaitEndsIt)
@@ -177,10 +178,10 @@ TEST_F(NetConnection, CloseDuringAWaitEndsIt)
     QObject::connect(&host, &Connection::closed, [&closedSignal] { closedSignal = true; });
     QTimer::singleShot(50, &host, [this] { host.close(); });
     Watchdog watchdog(*remote);
-    EXPECT_THROW(host.receive(), PeerError);
+    EXPECT_THROW(testing::await(host.receive()), PeerError);
     EXPECT_TRUE(closedSignal);
     // The other side hears of it too.
-    EXPECT_THROW(remote->receive(), PeerError);
+    EXPECT_THROW(testing::await(remote->receive()), PeerError);
     EXPECT_FALSE(watchdog.fired());
 }
 
@@ -191,7 +192,7 @@ TEST_F(NetConnection, TheWindowKeepsItsEventsWhileWaiting)
     QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
     tick.start(10);
     QTimer::singleShot(200, remote.get(), [this] { remote->send("oki"); });
-    EXPECT_EQ(host.receive(), "oki");
+    EXPECT_EQ(testing::await(host.receive()), "oki");
     EXPECT_GE(ticks, 5);
 }
 
@@ -208,25 +209,25 @@ TEST_F(NetConnection, TheHostTakesOnePeerAndStopsListening)
 {
     EXPECT_EQ(host.listeningPort(), 0);
     Connection latecomer(port);
-    EXPECT_FALSE(latecomer.connectTo("127.0.0.1"));
+    EXPECT_FALSE(testing::await(latecomer.connectTo("127.0.0.1")));
     EXPECT_FALSE(latecomer.isOpen());
     // The match goes on undisturbed.
     remote->send("oki");
-    EXPECT_EQ(host.receive(), "oki");
+    EXPECT_EQ(testing::await(host.receive()), "oki");
 }
 
 TEST_F(NetConnection, ANewMatchNeedsNoRestart)
 {
     EXPECT_FALSE(host.listen()) << "a second listen while a match is open";
-    EXPECT_FALSE(remote->connectTo("127.0.0.1")) << "a second connect while a match is open";
+    EXPECT_FALSE(testing::await(remote->connectTo("127.0.0.1"))) << "a second connect while a match is open";
     host.close();
     remote->close();
     ASSERT_TRUE(host.listen());
     Connection next(host.listeningPort());
-    ASSERT_TRUE(next.connectTo("localhost")); // a host name will do
-    ASSERT_TRUE(host.waitForPeer());
+    ASSERT_TRUE(testing::await(next.connectTo("localhost"))); // a host name will do
+    ASSERT_TRUE(testing::await(host.waitForPeer()));
     next.send("oki");
-    EXPECT_EQ(host.receive(), "oki");
+    EXPECT_EQ(testing::await(host.receive()), "oki");
 }
 
 TEST(NetConnectionAlone, ConnectingWhereNobodyListensFailsCleanly)
@@ -234,12 +235,12 @@ TEST(NetConnectionAlone, ConnectingWhereNobodyListensFailsCleanly)
     Connection connection(closedPort());
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(connection.connectTo("127.0.0.1"));
+    EXPECT_FALSE(testing::await(connection.connectTo("127.0.0.1")));
     EXPECT_LT(clock.elapsed(), kConnectTimeoutMs);
-    EXPECT_FALSE(connection.connectTo("   "));
+    EXPECT_FALSE(testing::await(connection.connectTo("   ")));
     EXPECT_FALSE(connection.isOpen());
     EXPECT_EQ(connection.descriptor(), -1);
-    EXPECT_THROW(connection.receive(), PeerError);
+    EXPECT_THROW(testing::await(connection.receive()), PeerError);
     EXPECT_THROW(connection.send("oki"), PeerError);
 }
 
@@ -250,14 +251,14 @@ TEST(NetConnectionAlone, AHostMayGiveUpWaiting)
     const quint16 port = host.listeningPort();
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(host.waitForPeer([&clock] { return clock.elapsed() > 100; }));
+    EXPECT_FALSE(testing::await(host.waitForPeer([&clock] { return clock.elapsed() > 100; })));
     EXPECT_EQ(host.listeningPort(), 0);
-    EXPECT_FALSE(Connection(port).connectTo("127.0.0.1")) << "still listening after giving up";
+    EXPECT_FALSE(testing::await(Connection(port).connectTo("127.0.0.1"))) << "still listening after giving up";
 
     // close() from a click during the wait does the same.
     ASSERT_TRUE(host.listen());
     QTimer::singleShot(50, &host, [&host] { host.close(); });
-    EXPECT_FALSE(host.waitForPeer());
+    EXPECT_FALSE(testing::await(host.waitForPeer()));
     EXPECT_EQ(host.listeningPort(), 0);
 }
 
@@ -267,7 +268,7 @@ TEST(NetConnectionAlone, ATakenPortCannotBeHosted)
     ASSERT_TRUE(squatter.listen(QHostAddress::Any, 0));
     Connection host(squatter.serverPort());
     EXPECT_FALSE(host.listen());
-    EXPECT_FALSE(host.waitForPeer());
+    EXPECT_FALSE(testing::await(host.waitForPeer()));
 }
 
 } // namespace

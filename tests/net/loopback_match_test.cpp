@@ -1,6 +1,7 @@
 // Two tables play whole network matches over a real TCP connection on 127.0.0.1, each on
 // its own thread with its own Connection, and a side whose peer drops out mid-match is told.
 #include "game/scripted.h"
+#include "net/await.h"
 #include "net/connection.h"
 
 #include <QThread>
@@ -70,12 +71,12 @@ public:
         m_connection.send(text);
         sent.push_back({text, m_sendLength});
     }
-    std::string receive() override
+    Task<std::string> receive() override
     {
         cutIfDue();
-        std::string text = m_connection.receive();
+        std::string text = co_await m_connection.receive();
         received.push_back({text, m_receiveLength});
-        return text;
+        co_return text;
     }
     bool isOpen() const override { return m_connection.isOpen(); }
     void close() override { m_connection.close(); }
@@ -214,13 +215,13 @@ Outcome playSide(Role role, unsigned seed, std::promise<quint16>& portOut, std::
         m.networkTarget = "600";
         if (role == Role::Remote) {
             m.localName = "Bob";
-            out.connected = connection.connectTo(QStringLiteral("127.0.0.1"));
+            out.connected = testing::await(connection.connectTo(QStringLiteral("127.0.0.1")));
             return out.connected ? GameMode::Remote : GameMode::Cancelled;
         }
         m.localName = "Ann";
         const bool listening = connection.listen();
         portOut.set_value(listening ? connection.listeningPort() : quint16{0});
-        out.connected = listening && connection.waitForPeer();
+        out.connected = listening && testing::await(connection.waitForPeer());
         return out.connected ? GameMode::Host : GameMode::Cancelled;
     };
 
@@ -243,14 +244,18 @@ Outcome playSide(Role role, unsigned seed, std::promise<quint16>& portOut, std::
         lastTheirs = theirs;
     };
 
-    try {
-        table.playInNetwork();
-        while (testing::playOneStep(table)) {
-        }
-    } catch (const PeerError& e) {
-        out.error = e.what();
+    // The table's flows return to this thread's event loop whenever they wait; the side
+    // moves each time one has ended, until the table waits for nothing more.
+    table.playInNetwork();
+    for (;;) {
+        testing::runUntil([&] { return !table.busy(); }, kWatchdogMs + 10'000);
+        if (!table.failure().empty() || !testing::playOneStep(table))
+            break;
+    }
+    testing::runUntil([&] { return !table.busy(); }, kWatchdogMs + 10'000);
+    if (!table.failure().empty()) {
+        out.error = table.failure();
         out.errorTime = Clock::now();
-        table.abandon(out.error);
     }
     watchdog.stop();
     out.sent = peer.sent;

@@ -1,6 +1,7 @@
 // The network dialog driven with clicks and keys: failed and successful Connect, Host with
 // Cancel while waiting, a taken port, re-opening after a match, the name box and the spinner.
 #include "net/addresses.h"
+#include "net/await.h"
 #include "net/connection.h"
 #include "net/free_ports.h"
 #include "net/networkdialog.h"
@@ -79,6 +80,8 @@ TEST_F(NetDialog, FailedConnectSaysSoAndLeavesEverythingUsable)
     const GameMode mode = run([&] {
         control<QLineEdit>("addressEdit")->setText("  127.0.0.1 ");
         click("connectButton");
+        // The attempt goes on while the dialog answers: wait for its word.
+        QTest::qWaitFor([&] { return !text("connectStatus").isEmpty(); }, kWatchdogMs);
         status = text("connectStatus");
         hostUsable = enabled("hostButton");
         connectUsable = enabled("connectButton");
@@ -114,7 +117,7 @@ TEST_F(NetDialog, HostThenCancelWhileWaitingClosesTheListener)
     EXPECT_NE(port, 0);
     EXPECT_EQ(settings.scoreTable, "2");
     EXPECT_EQ(connection->listeningPort(), 0);
-    EXPECT_FALSE(Connection(port).connectTo("127.0.0.1")) << "still listening after Cancel";
+    EXPECT_FALSE(testing::await(Connection(port).connectTo("127.0.0.1"))) << "still listening after Cancel";
 
     // Nothing is open, so the next opening offers both ways again.
     bool offered = false;
@@ -134,7 +137,7 @@ TEST_F(NetDialog, HostingAMatchThenReopeningItOffersOnlyCancel)
         control<QRadioButton>("reversedTable")->setChecked(true);
         QTimer::singleShot(50, dialog.get(), [&] {
             guest = std::make_unique<Connection>(connection->listeningPort());
-            EXPECT_TRUE(guest->connectTo("127.0.0.1"));
+            EXPECT_TRUE(testing::await(guest->connectTo("127.0.0.1")));
         });
         click("hostButton");
     });
@@ -151,7 +154,7 @@ TEST_F(NetDialog, HostingAMatchThenReopeningItOffersOnlyCancel)
     }), GameMode::Cancelled);
     EXPECT_TRUE(locked);
     EXPECT_FALSE(connection->isOpen()) << "Cancel must close the match's connection";
-    EXPECT_THROW(guest->receive(), PeerError);
+    EXPECT_THROW(testing::await(guest->receive()), PeerError);
 
     bool offered = false;
     run([&] {
@@ -168,7 +171,7 @@ TEST_F(NetDialog, ConnectingThenLosingThePeerOffersConnectAndHostAgain)
     make(host.listeningPort());
     EXPECT_EQ(run([&] { click("connectButton"); }), GameMode::Remote);
     EXPECT_EQ(text("connectStatus"), "Connecté!");
-    ASSERT_TRUE(host.waitForPeer());
+    ASSERT_TRUE(testing::await(host.waitForPeer()));
 
     host.close();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !connection->isOpen(); }, kWatchdogMs));
