@@ -1,6 +1,6 @@
-// The Expert's card play: every card it may play is scored by the tricks its side takes
-// when the rest of the hand is played out exactly, summed over sampled deals of the hidden cards.
-#include "ai/expert.h"
+// The plain sampling seat's card play: every card it may play is scored by the tricks its side
+// takes when the rest of the hand is played out exactly, summed over uniform deals of the hidden cards.
+#include "ai/expert_pimc.h"
 
 #include "ai/hidden.h"
 #include "rules/cards.h"
@@ -9,7 +9,7 @@
 
 namespace orvane {
 
-ExpertPolicy::ExpertPolicy(std::uint64_t seed, ExpertSettings settings)
+PimcPolicy::PimcPolicy(std::uint64_t seed, PimcSettings settings)
     : m_settings(settings), m_rng(seed), m_solver(16)
 {
     m_settings.playSamples = std::max(1, m_settings.playSamples);
@@ -17,8 +17,20 @@ ExpertPolicy::ExpertPolicy(std::uint64_t seed, ExpertSettings settings)
     m_settings.discardSamples = std::max(1, m_settings.discardSamples);
 }
 
-CardDecision ExpertPolicy::chooseCard(const SeatView& view)
+bool PimcPolicy::more(int done, int count, std::chrono::steady_clock::time_point end) const
 {
+    return done < count || (m_settings.budgetMs > 0 && std::chrono::steady_clock::now() < end);
+}
+
+std::chrono::steady_clock::time_point PimcPolicy::budgetEnd(double share) const
+{
+    return std::chrono::steady_clock::now() +
+           std::chrono::microseconds(static_cast<long>(share * 1000.0 * m_settings.budgetMs));
+}
+
+CardDecision PimcPolicy::chooseCard(const SeatView& view)
+{
+    const auto end = budgetEnd(1.0);
     const std::vector<int> playable = playableCards(view);
     const TrumpTables& t = trumpTables(view.trump);
     const CardMask mine = maskOf(view.hand);
@@ -34,8 +46,9 @@ CardDecision ExpertPolicy::chooseCard(const SeatView& view)
         candidates = playable;
 
     std::vector<long> totals(candidates.size(), 0);
-    const int samples = candidates.size() == 1 ? std::max(1, m_settings.playSamples / 4) : m_settings.playSamples;
-    for (int s = 0; s < samples; ++s) {
+    const int least = candidates.size() == 1 ? std::max(1, m_settings.playSamples / 4) : m_settings.playSamples;
+    int samples = 0;
+    for (; more(samples, least, end); ++samples) {
         const CardMask opponent = hidden.sampleOpponent(m_rng);
         const std::vector<int> values = m_solver.solveMoves(mine, opponent, leading ? 0 : 1, led, view.trump, candidates);
         for (std::size_t i = 0; i < values.size(); ++i)

@@ -1,8 +1,8 @@
-// The Expert's bid and discard. For the bid it deals the opponent's hand and the kitty from
+// The plain sampling seat's bid and discard. For the bid it deals the opponent's hand and the kitty from
 // the unseen cards many times, takes the kitty and discards by rule in each suit, and solves
 // each deal with itself leading; the share of deals reaching each level, against the points
 // at stake near the target, gives each contract its worth.
-#include "ai/expert.h"
+#include "ai/expert_pimc.h"
 
 #include "ai/handvalue.h"
 #include "ai/hidden.h"
@@ -41,10 +41,11 @@ double mean(const std::vector<int>& v)
 
 } // namespace
 
-std::array<std::vector<int>, 5> ExpertPolicy::holderTricks(CardMask hand, CardMask unseen)
+std::array<std::vector<int>, 5> PimcPolicy::holderTricks(CardMask hand, CardMask unseen)
 {
     std::array<std::vector<int>, 5> bySuit;
-    for (int s = 0; s < m_settings.bidSamples; ++s) {
+    const auto end = budgetEnd(0.7);
+    for (int s = 0; more(s, m_settings.bidSamples, end); ++s) {
         const CardMask opponent = drawCards(unseen, kTricks, m_rng);
         const CardMask kitty = drawCards(unseen & ~opponent, kKittySize, m_rng);
         for (int trump = kNoTrumps; trump <= kSpade; ++trump) {
@@ -55,21 +56,23 @@ std::array<std::vector<int>, 5> ExpertPolicy::holderTricks(CardMask hand, CardMa
     return bySuit;
 }
 
-std::pair<double, double> ExpertPolicy::defence(CardMask hand, CardMask unseen, Bid contract)
+std::pair<double, double> PimcPolicy::defence(CardMask hand, CardMask unseen, Bid contract)
 {
     int defeated = 0;
     int tricks = 0;
-    for (int s = 0; s < m_settings.bidSamples; ++s) {
+    int samples = 0;
+    const auto end = budgetEnd(0.3);
+    for (; more(samples, m_settings.bidSamples, end); ++samples) {
         const CardMask dealt = drawCards(unseen, kTricks + kKittySize, m_rng);
         const CardMask holder = keepByRule(dealt, contract.suit, kLengthWeights[0]);
         const int mine = m_solver.solve(hand, holder, 1, 0, contract.suit);
         defeated += mine >= kTricks + 1 - contract.level ? 1 : 0;
         tricks += mine;
     }
-    return {static_cast<double>(defeated) / m_settings.bidSamples, static_cast<double>(tricks) / m_settings.bidSamples};
+    return {static_cast<double>(defeated) / samples, static_cast<double>(tricks) / samples};
 }
 
-BidDecision ExpertPolicy::chooseBid(const SeatView& view)
+BidDecision PimcPolicy::chooseBid(const SeatView& view)
 {
     const CardMask hand = maskOf(view.hand);
     const CardMask unseen = kAllCards & ~hand;
@@ -116,7 +119,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view)
     return decision;
 }
 
-DiscardDecision ExpertPolicy::chooseDiscard(const SeatView& view)
+DiscardDecision PimcPolicy::chooseDiscard(const SeatView& view)
 {
     const CardMask hand = maskOf(view.hand);
     const CardMask unseen = kAllCards & ~hand;
@@ -128,7 +131,9 @@ DiscardDecision ExpertPolicy::chooseDiscard(const SeatView& view)
     }
     // The same deals for every way of discarding, so the comparison is fair.
     std::vector<long> totals(keeps.size(), 0);
-    for (int s = 0; s < m_settings.discardSamples; ++s) {
+    const auto end = budgetEnd(1.0);
+    int samples = 0;
+    for (; more(samples, m_settings.discardSamples, end); ++samples) {
         const CardMask opponent = drawCards(unseen, kTricks, m_rng);
         for (std::size_t k = 0; k < keeps.size(); ++k)
             totals[k] += m_solver.solve(keeps[k], opponent, 0, 0, view.trump);
@@ -136,7 +141,7 @@ DiscardDecision ExpertPolicy::chooseDiscard(const SeatView& view)
     const auto best = static_cast<std::size_t>(std::max_element(totals.begin(), totals.end()) - totals.begin());
     DiscardDecision decision;
     decision.discards = cardsOf(hand & ~keeps[best]);
-    decision.expectedTricks = static_cast<double>(totals[best]) / m_settings.discardSamples;
+    decision.expectedTricks = static_cast<double>(totals[best]) / samples;
     return decision;
 }
 
