@@ -21,6 +21,9 @@ constexpr int kKittySize = 6;
 constexpr int kPoolSize = 600;
 // Two cards whose averages surely differ by less than this are as good as each other.
 constexpr double kCardIndifference = 0.05;
+// Solved open-handed, the rest of a hand looks better to the side choosing than it plays:
+// over arena hands a card's estimate ran this much high for each trick still to play.
+constexpr double kOpenHandOptimism = 0.09;
 // How many standard errors make a lead sure.
 constexpr double kSure = 2.0;
 
@@ -190,7 +193,8 @@ CardDecision ExpertPolicy::chooseCard(const SeatView& view, const std::atomic<bo
     // Ties go to the first candidate, the cheapest card of its kind.
     const std::size_t best = sums.best();
     decision.card = candidates[best];
-    decision.expectedTricks = view.tricksMine + sums.mean(best);
+    const double left = static_cast<double>(view.hand.size());
+    decision.expectedTricks = view.tricksMine + std::max(0.0, sums.mean(best) - kOpenHandOptimism * left);
     return decision;
 }
 
