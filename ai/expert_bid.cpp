@@ -5,6 +5,7 @@
 // the target; over a bid it weighs only the cheapest contract of each suit, never a jump.
 #include "ai/expert.h"
 
+#include "ai/expert_reading.h"
 #include "ai/expert_search.h"
 #include "ai/handvalue.h"
 #include "rules/cards.h"
@@ -76,18 +77,20 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
             const CardMask keep = keepByRule(hand | deal.kitty, trump, kLengthWeights[0]);
             tricks[static_cast<std::size_t>(trump)] = m_solver.solve(keep, deal.opponent, 0, 0, trump);
         }
+        // Passing leaves the opponent its bid, or a contract it must take after a first pass.
         int defence = 0;
-        if (over) {
-            const CardMask holder = keepByRule(deal.opponent | deal.kitty, over->suit, kLengthWeights[0]);
-            defence = m_solver.solve(hand, holder, 1, 0, over->suit);
+        const std::optional<Bid> theirs = over ? over : first == 1 ? std::optional<Bid>(likelyContract(deal.opponent)) : std::nullopt;
+        if (theirs) {
+            const CardMask holder = keepByRule(deal.opponent | deal.kitty, theirs->suit, kLengthWeights[0]);
+            defence = m_solver.solve(hand, holder, 1, 0, theirs->suit);
         }
         if (m_solver.aborted())
             break;
         if (first == 1) {
-            double pass = 0; // passing first leaves the opponent a contract it must take: an even chance
-            if (over) {
-                const int points = price(view.table, over->level, over->suit);
-                const double defeated = defence >= kTricks + 1 - over->level ? 1.0 : 0.0;
+            double pass = 0;
+            if (theirs) {
+                const int points = price(view.table, theirs->level, theirs->suit);
+                const double defeated = defence >= kTricks + 1 - theirs->level ? 1.0 : 0.0;
                 pass = defeated * pointsWorth(view.scoreMine, points, view.target) -
                        (1 - defeated) * pointsWorth(view.scoreTheirs, points, view.target);
             }

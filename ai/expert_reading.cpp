@@ -37,6 +37,21 @@ std::size_t drawWeighted(const std::vector<double>& cumulative, std::mt19937_64&
     return std::min(static_cast<std::size_t>(it - cumulative.begin()), cumulative.size() - 1);
 }
 
+Bid likelyContract(CardMask dealt)
+{
+    Bid best{kFirstLevel, kNoTrumps};
+    double bestCount = -1;
+    for (int s = kNoTrumps; s <= kSpade; ++s) {
+        const double c = quickTricks(dealt, s, true);
+        if (c > bestCount) {
+            bestCount = c;
+            best.suit = s;
+        }
+    }
+    best.level = std::clamp(static_cast<int>(bestCount - kBidMargin), kFirstLevel, kLastLevel);
+    return best;
+}
+
 TableReading::TableReading(const SeatView& view)
 {
     m_trump = view.trump;

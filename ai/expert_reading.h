@@ -45,6 +45,10 @@ private:
     std::vector<Follow> m_follows;
 };
 
+// The contract an opponent dealt `dealt` (ten cards, the kitty to come) takes when it must
+// bid: the suit its quick count likes best, at about the tricks it counts.
+Bid likelyContract(CardMask dealt);
+
 // The index of a draw from `cumulative` (running sums of weights), uniform in the total.
 std::size_t drawWeighted(const std::vector<double>& cumulative, std::mt19937_64& rng);
 
