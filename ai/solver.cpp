@@ -53,6 +53,7 @@ void Solver::setLimits(const std::atomic<bool>* stop, Clock::time_point deadline
 {
     m_stop = stop;
     m_deadline = deadline;
+    m_aborted = false;
 }
 
 bool Solver::stopDue()
@@ -60,8 +61,9 @@ bool Solver::stopDue()
     // Looked at every 256 nodes: a few microseconds apart, cheap beside the search.
     if (m_aborted)
         return true;
-    if ((m_nodes & 255) != 0)
+    if (++m_sinceCheck < 256)
         return false;
+    m_sinceCheck = 0;
     if ((m_stop != nullptr && m_stop->load(std::memory_order_relaxed)) ||
         (m_deadline != Clock::time_point::max() && Clock::now() >= m_deadline))
         m_aborted = true;
@@ -77,7 +79,6 @@ Solver::Entry& Solver::slot(CardMask hand0, CardMask hand1, int leader)
 int Solver::solve(CardMask hand0, CardMask hand1, int leader, int led, int trump)
 {
     useTrump(trump);
-    m_aborted = false;
     const int left = cardCount(leader == 0 ? hand1 : hand0);
     if (isCard(led))
         return followNode(hand0, hand1, leader, led, 0, left);
@@ -88,7 +89,6 @@ std::vector<int> Solver::solveMoves(CardMask hand0, CardMask hand1, int leader, 
                                     const std::vector<int>& candidates)
 {
     useTrump(trump);
-    m_aborted = false;
     std::vector<int> values;
     values.reserve(candidates.size());
     const bool leading = !isCard(led);

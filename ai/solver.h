@@ -26,7 +26,8 @@ public:
                                 const std::vector<int>& moves);
 
     // A search stops soon after `stop` turns true or the clock passes `deadline`; a value
-    // found then is worthless and aborted() says so until the next search starts.
+    // found then is worthless, and so is every later one: aborted() says so until the limits
+    // are set again.
     using Clock = std::chrono::steady_clock;
     void setLimits(const std::atomic<bool>* stop, Clock::time_point deadline);
     void clearLimits() { setLimits(nullptr, Clock::time_point::max()); }
@@ -59,6 +60,7 @@ private:
     const std::atomic<bool>* m_stop = nullptr;
     Clock::time_point m_deadline = Clock::time_point::max();
     bool m_aborted = false;
+    int m_sinceCheck = 0; // nodes since the limits were last looked at
 };
 
 } // namespace orvane
