@@ -6,6 +6,7 @@
 #include "ai/cardmask.h"
 #include "ai/seat.h"
 
+#include <array>
 #include <optional>
 #include <random>
 #include <vector>
@@ -48,6 +49,18 @@ private:
 // The contract an opponent dealt `dealt` (ten cards, the kitty to come) takes when it must
 // bid: the suit its quick count likes best, at about the tricks it counts.
 Bid likelyContract(CardMask dealt);
+
+// The opponent's answer to my bid `mine` when its quick counts (kitty to come) are `count`:
+// the contract it bids over it, the cheapest of the suit that counts best above it, and how
+// likely it bids at all (chance 0 and no contract when nothing outranks `mine`).
+struct Overcall {
+    Bid bid;
+    double chance = 0;
+};
+Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine);
+
+// The opponent's quick counts in the five suits, the kitty to come.
+std::array<double, 5> quickCounts(CardMask dealt);
 
 // The index of a draw from `cumulative` (running sums of weights), uniform in the total.
 std::size_t drawWeighted(const std::vector<double>& cumulative, std::mt19937_64& rng);
