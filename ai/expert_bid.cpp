@@ -158,7 +158,9 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
         decision.expectedTricks = over ? defenceTricks / n : 0.0;
     } else {
         decision.bid = contracts[best - first];
-        decision.expectedTricks = decision.contracts.front().expectedTricks;
+        for (const ContractEstimate& e : decision.contracts)
+            if (e.bid.level == decision.bid.level && e.bid.suit == decision.bid.suit)
+                decision.expectedTricks = e.expectedTricks;
     }
     return decision;
 }

@@ -1,6 +1,6 @@
 // The opponent model: it bids the suit its quick count likes best at about the tricks it
-// counts, passes when no contract it may still bid counts up, wins a trick with its cheapest
-// winner and otherwise plays low. Every factor is soft: a deal is made unlikely, never
+// counts, bids over a contract the more often the better its best suit counts above it, wins
+// a trick with its cheapest winner and otherwise plays low. Every factor is soft: a deal is made unlikely, never
 // impossible, as the opponent may think otherwise than the model.
 #include "ai/expert_reading.h"
 
