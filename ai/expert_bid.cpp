@@ -1,9 +1,8 @@
 // The Expert's bid and discard. For the bid it deals the opponent's hand and the kitty from
 // the unseen cards, weighs each deal by how well the opponent's word fits it, takes the kitty
 // and discards by rule in each suit, and solves each deal with itself leading; over a bid it
-// also defends the opponent's contract, and bidding first it defends what the opponent would
-// bid over each contract. Each contract's worth counts the points at stake near the target;
-// over a bid it weighs only the cheapest contract of each suit, never a jump.
+// also defends the opponent's contract. Each contract's worth counts the points at stake near
+// the target; over a bid it weighs only the cheapest contract of each suit, never a jump.
 #include "ai/expert.h"
 
 #include "ai/expert_reading.h"
@@ -78,51 +77,31 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
             const CardMask keep = keepByRule(hand | deal.kitty, trump, kLengthWeights[0]);
             tricks[static_cast<std::size_t>(trump)] = m_solver.solve(keep, deal.opponent, 0, 0, trump);
         }
-        // Passing leaves the opponent its bid, or a contract it must take after a first pass;
-        // a first bid stands only when the opponent lets it, else this seat defends its answer.
+        // Passing leaves the opponent its bid, or a contract it must take after a first pass.
+        int defence = 0;
         const std::optional<Bid> theirs = over ? over : first == 1 ? std::optional<Bid>(likelyContract(deal.opponent)) : std::nullopt;
-        std::vector<Overcall> answers;
-        if (view.bidsFirst) {
-            const std::array<double, 5> counts = quickCounts(deal.opponent);
-            for (const Bid b : contracts)
-                answers.push_back(likelyOvercall(counts, b));
+        if (theirs) {
+            const CardMask holder = keepByRule(deal.opponent | deal.kitty, theirs->suit, kLengthWeights[0]);
+            defence = m_solver.solve(hand, holder, 1, 0, theirs->suit);
         }
-        std::array<int, 5> defenceIn{-1, -1, -1, -1, -1}; // tricks defending each suit, when needed
-        const auto defend = [&](int suit) {
-            int& d = defenceIn[static_cast<std::size_t>(suit)];
-            if (d < 0) {
-                const CardMask holder = keepByRule(deal.opponent | deal.kitty, suit, kLengthWeights[0]);
-                d = m_solver.solve(hand, holder, 1, 0, suit);
-            }
-            return d;
-        };
-        if (theirs)
-            defend(theirs->suit);
-        for (const Overcall& a : answers)
-            if (a.chance > 0)
-                defend(a.bid.suit);
         if (m_solver.aborted())
             break;
-        // What defending a contract is worth: its points to this seat when it falls short.
-        const auto defending = [&](Bid b) {
-            const int points = price(view.table, b.level, b.suit);
-            return defend(b.suit) >= kTricks + 1 - b.level ? pointsWorth(view.scoreMine, points, view.target)
-                                                           : -pointsWorth(view.scoreTheirs, points, view.target);
-        };
-        int defence = 0;
-        if (theirs)
-            defence = defend(theirs->suit);
-        if (first == 1)
-            sums.add(0, theirs ? defending(*theirs) : 0.0);
+        if (first == 1) {
+            double pass = 0;
+            if (theirs) {
+                const int points = price(view.table, theirs->level, theirs->suit);
+                const double defeated = defence >= kTricks + 1 - theirs->level ? 1.0 : 0.0;
+                pass = defeated * pointsWorth(view.scoreMine, points, view.target) -
+                       (1 - defeated) * pointsWorth(view.scoreTheirs, points, view.target);
+            }
+            sums.add(0, pass);
+        }
         for (std::size_t i = 0; i < contracts.size(); ++i) {
             const Bid b = contracts[i];
             const int points = price(view.table, b.level, b.suit);
             const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level);
-            double worth = made * pointsWorth(view.scoreMine, points, view.target) -
-                           (1 - made) * pointsWorth(view.scoreTheirs, points, view.target);
-            if (!answers.empty() && answers[i].chance > 0)
-                worth = (1 - answers[i].chance) * worth + answers[i].chance * defending(answers[i].bid);
-            sums.add(first + i, worth);
+            sums.add(first + i, made * pointsWorth(view.scoreMine, points, view.target) -
+                                    (1 - made) * pointsWorth(view.scoreTheirs, points, view.target));
         }
         for (std::size_t s = 0; s < tricks.size(); ++s)
             ++tricksSeen[s][static_cast<std::size_t>(tricks[s])];
