@@ -1,14 +1,18 @@
 // The Expert's bid and discard. For the bid it deals the opponent's hand and the kitty from
-// the unseen cards many times, takes the kitty and discards by rule in each suit, and solves
-// each deal with itself leading; the share of deals reaching each level, against the points
-// at stake near the target, gives each contract its worth.
+// the unseen cards, weighs each deal by how well the opponent's word fits it, takes the kitty
+// and discards by rule in each suit, and solves each deal with itself leading; over a bid it
+// also defends the opponent's contract. Each contract's worth counts the points at stake near
+// the target; over a bid it weighs only the cheapest contract of each suit, never a jump.
 #include "ai/expert.h"
 
+#include "ai/expert_reading.h"
+#include "ai/expert_search.h"
 #include "ai/handvalue.h"
-#include "ai/hidden.h"
 #include "rules/cards.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace orvane {
 
@@ -17,126 +21,177 @@ namespace {
 constexpr int kFirstLevel = 6;
 constexpr int kLastLevel = 10;
 constexpr int kTricks = 10;
-constexpr int kKittySize = 6;
+constexpr int kPoolSize = 400;
 
 // A deal solved open-handed flatters the holder, who in play cannot see the defender's
 // cards: a deal that makes the level exactly counts only this much.
 constexpr double kExactMakeCredit = 0.5;
+// Two bids whose worths surely differ by less than this many points are as good as each other.
+constexpr double kBidIndifference = 3.0;
+constexpr double kDiscardIndifference = 0.05;
 
-double makeShare(const std::vector<int>& tricks, int level)
-{
-    double made = 0;
-    for (const int t : tricks)
-        made += t > level ? 1.0 : t == level ? kExactMakeCredit : 0.0;
-    return tricks.empty() ? 0.0 : made / static_cast<double>(tricks.size());
-}
+double makeCredit(int tricks, int level) { return tricks > level ? 1.0 : tricks == level ? kExactMakeCredit : 0.0; }
 
-double mean(const std::vector<int>& v)
+// The contracts worth weighing: over a bid the cheapest of each suit that outranks it,
+// otherwise every contract.
+std::vector<Bid> contractsToWeigh(const std::optional<Bid>& over)
 {
-    double sum = 0;
-    for (const int x : v)
-        sum += x;
-    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+    std::vector<Bid> out;
+    if (over) {
+        for (int suit = kNoTrumps; suit <= kSpade; ++suit)
+            for (int level = kFirstLevel; level <= kLastLevel; ++level)
+                if (bidHigher(Bid{level, suit}, *over)) {
+                    out.push_back({level, suit});
+                    break;
+                }
+        return out;
+    }
+    for (int level = kFirstLevel; level <= kLastLevel; ++level)
+        for (int suit = kNoTrumps; suit <= kSpade; ++suit)
+            out.push_back({level, suit});
+    return out;
 }
 
 } // namespace
 
-std::array<std::vector<int>, 5> ExpertPolicy::holderTricks(CardMask hand, CardMask unseen)
-{
-    std::array<std::vector<int>, 5> bySuit;
-    for (int s = 0; s < m_settings.bidSamples; ++s) {
-        const CardMask opponent = drawCards(unseen, kTricks, m_rng);
-        const CardMask kitty = drawCards(unseen & ~opponent, kKittySize, m_rng);
-        for (int trump = kNoTrumps; trump <= kSpade; ++trump) {
-            const CardMask keep = keepByRule(hand | kitty, trump, kLengthWeights[0]);
-            bySuit[static_cast<std::size_t>(trump)].push_back(m_solver.solve(keep, opponent, 0, 0, trump));
-        }
-    }
-    return bySuit;
-}
-
-std::pair<double, double> ExpertPolicy::defence(CardMask hand, CardMask unseen, Bid contract)
-{
-    int defeated = 0;
-    int tricks = 0;
-    for (int s = 0; s < m_settings.bidSamples; ++s) {
-        const CardMask dealt = drawCards(unseen, kTricks + kKittySize, m_rng);
-        const CardMask holder = keepByRule(dealt, contract.suit, kLengthWeights[0]);
-        const int mine = m_solver.solve(hand, holder, 1, 0, contract.suit);
-        defeated += mine >= kTricks + 1 - contract.level ? 1 : 0;
-        tricks += mine;
-    }
-    return {static_cast<double>(defeated) / m_settings.bidSamples, static_cast<double>(tricks) / m_settings.bidSamples};
-}
-
-BidDecision ExpertPolicy::chooseBid(const SeatView& view)
+BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool>* stop)
 {
     const CardMask hand = maskOf(view.hand);
-    const CardMask unseen = kAllCards & ~hand;
-    const std::array<std::vector<int>, 5> bySuit = holderTricks(hand, unseen);
+    const bool mustBid = !view.bidsFirst && view.opponentBid && view.opponentBid->level == 0;
+    std::optional<Bid> over;
+    if (!view.bidsFirst && view.opponentBid && view.opponentBid->level != 0)
+        over = *view.opponentBid;
+    const std::vector<Bid> contracts = contractsToWeigh(over);
+    // Option 0 is the pass when it is allowed; the contracts follow.
+    const std::size_t first = mustBid ? 0 : 1;
+
+    const DecisionClock clock(m_settings, m_settings.bidSamples, stop, m_solver);
+    const DealDraw draw(weighDeals(view, kPoolSize));
+    OptionSums sums(contracts.size() + first);
+    std::array<std::array<int, kTricks + 1>, 5> tricksSeen{}; // by suit, how many deals gave each count
+    double defenceTricks = 0;
+    while (clock.more(sums, kBidIndifference)) {
+        const WeightedDeal& deal = draw.next(m_rng);
+        std::array<int, 5> tricks{};
+        for (int trump = kNoTrumps; trump <= kSpade; ++trump) {
+            const CardMask keep = keepByRule(hand | deal.kitty, trump, kLengthWeights[0]);
+            tricks[static_cast<std::size_t>(trump)] = m_solver.solve(keep, deal.opponent, 0, 0, trump);
+        }
+        // Passing leaves the opponent its bid, or a contract it must take after a first pass.
+        int defence = 0;
+        const std::optional<Bid> theirs = over ? over : first == 1 ? std::optional<Bid>(likelyContract(deal.opponent)) : std::nullopt;
+        if (theirs) {
+            const CardMask holder = keepByRule(deal.opponent | deal.kitty, theirs->suit, kLengthWeights[0]);
+            defence = m_solver.solve(hand, holder, 1, 0, theirs->suit);
+        }
+        if (m_solver.aborted())
+            break;
+        if (first == 1) {
+            double pass = 0;
+            if (theirs) {
+                const int points = price(view.table, theirs->level, theirs->suit);
+                const double defeated = defence >= kTricks + 1 - theirs->level ? 1.0 : 0.0;
+                pass = defeated * pointsWorth(view.scoreMine, points, view.target) -
+                       (1 - defeated) * pointsWorth(view.scoreTheirs, points, view.target);
+            }
+            sums.add(0, pass);
+        }
+        for (std::size_t i = 0; i < contracts.size(); ++i) {
+            const Bid b = contracts[i];
+            const int points = price(view.table, b.level, b.suit);
+            const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level);
+            sums.add(first + i, made * pointsWorth(view.scoreMine, points, view.target) -
+                                    (1 - made) * pointsWorth(view.scoreTheirs, points, view.target));
+        }
+        for (std::size_t s = 0; s < tricks.size(); ++s)
+            ++tricksSeen[s][static_cast<std::size_t>(tricks[s])];
+        defenceTricks += defence;
+    }
 
     BidDecision decision;
-    for (int level = kFirstLevel; level <= kLastLevel; ++level)
-        for (int suit = kNoTrumps; suit <= kSpade; ++suit) {
-            const Bid b{level, suit};
-            if (view.opponentBid && view.opponentBid->level != 0 && !bidHigher(b, *view.opponentBid))
-                continue;
-            const std::vector<int>& tricks = bySuit[static_cast<std::size_t>(suit)];
-            const int points = price(view.table, level, suit);
-            ContractEstimate e;
-            e.bid = b;
-            e.makeChance = makeShare(tricks, level);
-            e.expectedTricks = mean(tricks);
-            e.worth = e.makeChance * pointsWorth(view.scoreMine, points, view.target) -
-                      (1 - e.makeChance) * pointsWorth(view.scoreTheirs, points, view.target);
-            decision.contracts.push_back(e);
+    const int n = sums.deals();
+    for (std::size_t i = 0; i < contracts.size(); ++i) {
+        ContractEstimate e;
+        e.bid = contracts[i];
+        e.worth = sums.mean(first + i);
+        const auto& seen = tricksSeen[static_cast<std::size_t>(e.bid.suit)];
+        for (int t = 0; t <= kTricks && n > 0; ++t) {
+            const double share = static_cast<double>(seen[static_cast<std::size_t>(t)]) / n;
+            e.makeChance += share * makeCredit(t, e.bid.level);
+            e.expectedTricks += share * t;
         }
+        decision.contracts.push_back(e);
+    }
     std::stable_sort(decision.contracts.begin(), decision.contracts.end(),
                      [](const ContractEstimate& a, const ContractEstimate& b) { return a.worth > b.worth; });
 
-    const bool mustBid = !view.bidsFirst && view.opponentBid && view.opponentBid->level == 0;
-    // Passing first leaves the opponent a contract it must take; an even chance is worth nothing.
-    double passWorth = 0;
-    double passTricks = 0;
-    if (!view.bidsFirst && view.opponentBid && view.opponentBid->level != 0) {
-        const Bid theirs = *view.opponentBid;
-        const auto [defeat, tricks] = defence(hand, unseen, theirs);
-        const int points = price(view.table, theirs.level, theirs.suit);
-        passWorth = defeat * pointsWorth(view.scoreMine, points, view.target) -
-                    (1 - defeat) * pointsWorth(view.scoreTheirs, points, view.target);
-        passTricks = tricks;
+    if (n == 0) {
+        // Stopped before one deal: pass when allowed, else the cheapest contract.
+        if (mustBid)
+            decision.bid = {kFirstLevel, kSpade};
+        return decision;
     }
-    if (!decision.contracts.empty() && (mustBid || decision.contracts.front().worth > passWorth)) {
-        decision.bid = decision.contracts.front().bid;
-        decision.expectedTricks = decision.contracts.front().expectedTricks;
-    } else {
+    const std::size_t best = sums.best();
+    if (best < first) {
         decision.bid = {};
-        decision.expectedTricks = passTricks;
+        decision.expectedTricks = over ? defenceTricks / n : 0.0;
+    } else {
+        decision.bid = contracts[best - first];
+        for (const ContractEstimate& e : decision.contracts)
+            if (e.bid.level == decision.bid.level && e.bid.suit == decision.bid.suit)
+                decision.expectedTricks = e.expectedTricks;
     }
     return decision;
 }
 
-DiscardDecision ExpertPolicy::chooseDiscard(const SeatView& view)
+DiscardDecision ExpertPolicy::chooseDiscard(const SeatView& view, const std::atomic<bool>* stop)
 {
     const CardMask hand = maskOf(view.hand);
-    const CardMask unseen = kAllCards & ~hand;
+    const TrumpTables& t = trumpTables(view.trump);
     std::vector<CardMask> keeps;
-    for (const int w : kLengthWeights) {
-        const CardMask keep = keepByRule(hand, view.trump, w);
+    const auto consider = [&keeps](CardMask keep) {
         if (std::find(keeps.begin(), keeps.end(), keep) == keeps.end())
             keeps.push_back(keep);
-    }
-    // The same deals for every way of discarding, so the comparison is fair.
-    std::vector<long> totals(keeps.size(), 0);
-    for (int s = 0; s < m_settings.discardSamples; ++s) {
-        const CardMask opponent = drawCards(unseen, kTricks, m_rng);
-        for (std::size_t k = 0; k < keeps.size(); ++k)
-            totals[k] += m_solver.solve(keeps[k], opponent, 0, 0, view.trump);
-    }
-    const auto best = static_cast<std::size_t>(std::max_element(totals.begin(), totals.end()) - totals.begin());
+    };
+    for (const int w : kLengthWeights)
+        consider(keepByRule(hand, view.trump, w));
+    // Beside the rule's ways, the first one with one of its weakest side cards changed for
+    // one of the strongest it puts away: an honour kept over a long suit's small card.
+    const auto power = [&t](int c) { return t.power[static_cast<std::size_t>(c - kFirstCode)]; };
+    const auto byPower = [&power](CardMask m) {
+        std::vector<int> cards = cardsOf(m);
+        std::stable_sort(cards.begin(), cards.end(), [&power](int a, int b) { return power(a) < power(b); });
+        return cards;
+    };
+    const CardMask base = keeps.front();
+    const std::vector<int> kept = byPower(base & ~t.trumps & ~kJokers);
+    std::vector<int> out = byPower(hand & ~base);
+    std::reverse(out.begin(), out.end());
+    for (std::size_t a = 0; a < kept.size() && a < 3; ++a)
+        for (std::size_t b = 0; b < out.size() && b < 3; ++b)
+            consider((base & ~bitOf(kept[a])) | bitOf(out[b]));
+
     DiscardDecision decision;
+    decision.discards = cardsOf(hand & ~keeps.front());
+    const DecisionClock clock(m_settings, m_settings.discardSamples, stop, m_solver);
+    const DealDraw draw(weighDeals(view, kPoolSize));
+    // The same deals for every way of discarding, so the comparison is fair.
+    OptionSums sums(keeps.size());
+    while (clock.more(sums, kDiscardIndifference)) {
+        const WeightedDeal& deal = draw.next(m_rng);
+        std::vector<int> values;
+        for (const CardMask keep : keeps)
+            values.push_back(m_solver.solve(keep, deal.opponent, 0, 0, view.trump));
+        if (m_solver.aborted())
+            break;
+        for (std::size_t k = 0; k < keeps.size(); ++k)
+            sums.add(k, values[k]);
+    }
+    if (sums.deals() == 0)
+        return decision;
+    const std::size_t best = sums.best();
     decision.discards = cardsOf(hand & ~keeps[best]);
-    decision.expectedTricks = static_cast<double>(totals[best]) / m_settings.discardSamples;
+    decision.expectedTricks = sums.mean(best);
     return decision;
 }
 

@@ -1,8 +1,11 @@
 // Quick judgements the Expert's sampling builds on: which six of sixteen cards to put away
-// by a rule of thumb, and what points are worth in a match to a target.
+// by a rule of thumb, what points are worth in a match to a target, and a quick count of the
+// tricks a hand takes as holder, the model by which the Expert reads the opponent's bids.
 #pragma once
 
 #include "ai/cardmask.h"
+
+#include <array>
 
 namespace orvane {
 
@@ -16,5 +19,13 @@ constexpr int kLengthWeights[] = {8, 0, 20};
 
 // What `points` scored by a side now at `score` are worth, counting a win of the match.
 double pointsWorth(int score, int points, int target);
+
+// What the quick count looks at in a hand under a contract suit.
+constexpr int kHandFeatures = 8;
+std::array<double, kHandFeatures> handFeatures(CardMask hand, int trump);
+
+// Tricks a holder of `hand` (ten cards) takes under `trump` by the quick count, the kitty
+// still to come or already taken in. Fitted to solved deals; a few microseconds.
+double quickTricks(CardMask hand, int trump, bool kittyToCome);
 
 } // namespace orvane

@@ -49,6 +49,27 @@ void Solver::useTrump(int trump)
     }
 }
 
+void Solver::setLimits(const std::atomic<bool>* stop, Clock::time_point deadline)
+{
+    m_stop = stop;
+    m_deadline = deadline;
+    m_aborted = false;
+}
+
+bool Solver::stopDue()
+{
+    // Looked at every 256 nodes: a few microseconds apart, cheap beside the search.
+    if (m_aborted)
+        return true;
+    if (++m_sinceCheck < 256)
+        return false;
+    m_sinceCheck = 0;
+    if ((m_stop != nullptr && m_stop->load(std::memory_order_relaxed)) ||
+        (m_deadline != Clock::time_point::max() && Clock::now() >= m_deadline))
+        m_aborted = true;
+    return m_aborted;
+}
+
 Solver::Entry& Solver::slot(CardMask hand0, CardMask hand1, int leader)
 {
     const std::uint64_t h = mix(hand0 * 0x9e3779b97f4a7c15ULL ^ mix(hand1) ^ static_cast<std::uint64_t>(leader));
@@ -90,6 +111,8 @@ std::vector<int> Solver::solveMoves(CardMask hand0, CardMask hand1, int leader, 
 int Solver::leadNode(CardMask hand0, CardMask hand1, int leader, int alpha, int beta)
 {
     ++m_nodes;
+    if (stopDue())
+        return 0;
     const int left = cardCount(hand0);
     if (left == 0)
         return 0;
@@ -140,9 +163,11 @@ int Solver::leadNode(CardMask hand0, CardMask hand1, int leader, int alpha, int 
         const CardMask b = bitOf(list[i]);
         const int v = leader == 0 ? followNode(hand0 & ~b, hand1, 0, list[i], alpha, beta)
                                   : followNode(hand0, hand1 & ~b, 1, list[i], alpha, beta);
-        if (improve(maximise, v, best, alpha, beta))
+        if (m_aborted || improve(maximise, v, best, alpha, beta))
             break;
     }
+    if (m_aborted)
+        return 0; // a cut search leaves no bound behind
 
     Entry& s = slot(hand0, hand1, leader);
     if (!(s.generation == m_generation && s.hand0 == hand0 && s.hand1 == hand1 && s.leader == leader)) {
@@ -184,7 +209,7 @@ int Solver::followNode(CardMask hand0, CardMask hand1, int leader, int led, int 
         const int winner = (winners & b) != 0 ? follower : leader;
         const int won = winner == 0 ? 1 : 0;
         const int v = won + leadNode(h0, h1, winner, alpha - won, beta - won);
-        if (improve(maximise, v, best, alpha, beta))
+        if (m_aborted || improve(maximise, v, best, alpha, beta))
             break;
     }
     return best;

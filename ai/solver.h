@@ -4,6 +4,8 @@
 
 #include "ai/cardmask.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +25,14 @@ public:
     std::vector<int> solveMoves(CardMask hand0, CardMask hand1, int leader, int led, int trump,
                                 const std::vector<int>& moves);
 
+    // A search stops soon after `stop` turns true or the clock passes `deadline`; a value
+    // found then is worthless, and so is every later one: aborted() says so until the limits
+    // are set again.
+    using Clock = std::chrono::steady_clock;
+    void setLimits(const std::atomic<bool>* stop, Clock::time_point deadline);
+    void clearLimits() { setLimits(nullptr, Clock::time_point::max()); }
+    bool aborted() const { return m_aborted; }
+
     // Nodes visited since construction, for the benchmark.
     std::uint64_t nodes() const { return m_nodes; }
 
@@ -40,12 +50,17 @@ private:
     int leadNode(CardMask hand0, CardMask hand1, int leader, int alpha, int beta);
     int followNode(CardMask hand0, CardMask hand1, int leader, int led, int alpha, int beta);
     Entry& slot(CardMask hand0, CardMask hand1, int leader);
+    bool stopDue();
 
     std::vector<Entry> m_table;
     std::uint64_t m_mask = 0;
     std::uint32_t m_generation = 1;
     const TrumpTables* m_tables = nullptr;
     std::uint64_t m_nodes = 0;
+    const std::atomic<bool>* m_stop = nullptr;
+    Clock::time_point m_deadline = Clock::time_point::max();
+    bool m_aborted = false;
+    int m_sinceCheck = 0; // nodes since the limits were last looked at
 };
 
 } // namespace orvane

@@ -1,16 +1,21 @@
 // The Expert's thinking time per decision (lead, follow, discard, bid), median and most,
 // over many random positions: each played into from a random deal by random legal cards.
+// With --busy a second thread keeps the other core at work meanwhile, as a build would.
 #include "ai/expert.h"
+#include "ai/hidden.h"
 #include "ai/match.h"
+#include "ai/solver.h"
 #include "rules/cards.h"
 #include "rules/rules.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -88,7 +93,26 @@ SeatView position(const Deal& deal, int trump, int tricks, bool follow, std::mt1
 
 int main(int argc, char** argv)
 {
-    const int positions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+    int positions = 300;
+    bool busy = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--busy")
+            busy = true;
+        else
+            positions = std::max(1, std::atoi(argv[i]));
+    }
+    std::atomic<bool> done{false};
+    std::thread other;
+    if (busy)
+        other = std::thread([&done] {
+            // Solves random deals until the measurement ends.
+            Solver solver(16);
+            std::mt19937_64 rng(7);
+            while (!done) {
+                const CardMask a = drawCards(kAllCards, 10, rng);
+                solver.solve(a, drawCards(kAllCards & ~a, 10, rng), 0, 0, static_cast<int>(rng() % 5));
+            }
+        });
     ExpertPolicy expert(12345);
     std::mt19937_64 rng(2026);
     Times lead{"lead", {}}, follow{"follow", {}}, discard{"discard", {}}, bid{"bid", {}};
@@ -118,6 +142,9 @@ int main(int argc, char** argv)
         const SeatView f = position(deal, trump, tricks, true, rng);
         timeIt(follow, [&] { expert.chooseCard(f); });
     }
+    done = true;
+    if (other.joinable())
+        other.join();
     for (Times* t : {&lead, &follow, &discard, &bid}) {
         std::vector<double>& ms = t->ms;
         std::sort(ms.begin(), ms.end());

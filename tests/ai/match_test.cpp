@@ -20,7 +20,7 @@ std::unique_ptr<Policy> seat(const std::string& kind, std::uint64_t seed)
     if (kind == "classic")
         return std::make_unique<ClassicPolicy>(seed);
     if (kind == "expert")
-        return std::make_unique<ExpertPolicy>(seed, ExpertSettings{4, 4, 4});
+        return std::make_unique<ExpertPolicy>(seed, ExpertSettings{4, 4, 4, /*budgetMs*/ 0});
     return std::make_unique<RandomPolicy>(seed);
 }
 

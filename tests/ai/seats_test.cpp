@@ -1,8 +1,9 @@
 // The seats in play: the Classic seat is the classic computer card for card and draw for
-// draw; Expert and Random never play a card the rules check refuses; Expert decides from
+// draw; Expert, pimc and Random never play a card the rules check refuses; Expert decides from
 // what it has seen and nothing else.
 #include "ai/computer.h"
 #include "ai/expert.h"
+#include "ai/expert_pimc.h"
 #include "ai/match.h"
 #include "ai/policies.h"
 #include "rules/cards.h"
@@ -25,7 +26,7 @@ TEST(ClassicSeat, PlaysAndBidsAsTheClassicComputer)
         ClassicPolicy classic(kSeed);
         std::unique_ptr<Policy> opponent;
         if (std::string(other) == "expert")
-            opponent = std::make_unique<ExpertPolicy>(3, ExpertSettings{4, 4, 4});
+            opponent = std::make_unique<ExpertPolicy>(3, ExpertSettings{4, 4, 4, /*budgetMs*/ 0});
         else
             opponent = std::make_unique<RandomPolicy>(3);
         std::mt19937_64 draws(kSeed); // the Classic seat's own random source, repeated
@@ -74,13 +75,16 @@ TEST(Seats, ExpertAndRandomOnlyPlayLegalCards)
         const char* b;
         int matches;
     };
-    const Case cases[] = {{"expert", "random", 6}, {"expert", "classic", 6}, {"expert", "expert", 3}, {"random", "random", 60}};
+    const Case cases[] = {{"expert", "random", 6}, {"expert", "classic", 6}, {"expert", "expert", 3},
+                          {"expert", "pimc", 3},   {"pimc", "random", 3},     {"random", "random", 60}};
     int decisions = 0;
     for (const Case& c : cases) {
         for (int m = 0; m < c.matches; ++m) {
             const auto make = [](const std::string& kind, std::uint64_t seed) -> std::unique_ptr<Policy> {
                 if (kind == "expert")
-                    return std::make_unique<ExpertPolicy>(seed, ExpertSettings{6, 4, 4});
+                    return std::make_unique<ExpertPolicy>(seed, ExpertSettings{6, 4, 4, /*budgetMs*/ 0});
+                if (kind == "pimc")
+                    return std::make_unique<PimcPolicy>(seed, PimcSettings{6, 4, 4});
                 if (kind == "classic")
                     return std::make_unique<ClassicPolicy>(seed);
                 return std::make_unique<RandomPolicy>(seed);
@@ -173,7 +177,7 @@ TEST(Seats, ExpertIgnoresTheCardsItCannotSee)
         std::array<std::vector<double>, 2> estimates;
         for (int d = 0; d < 2; ++d) {
             const Deal& deal = d == 0 ? a : b;
-            Recorder expert(99, ExpertSettings{8, 6, 6});
+            Recorder expert(99, ExpertSettings{8, 6, 6, /*budgetMs*/ 0});
             ScriptedSeat opponent(deal.hands[1]);
             playHand({&expert, &opponent}, MatchRules{}, static_cast<int>(seed % 2), deal);
             for (std::size_t i = 0; i < expert.cards.size(); ++i)
@@ -192,7 +196,7 @@ TEST(Seats, ExpertIgnoresTheCardsItCannotSee)
 
 TEST(Seats, ExpertDecisionsCarryEstimates)
 {
-    ExpertPolicy expert(4, ExpertSettings{8, 8, 8});
+    ExpertPolicy expert(4, ExpertSettings{8, 8, 8, /*budgetMs*/ 0});
     for (std::uint64_t seed = 0; seed < 10; ++seed) {
         const Deal deal = dealCards(seed);
         SeatView v;

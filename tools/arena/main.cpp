@@ -1,10 +1,12 @@
 // orvane-arena: whole matches between two seats on every core; seats change places every
 // match, and each match is seeded from (seed, index) so the figures do not depend on threads.
+// With --duplicate, matches 2k and 2k+1 play the same deals, the seats swapped.
 #include "ai/match.h"
 #include "tools/arena/options.h"
 #include "tools/arena/seats.h"
 #include "tools/arena/tally.h"
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -29,16 +31,19 @@ std::uint64_t splitMix(std::uint64_t x)
 struct Played {
     MatchRecord record;
     int seatOfA = 0;
-    std::vector<double> expertTimes;
+    std::array<std::vector<DecisionRecord>, 2> decisions; // by side
     std::string error;
 };
 
 Played playOne(const Options& o, int index)
 {
     Played out;
-    const std::uint64_t matchSeed = splitMix(o.seed ^ splitMix(static_cast<std::uint64_t>(index)));
-    TimedPolicy a(makeSeat(o.a, splitMix(matchSeed + 1), o.samples));
-    TimedPolicy b(makeSeat(o.b, splitMix(matchSeed + 2), o.samples));
+    // A duplicate pair shares its deals and its seats' seeds; only the places change.
+    const int round = o.duplicate ? index / 2 : index;
+    const std::uint64_t matchSeed = splitMix(o.seed ^ splitMix(static_cast<std::uint64_t>(round)));
+    const SeatSettings settings{o.samples, o.budgetMs};
+    MeasuredSeat a(o.a, splitMix(matchSeed + 1), settings);
+    MeasuredSeat b(o.b, splitMix(matchSeed + 2), settings);
     out.seatOfA = index % 2;
     std::array<Policy*, 2> seats{&a, &b};
     if (out.seatOfA == 1)
@@ -48,9 +53,7 @@ Played playOne(const Options& o, int index)
     } catch (const std::exception& e) {
         out.error = "match " + std::to_string(index) + ": " + e.what();
     }
-    for (const TimedPolicy* p : {&a, &b})
-        if (p->name() == "expert")
-            out.expertTimes.insert(out.expertTimes.end(), p->times().begin(), p->times().end());
+    out.decisions = {a.decisions(), b.decisions()};
     return out;
 }
 
@@ -91,13 +94,18 @@ int main(int argc, char** argv)
         t.join();
 
     Tally tally;
-    for (const Played& p : results) {
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const Played& p = results[i];
         if (!p.error.empty()) {
             std::fprintf(stderr, "orvane-arena: %s\n", p.error.c_str());
             return 1;
         }
-        tally.add(p.record, p.seatOfA);
-        tally.expertTimes.insert(tally.expertTimes.end(), p.expertTimes.begin(), p.expertTimes.end());
+        tally.add(p.record, p.seatOfA, {&p.decisions[0], &p.decisions[1]});
+        if (o.duplicate && i % 2 == 1) {
+            const Played& first = results[i - 1];
+            const auto sideOf = [](const Played& m) { return m.record.winner == m.seatOfA ? 0 : 1; };
+            tally.addPair(sideOf(first), sideOf(p));
+        }
     }
     std::printf("%s\n", summary(tally, o.a, o.b).c_str());
     return 0;

@@ -1,18 +1,20 @@
 // Parsing of the arena's options: every value checked, every mistake named.
 #include "tools/arena/options.h"
 
+#include "tools/arena/seats.h"
+
 #include <charconv>
 
 namespace orvane::arena {
 
 const char* const kUsage =
     "usage: orvane-arena [--a SEAT] [--b SEAT] [--matches N] [--target T] [--table 1|2|3]\n"
-    "                    [--seed S] [--threads N] [--samples N]\n"
-    "  SEAT is classic, expert or random; T is 100 to 1000 in tens.\n";
+    "                    [--seed S] [--threads N] [--samples N] [--budget MS] [--duplicate]\n"
+    "  SEAT is classic, expert, pimc or random; T is 100 to 1000 in tens.\n"
+    "  --budget gives both searching seats the same milliseconds per decision (0: none).\n"
+    "  --duplicate plays every sequence of deals twice, the seats swapped (N rounded up to even).\n";
 
 namespace {
-
-bool knownSeat(const std::string& s) { return s == "classic" || s == "expert" || s == "random"; }
 
 template <typename T>
 bool number(const std::string& text, T& out, T low, T high)
@@ -35,6 +37,10 @@ Parsed parseOptions(const std::vector<std::string>& args)
         const std::string& name = args[i];
         if (name == "--help" || name == "-h")
             return Parsed{std::nullopt, kUsage, true};
+        if (name == "--duplicate") {
+            o.duplicate = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             return fail(name.rfind("--", 0) == 0 ? "option " + name + " needs a value" : "unknown argument " + name);
         const std::string& value = args[++i];
@@ -43,7 +49,7 @@ Parsed parseOptions(const std::vector<std::string>& args)
             ok = knownSeat(value);
             (name == "--a" ? o.a : o.b) = value;
             if (!ok)
-                return fail("unknown seat '" + value + "' for " + name + ": use classic, expert or random");
+                return fail("unknown seat '" + value + "' for " + name + ": use classic, expert, pimc or random");
         } else if (name == "--matches") {
             ok = number(value, o.matches, 1, 1000000);
         } else if (name == "--target") {
@@ -56,12 +62,16 @@ Parsed parseOptions(const std::vector<std::string>& args)
             ok = number(value, o.threads, 1, 256);
         } else if (name == "--samples") {
             ok = number(value, o.samples, 1, 1000);
+        } else if (name == "--budget") {
+            ok = number(value, o.budgetMs, 0, 10000);
         } else {
             return fail("unknown option " + name);
         }
         if (!ok)
             return fail("bad value '" + value + "' for " + name);
     }
+    if (o.duplicate && o.matches % 2 != 0)
+        ++o.matches;
     return Parsed{o, {}, false};
 }
 

@@ -16,7 +16,9 @@ struct Options {
     int table = 1;
     std::uint64_t seed = 1;
     int threads = 0;  // 0: one per core
-    int samples = 0;  // 0: the Expert's own default
+    int samples = 0;  // 0: the searching seats' own counts
+    int budgetMs = -1; // the same time per decision for both searching seats; -1: their own
+    bool duplicate = false; // every sequence of deals played twice, the seats swapped
 };
 
 struct Parsed {

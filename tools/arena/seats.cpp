@@ -1,37 +1,122 @@
-// Making the arena's seats by name.
+// Making the arena's seats by name, and keeping what each decision took and expected.
 #include "tools/arena/seats.h"
 
 #include "ai/expert.h"
+#include "ai/expert_pimc.h"
 #include "ai/policies.h"
+
+#include <chrono>
 
 namespace orvane::arena {
 
-std::unique_ptr<Policy> makeSeat(const std::string& kind, std::uint64_t seed, int samples)
+bool knownSeat(const std::string& kind)
+{
+    return kind == "classic" || kind == "expert" || kind == "pimc" || kind == "random";
+}
+
+// The seat itself; the searching seats are also held by their own type for their estimates.
+struct MeasuredSeat::Inner {
+    std::unique_ptr<Policy> policy;
+    ExpertPolicy* expert = nullptr;
+    PimcPolicy* pimc = nullptr;
+};
+
+MeasuredSeat::MeasuredSeat(const std::string& kind, std::uint64_t seed, const SeatSettings& settings)
+    : m_inner(std::make_unique<Inner>())
 {
     if (kind == "expert") {
-        ExpertSettings settings;
-        if (samples > 0)
-            settings.playSamples = settings.bidSamples = settings.discardSamples = samples;
-        return std::make_unique<ExpertPolicy>(seed, settings);
+        ExpertSettings s;
+        if (settings.samples > 0)
+            s.playSamples = s.bidSamples = s.discardSamples = settings.samples;
+        if (settings.budgetMs >= 0)
+            s.budgetMs = settings.budgetMs;
+        auto p = std::make_unique<ExpertPolicy>(seed, s);
+        m_inner->expert = p.get();
+        m_inner->policy = std::move(p);
+    } else if (kind == "pimc") {
+        PimcSettings s;
+        if (settings.samples > 0)
+            s.playSamples = s.bidSamples = s.discardSamples = settings.samples;
+        if (settings.budgetMs > 0)
+            s.budgetMs = settings.budgetMs;
+        auto p = std::make_unique<PimcPolicy>(seed, s);
+        m_inner->pimc = p.get();
+        m_inner->policy = std::move(p);
+    } else if (kind == "random") {
+        m_inner->policy = std::make_unique<RandomPolicy>(seed);
+    } else {
+        m_inner->policy = std::make_unique<ClassicPolicy>(seed);
     }
-    if (kind == "random")
-        return std::make_unique<RandomPolicy>(seed);
-    return std::make_unique<ClassicPolicy>(seed);
 }
 
-Bid TimedPolicy::bid(const SeatView& view)
+MeasuredSeat::~MeasuredSeat() = default;
+
+bool MeasuredSeat::takesKitty() const { return m_inner->policy->takesKitty(); }
+bool MeasuredSeat::followsRules() const { return m_inner->policy->followsRules(); }
+std::string_view MeasuredSeat::name() const { return m_inner->policy->name(); }
+bool MeasuredSeat::estimates() const { return m_inner->expert != nullptr || m_inner->pimc != nullptr; }
+
+// Runs one decision, which returns the choice and the estimate, and keeps its record.
+template <typename F>
+auto MeasuredSeat::timed(DecisionKind kind, F&& f)
 {
-    return timed([&] { return m_inner->bid(view); });
+    const auto start = std::chrono::steady_clock::now();
+    auto [choice, expected] = f();
+    DecisionRecord r;
+    r.hand = m_hand;
+    r.kind = kind;
+    r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    r.expectedTricks = expected;
+    m_decisions.push_back(r);
+    return choice;
 }
 
-std::vector<int> TimedPolicy::discard(const SeatView& view)
+Bid MeasuredSeat::bid(const SeatView& view)
 {
-    return timed([&] { return m_inner->discard(view); });
+    ++m_hand; // every seat bids once in every hand
+    const Bid b = timed(DecisionKind::Bid, [&]() -> std::pair<Bid, std::optional<double>> {
+        if (m_inner->expert) {
+            const BidDecision d = m_inner->expert->chooseBid(view);
+            return {d.bid, d.expectedTricks};
+        }
+        if (m_inner->pimc) {
+            const BidDecision d = m_inner->pimc->chooseBid(view);
+            return {d.bid, d.expectedTricks};
+        }
+        return {m_inner->policy->bid(view), std::nullopt};
+    });
+    m_decisions.back().bid = b;
+    return b;
 }
 
-int TimedPolicy::card(const SeatView& view)
+std::vector<int> MeasuredSeat::discard(const SeatView& view)
 {
-    return timed([&] { return m_inner->card(view); });
+    return timed(DecisionKind::Discard, [&]() -> std::pair<std::vector<int>, std::optional<double>> {
+        if (m_inner->expert) {
+            const DiscardDecision d = m_inner->expert->chooseDiscard(view);
+            return {d.discards, d.expectedTricks};
+        }
+        if (m_inner->pimc) {
+            const DiscardDecision d = m_inner->pimc->chooseDiscard(view);
+            return {d.discards, d.expectedTricks};
+        }
+        return {m_inner->policy->discard(view), std::nullopt};
+    });
+}
+
+int MeasuredSeat::card(const SeatView& view)
+{
+    return timed(DecisionKind::Card, [&]() -> std::pair<int, std::optional<double>> {
+        if (m_inner->expert) {
+            const CardDecision d = m_inner->expert->chooseCard(view);
+            return {d.card, d.expectedTricks};
+        }
+        if (m_inner->pimc) {
+            const CardDecision d = m_inner->pimc->chooseCard(view);
+            return {d.card, d.expectedTricks};
+        }
+        return {m_inner->policy->card(view), std::nullopt};
+    });
 }
 
 } // namespace orvane::arena

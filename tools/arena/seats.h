@@ -1,42 +1,62 @@
-// The seats the arena can field, each wrapped so the time of its decisions is kept.
+// The seats the arena can field, each wrapped so the time of its decisions and the tricks
+// it expected (for the seats that say) are kept, hand by hand.
 #pragma once
 
 #include "ai/seat.h"
 
-#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace orvane::arena {
 
-std::unique_ptr<Policy> makeSeat(const std::string& kind, std::uint64_t seed, int samples);
+enum class DecisionKind { Bid, Discard, Card };
 
-// Passes every decision through, keeping how long each took in milliseconds.
-class TimedPolicy : public Policy {
+// One decision: which hand of the match (counted by the seat's bids), how long it took,
+// and the tricks its side expected then, when the seat gives an estimate.
+struct DecisionRecord {
+    int hand = 0;
+    DecisionKind kind = DecisionKind::Card;
+    double ms = 0;
+    std::optional<double> expectedTricks;
+    Bid bid; // what it bid, for a bid
+};
+
+// What makes a seat: its kind, the deals for the sampling seats, and a time budget.
+struct SeatSettings {
+    int samples = 0;  // 0: the seat's own counts
+    int budgetMs = -1; // -1: the seat's own budget; 0: none
+};
+
+bool knownSeat(const std::string& kind);
+
+// Passes every decision to the seat made by name, keeping a record of each.
+class MeasuredSeat : public Policy {
 public:
-    explicit TimedPolicy(std::unique_ptr<Policy> inner) : m_inner(std::move(inner)) {}
+    MeasuredSeat(const std::string& kind, std::uint64_t seed, const SeatSettings& settings);
+    ~MeasuredSeat() override;
     Bid bid(const SeatView& view) override;
     std::vector<int> discard(const SeatView& view) override;
     int card(const SeatView& view) override;
-    bool takesKitty() const override { return m_inner->takesKitty(); }
-    bool followsRules() const override { return m_inner->followsRules(); }
-    std::string_view name() const override { return m_inner->name(); }
-    const std::vector<double>& times() const { return m_times; }
+    bool takesKitty() const override;
+    bool followsRules() const override;
+    std::string_view name() const override;
+
+    // Whether its decisions carry the tricks expected.
+    bool estimates() const;
+    const std::vector<DecisionRecord>& decisions() const { return m_decisions; }
 
 private:
+    struct Inner;
     template <typename F>
-    auto timed(F&& f)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        auto result = f();
-        m_times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        return result;
-    }
+    auto timed(DecisionKind kind, F&& f);
 
-    std::unique_ptr<Policy> m_inner;
-    std::vector<double> m_times;
+    std::unique_ptr<Inner> m_inner;
+    std::vector<DecisionRecord> m_decisions;
+    int m_hand = -1;
 };
 
 } // namespace orvane::arena

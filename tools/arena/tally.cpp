@@ -7,7 +7,37 @@
 
 namespace orvane::arena {
 
-void Tally::add(const MatchRecord& match, int seatOfA)
+void Calibration::add(DecisionKind kind, double error)
+{
+    sum[static_cast<std::size_t>(kind)] += error;
+    ++count[static_cast<std::size_t>(kind)];
+}
+
+double Calibration::mean() const
+{
+    return total() == 0 ? 0.0 : (sum[0] + sum[1] + sum[2]) / total();
+}
+
+double Calibration::mean(DecisionKind kind) const
+{
+    const auto k = static_cast<std::size_t>(kind);
+    return count[k] == 0 ? 0.0 : sum[k] / count[k];
+}
+
+namespace {
+
+// Whether a bid's estimate speaks of tricks the hand then saw: a bid that became the
+// contract, or a pass over the opponent's bid (the tricks in defence).
+bool bidEstimateCounts(const HandRecord& h, int seat, Bid bid)
+{
+    if (bid.level != 0)
+        return h.holder == seat && h.contract.level == bid.level && h.contract.suit == bid.suit;
+    return h.firstBidder != seat && h.holder != seat && h.bids[static_cast<std::size_t>(1 - seat)].level != 0;
+}
+
+} // namespace
+
+void Tally::add(const MatchRecord& match, int seatOfA, const std::array<const std::vector<DecisionRecord>*, 2>& decisions)
 {
     const auto side = [seatOfA](int seat) { return static_cast<std::size_t>(seat == seatOfA ? 0 : 1); };
     const auto sideOf = [&](std::optional<Seat> seat) { return side(static_cast<int>(seat.value_or(Seat::Local))); };
@@ -20,6 +50,30 @@ void Tally::add(const MatchRecord& match, int seatOfA)
         if (h.scorer == h.holder)
             ++made[sideOf(h.holder)];
     }
+    for (std::size_t s = 0; s < 2; ++s) {
+        if (decisions[s] == nullptr)
+            continue;
+        const int seat = s == 0 ? seatOfA : 1 - seatOfA;
+        for (const DecisionRecord& r : *decisions[s]) {
+            if (!r.expectedTricks)
+                continue;
+            estimates[s] = true;
+            times[s].push_back(r.ms);
+            if (r.hand < 0 || r.hand >= static_cast<int>(match.hands.size()))
+                continue;
+            const HandRecord& h = match.hands[static_cast<std::size_t>(r.hand)];
+            if (r.kind == DecisionKind::Bid && !bidEstimateCounts(h, seat, r.bid))
+                continue;
+            calibration[s].add(r.kind, *r.expectedTricks - h.tricksTaken[static_cast<std::size_t>(seat)]);
+        }
+    }
+}
+
+void Tally::addPair(int winnerFirst, int winnerSecond)
+{
+    ++pairs;
+    if (winnerFirst == winnerSecond)
+        ++pairsWonBoth[static_cast<std::size_t>(winnerFirst)];
 }
 
 std::pair<double, double> wilson(int wins, int n)
@@ -46,14 +100,34 @@ std::string summary(const Tally& t, const std::string& a, const std::string& b)
                   a.c_str(), static_cast<double>(t.points[0]) / hands, b.c_str(), static_cast<double>(t.points[1]) / hands,
                   t.made[0], t.held[0], t.made[1], t.held[1]);
     std::string out = line;
-    if (!t.expertTimes.empty()) {
-        std::vector<double> times = t.expertTimes;
+    if (t.pairs > 0) {
+        std::snprintf(line, sizeof line,
+                      "\nduplicate: %d deal sequences played both ways round: a won both %d, b won both %d, split %d",
+                      t.pairs, t.pairsWonBoth[0], t.pairsWonBoth[1], t.pairs - t.pairsWonBoth[0] - t.pairsWonBoth[1]);
+        out += line;
+    }
+    const std::array<const std::string*, 2> names{&a, &b};
+    for (std::size_t s = 0; s < 2; ++s) {
+        if (t.times[s].empty())
+            continue;
+        std::vector<double> times = t.times[s];
         const auto mid = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
         std::nth_element(times.begin(), mid, times.end());
         const double median = *mid;
         const double most = *std::max_element(times.begin(), times.end());
-        std::snprintf(line, sizeof line, "; expert decision time: median %.1f ms, max %.1f ms over %zu decisions", median,
-                      most, times.size());
+        std::snprintf(line, sizeof line, "\n%s (%c) decision time: median %.1f ms, max %.1f ms over %zu decisions",
+                      names[s]->c_str(), s == 0 ? 'a' : 'b', median, most, times.size());
+        out += line;
+    }
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Calibration& c = t.calibration[s];
+        if (!t.estimates[s])
+            continue;
+        std::snprintf(line, sizeof line,
+                      "\n%s (%c) hint calibration, mean of expected - taken tricks: %+.2f over %d estimates "
+                      "(bids %+.2f over %d, discards %+.2f over %d, cards %+.2f over %d)",
+                      names[s]->c_str(), s == 0 ? 'a' : 'b', c.mean(), c.total(), c.mean(DecisionKind::Bid),
+                      c.count[0], c.mean(DecisionKind::Discard), c.count[1], c.mean(DecisionKind::Card), c.count[2]);
         out += line;
     }
     return out;

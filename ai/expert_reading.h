@@ -1,0 +1,68 @@
+// How the Expert reads the opponent: how likely its bid or pass and each card it played are
+// in one deal of the hidden cards, by the quick count of its hand. Deals drawn uniformly and
+// weighted by this stand for the deals that fit what the opponent did.
+#pragma once
+
+#include "ai/cardmask.h"
+#include "ai/seat.h"
+
+#include <array>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace orvane {
+
+class TableReading {
+public:
+    explicit TableReading(const SeatView& view);
+
+    // Whether the opponent has said or shown anything to read.
+    bool readsAnything() const { return m_word.has_value() || !m_follows.empty(); }
+
+    // How likely its word is for a hand of ten cards as dealt (the kitty still to come).
+    double wordWeight(CardMask dealt) const;
+
+    // How likely its word and its cards are when it holds `now` (what it has left).
+    double playWeight(CardMask now) const;
+
+private:
+    // A card it played second, with the card it answered.
+    struct Follow {
+        int led = 0;
+        int card = 0;
+        CardMask playedSince = 0; // its cards played after this one, back in its hand then
+    };
+
+    double word(CardMask hand, bool kittyToCome) const;
+    double follow(const Follow& f, CardMask hand) const;
+
+    std::optional<Bid> m_word;     // its bid or pass, when it spoke
+    bool m_spokeFirst = false;
+    std::optional<Bid> m_overMine; // my bid it passed over or answered, when known
+    bool m_holdsContract = false;  // it holds the contract: its hand now has the kitty in it
+    int m_trump = 0;
+    CardMask m_played = 0;         // all its cards played so far
+    std::vector<Follow> m_follows;
+};
+
+// The contract an opponent dealt `dealt` (ten cards, the kitty to come) takes when it must
+// bid: the suit its quick count likes best, at about the tricks it counts.
+Bid likelyContract(CardMask dealt);
+
+// The opponent's answer to my bid `mine` when its quick counts (kitty to come) are `count`:
+// the contract it bids over it, the cheapest of the suit that counts best above it, and how
+// likely it bids at all (chance 0 and no contract when nothing outranks `mine`).
+struct Overcall {
+    Bid bid;
+    double chance = 0;
+};
+Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine);
+
+// The opponent's quick counts in the five suits, the kitty to come.
+std::array<double, 5> quickCounts(CardMask dealt);
+
+// The index of a draw from `cumulative` (running sums of weights), uniform in the total.
+std::size_t drawWeighted(const std::vector<double>& cumulative, std::mt19937_64& rng);
+
+} // namespace orvane

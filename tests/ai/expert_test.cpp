@@ -1,0 +1,217 @@
+// The Expert's reading and bidding: over a bid it never jumps, the opponent's word and cards
+// make unlikely deals weigh little, and a stopped decision ends at once with a legal answer.
+#include "ai/expert.h"
+#include "ai/expert_reading.h"
+#include "ai/match.h"
+#include "rules/cards.h"
+#include "rules/rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace orvane {
+namespace {
+
+constexpr int kHeartsBlock = kHearts;
+int heart(int offset) { return kHeartsBlock + offset; } // 0: the 4 ... 7: the jack ... 10: the ace
+int club(int offset) { return kClubs + offset; }
+int spade(int offset) { return kSpades + offset; }
+int diamond(int offset) { return kDiamonds + offset; }
+
+ExpertSettings fixedCounts(int samples)
+{
+    ExpertSettings s;
+    s.playSamples = s.bidSamples = s.discardSamples = samples;
+    s.budgetMs = 0;
+    return s;
+}
+
+// A strong hand for a heart or no-trumps contract.
+const std::vector<int> kStrongHand{kRedJoker, kBlackJoker, heart(7), diamond(7), heart(10),
+                                   heart(9),  heart(8),    heart(6),  club(10),   spade(10)};
+
+TEST(ExpertBid, OverABidOnlyTheCheapestContractOfItsSuit)
+{
+    struct Case {
+        Bid theirs;
+        std::vector<int> hand;
+    };
+    const std::vector<int> weak{heart(0), heart(1), club(0), club(2), spade(1), spade(3), diamond(0), diamond(2), diamond(4), club(4)};
+    const Case cases[] = {
+        {{6, kSpade}, kStrongHand},  {{6, kNoTrumps}, kStrongHand}, {{7, kHeart}, kStrongHand},
+        {{6, kHeart}, kStrongHand},  {{8, kClub}, kStrongHand},     {{9, kNoTrumps}, kStrongHand},
+        {{6, kDiamond}, weak},       {{7, kSpade}, weak},
+    };
+    int bids = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(optionOf(c.theirs));
+        ExpertPolicy expert(5, fixedCounts(6));
+        SeatView v;
+        v.hand = c.hand;
+        v.opponentBid = c.theirs;
+        const BidDecision d = expert.chooseBid(v);
+        // Every contract it weighed, and the one it bid, is the cheapest of its suit above theirs.
+        for (const ContractEstimate& e : d.contracts) {
+            EXPECT_TRUE(bidHigher(e.bid, c.theirs));
+            EXPECT_FALSE(e.bid.level > 6 && bidHigher(Bid{e.bid.level - 1, e.bid.suit}, c.theirs));
+        }
+        if (d.bid.level != 0) {
+            ++bids;
+            EXPECT_TRUE(bidHigher(d.bid, c.theirs));
+            EXPECT_FALSE(d.bid.level > 6 && bidHigher(Bid{d.bid.level - 1, d.bid.suit}, c.theirs));
+        }
+    }
+    EXPECT_GT(bids, 0); // the strong hand does bid over something
+}
+
+// The fixture of the reading: the Expert bids second, its own cards fixed, the opponent said "8 heart".
+SeatView overEightHearts()
+{
+    SeatView v;
+    v.hand = {club(10), club(9), club(8), spade(10), spade(9), spade(8), diamond(10), diamond(9), club(1), spade(1)};
+    v.opponentBid = Bid{8, kHeart};
+    return v;
+}
+
+TEST(ExpertReading, TheOpponentsWordMakesDealsUnlikely)
+{
+    const SeatView v = overEightHearts();
+    const TableReading reading(v);
+    const CardMask hearts = maskOf(std::vector<int>{kRedJoker, kBlackJoker, heart(7), diamond(7), heart(8), heart(9),
+                                                     heart(6), heart(5), heart(4), diamond(8)});
+    const CardMask noHearts = maskOf(std::vector<int>{club(0), club(2), club(3), spade(0), spade(2), spade(3), diamond(0),
+                                                       diamond(1), diamond(2), diamond(3)});
+    // Under "8 heart" a hand without a heart is far less likely than one full of trumps.
+    EXPECT_GT(reading.wordWeight(hearts), 10 * reading.wordWeight(noHearts));
+
+    // Over the drawn deals, the weight follows the hearts the opponent holds.
+    ExpertPolicy expert(7, fixedCounts(4));
+    const std::vector<ExpertPolicy::WeightedDeal> deals = expert.weighDeals(v, 2000);
+    const TrumpTables& t = trumpTables(kHeart);
+    double few = 0, many = 0;
+    int nFew = 0, nMany = 0;
+    for (const ExpertPolicy::WeightedDeal& d : deals) {
+        EXPECT_EQ(d.opponent & maskOf(v.hand), 0u);
+        EXPECT_EQ(d.kitty & (d.opponent | maskOf(v.hand)), 0u);
+        const int trumps = cardCount(d.opponent & t.trumps);
+        if (trumps <= 1) {
+            few += d.weight;
+            ++nFew;
+        } else if (trumps >= 5) {
+            many += d.weight;
+            ++nMany;
+        }
+    }
+    ASSERT_GT(nFew, 0);
+    ASSERT_GT(nMany, 0);
+    EXPECT_GT(many / nMany, 10 * (few / nFew));
+
+    // A pass first says the opponent's hand is no monster.
+    SeatView passed = v;
+    passed.opponentBid = Bid{};
+    const TableReading afterPass(passed);
+    EXPECT_LT(afterPass.wordWeight(hearts), 0.2 * afterPass.wordWeight(noHearts));
+}
+
+TEST(ExpertReading, ACardTheOpponentPlayedMakesSomeHandsLessLikely)
+{
+    // No trumps; the Expert led the 4 of clubs and the opponent took it with the ace. Had it
+    // held the king too, it would more likely have won with the king, the cheaper winner.
+    SeatView v;
+    v.trump = kNoTrumps;
+    v.level = 7;
+    v.holdsContract = true;
+    v.opponentBid = Bid{};
+    v.bidsFirst = true;
+    v.hand = {spade(10), spade(9), diamond(10), diamond(9), heart(10), heart(9), heart(8), spade(8), diamond(8)};
+    v.played = {{club(0), true}, {club(10), false}};
+    v.tricksTheirs = 1;
+    const TableReading reading(v);
+    // Its nine cards now: with the king of clubs still there, it won dearer than it had to.
+    const CardMask withKing = maskOf(std::vector<int>{club(9), spade(0), spade(1), spade(2), spade(3), diamond(0), diamond(1), diamond(2), diamond(3)});
+    const CardMask withoutKing = maskOf(std::vector<int>{spade(0), spade(1), spade(2), spade(3), diamond(0), diamond(1), diamond(2), diamond(3), diamond(4)});
+    EXPECT_LT(reading.playWeight(withKing), reading.playWeight(withoutKing));
+}
+
+TEST(ExpertStop, AStoppedDecisionEndsAtOnceWithALegalAnswer)
+{
+    const Deal deal = dealCards(42);
+    SeatView bid;
+    bid.hand = deal.hands[0];
+    bid.bidsFirst = false;
+    bid.opponentBid = Bid{}; // it must bid
+    SeatView play;
+    play.hand = deal.hands[0];
+    play.trump = kHeart;
+    play.level = 7;
+    play.holdsContract = true;
+    play.tricksNeeded = 7;
+    SeatView discard = play;
+    discard.hand.insert(discard.hand.end(), deal.kitty.begin(), deal.kitty.end());
+    discard.kitty = deal.kitty;
+
+    // Counts far beyond any budget: only the stop can end these decisions.
+    ExpertSettings endless = fixedCounts(1000000);
+    endless.maxSamples = 1000000;
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        ExpertPolicy expert(9, endless);
+        std::atomic<bool> stop{false};
+        std::atomic<bool> done{false};
+        Bid b;
+        std::vector<int> out;
+        int card = 0;
+        std::thread worker([&] {
+            if (kind == 0)
+                b = expert.chooseBid(bid, &stop).bid;
+            else if (kind == 1)
+                out = expert.chooseDiscard(discard, &stop).discards;
+            else
+                card = expert.chooseCard(play, &stop).card;
+            done = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_FALSE(done);
+        const auto stopped = std::chrono::steady_clock::now();
+        stop = true;
+        worker.join();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stopped).count();
+        EXPECT_LT(ms, 50.0);
+        if (kind == 0) {
+            EXPECT_NE(optionOf(b), 0); // after a pass it must bid
+        } else if (kind == 1) {
+            ASSERT_EQ(out.size(), 6u);
+            for (const int c : out)
+                EXPECT_NE(std::find(discard.hand.begin(), discard.hand.end(), c), discard.hand.end());
+        } else {
+            EXPECT_NE(std::find(play.hand.begin(), play.hand.end(), card), play.hand.end());
+        }
+    }
+
+    // Stopped before it starts: the fallback at once.
+    std::atomic<bool> already{true};
+    ExpertPolicy expert(9, endless);
+    EXPECT_NE(optionOf(expert.chooseBid(bid, &already).bid), 0);
+    EXPECT_EQ(expert.chooseDiscard(discard, &already).discards.size(), 6u);
+    const int c = expert.chooseCard(play, &already).card;
+    EXPECT_NE(std::find(play.hand.begin(), play.hand.end(), c), play.hand.end());
+}
+
+TEST(ExpertBudget, ABudgetedExpertPlaysLegalMatches)
+{
+    // A small budget, so that the time, not the counts, ends most decisions.
+    ExpertSettings budgeted;
+    budgeted.budgetMs = 2;
+    for (std::uint64_t m = 0; m < 2; ++m) {
+        ExpertPolicy a(m + 1, budgeted);
+        ExpertPolicy b(m + 2, fixedCounts(4));
+        EXPECT_NO_THROW(playMatch({&a, &b}, MatchRules{1, 300}, m + 5));
+    }
+}
+
+} // namespace
+} // namespace orvane
