@@ -53,7 +53,7 @@ Task<> Table::biddingExpert()
         showChanges();
         Bid bid;
         const SeatView view = seatView(false);
-        co_await m_screen.think([&](const std::atomic<bool>&) { bid = m_expert->chooseBid(view).bid; });
+        co_await m_screen.think([&](const std::atomic<bool>& stop) { bid = m_expert->chooseBid(view, &stop).bid; });
         // Whatever it answers, the table keeps the order of bidding.
         if (bid.level == 0 && m_match.mustBid(Seat::Opponent))
             bid = {6, kSpade};
@@ -88,7 +88,7 @@ Task<> Table::expertDiscards()
     showChanges();
     const SeatView view = seatView(false);
     std::vector<int> discards;
-    co_await m_screen.think([&](const std::atomic<bool>&) { discards = m_expert->chooseDiscard(view).discards; });
+    co_await m_screen.think([&](const std::atomic<bool>& stop) { discards = m_expert->chooseDiscard(view, &stop).discards; });
     // A discard that is not six of its own cards would spoil the hand: keep the dealt ten then.
     if (m_match.check(Action::discardOf(Seat::Opponent, discards)) || discards.empty())
         discards = m_match.hand().deal.kitty;
@@ -99,7 +99,7 @@ Task<int> Table::expertCard()
 {
     const SeatView view = seatView(false);
     int card = 0;
-    co_await m_screen.think([&](const std::atomic<bool>&) { card = m_expert->chooseCard(view).card; });
+    co_await m_screen.think([&](const std::atomic<bool>& stop) { card = m_expert->chooseCard(view, &stop).card; });
     const std::vector<int> legal = playableCards(view);
     if (std::find(legal.begin(), legal.end(), card) == legal.end())
         card = legal.empty() ? m_match.holding(Seat::Opponent).front() : legal.front();
@@ -173,7 +173,7 @@ Task<> Table::hintFlow()
         view.tricksNeeded = m_s.tricksNeeded;
         DiscardDecision decision;
         ExpertPolicy& expert = hinter();
-        co_await m_screen.think([&](const std::atomic<bool>&) { decision = expert.chooseDiscard(view); });
+        co_await m_screen.think([&](const std::atomic<bool>& stop) { decision = expert.chooseDiscard(view, &stop); });
         std::string names;
         for (std::size_t i = 0; i < decision.discards.size(); ++i) {
             if (i > 0)
@@ -190,7 +190,7 @@ Task<> Table::hintFlow()
     const SeatView view = seatView(true);
     CardDecision decision;
     ExpertPolicy& expert = hinter();
-    co_await m_screen.think([&](const std::atomic<bool>&) { decision = expert.chooseCard(view); });
+    co_await m_screen.think([&](const std::atomic<bool>& stop) { decision = expert.chooseCard(view, &stop); });
     if (!isCard(decision.card) || m_s.localHand.find(decision.card) < 0)
         co_return;
     m_s.hintCard = decision.card;

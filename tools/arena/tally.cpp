@@ -30,9 +30,10 @@ namespace {
 // contract, or a pass over the opponent's bid (the tricks in defence).
 bool bidEstimateCounts(const HandRecord& h, int seat, Bid bid)
 {
+    const Seat me = seat == 0 ? Seat::Local : Seat::Opponent;
     if (bid.level != 0)
-        return h.holder == seat && h.contract.level == bid.level && h.contract.suit == bid.suit;
-    return h.firstBidder != seat && h.holder != seat && h.bids[static_cast<std::size_t>(1 - seat)].level != 0;
+        return h.holder == me && h.contract.level == bid.level && h.contract.suit == bid.suit;
+    return h.firstBidder != me && h.holder != me && h.words[at(other(me))].value_or(Bid{}).level != 0;
 }
 
 } // namespace
