@@ -17,6 +17,7 @@ struct Options {
     std::uint64_t seed = 1;
     int threads = 0;  // 0: one per core
     int samples = 0;  // 0: the Expert's own default
+    std::string records; // where to write the hands as hand records; empty: nowhere
 };
 
 struct Parsed {
