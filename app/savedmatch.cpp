@@ -355,6 +355,23 @@ bool removeSavedMatch(const QString& path)
     return path.isEmpty() || !QFile::exists(path) || QFile::remove(path);
 }
 
+std::optional<SavedMatch> savedMatchAtStart(const QString& path, const std::function<bool(const QString&)>& ask,
+                                            const std::function<void(const QString&)>& tell)
+{
+    SavedMatchRead read = readSavedMatch(path);
+    if (!read.found)
+        return std::nullopt;
+    if (!read.saved) {
+        const QString aside = keepSavedMatchAside(path);
+        tell(damagedSavedMatchMessage(path, read.error, aside));
+        return std::nullopt;
+    }
+    if (ask(resumeQuestion(*read.saved)))
+        return std::move(read.saved);
+    removeSavedMatch(path);
+    return std::nullopt;
+}
+
 QString resumeQuestion(const SavedMatch& saved)
 {
     const Match match = saved.match();

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,13 @@ QString keepSavedMatchAside(const QString& path);
 
 // Nothing kept: after "No" at the question, or when the match ends.
 bool removeSavedMatch(const QString& path);
+
+// At start-up, after the About box: the saved match to go on with, if there is one and the
+// player answers Yes to `ask` (given resumeQuestion()). On No the file goes; a file that cannot
+// be used is kept aside as FILE.damaged and `tell` gives the player the reason. Nothing is
+// returned in every case but Yes.
+std::optional<SavedMatch> savedMatchAtStart(const QString& path, const std::function<bool(const QString& question)>& ask,
+                                            const std::function<void(const QString& message)>& tell);
 
 // "Resume the match against Expert (You 320, Computer 240) ?"
 QString resumeQuestion(const SavedMatch& saved);

@@ -197,5 +197,52 @@ TEST(SavedMatch, DamagedFilesAreRefusedWithTheirReasonAndKeptAside)
     }
 }
 
+// What start-up does with what it finds: nothing, a match it asks about, a file it keeps aside.
+TEST(SavedMatch, AtStartTheMatchIsOfferedOrTheDamagedFileKeptAside)
+{
+    const Match played = testing::playedMatch(7);
+    const SavedMatch saved = savedOf(played, 40);
+    struct Case {
+        const char* name;
+        QByteArray file; // empty: no file at all
+        bool yes;
+        bool resumed;
+        bool asked;
+        bool told;
+        bool left;    // the file is still there
+        bool aside;   // FILE.damaged
+    };
+    const Case cases[] = {
+        {"no file", {}, true, false, false, false, false, false},
+        {"Yes", savedMatchJson(saved), true, true, true, false, true, false},
+        {"No keeps nothing", savedMatchJson(saved), false, false, true, false, false, false},
+        {"damaged", "{\"format\": \"orvane-match\"", true, false, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("match.json");
+        if (!c.file.isEmpty()) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.file);
+        }
+        QString asked, told;
+        const std::optional<SavedMatch> resumed = savedMatchAtStart(
+            path, [&](const QString& q) { asked = q; return c.yes; }, [&](const QString& m) { told = m; });
+        EXPECT_EQ(resumed.has_value(), c.resumed);
+        if (resumed) {
+            EXPECT_EQ(*resumed, saved);
+        }
+        EXPECT_EQ(!asked.isEmpty(), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(asked, resumeQuestion(saved));
+        }
+        EXPECT_EQ(!told.isEmpty(), c.told);
+        EXPECT_EQ(QFile::exists(path), c.left);
+        EXPECT_EQ(QFile::exists(path + ".damaged"), c.aside);
+    }
+}
+
 } // namespace
 } // namespace orvane
