@@ -1,7 +1,9 @@
 // The review window: the keys step through the tricks (whatever has the focus) and Escape
 // closes it, every card and button is named for a screen reader, a records file opens in it
-// (or says which line is wrong), and a network hand shows only what the player saw.
+// (as Game > "Save hand records..." writes it, or it says which line is wrong), and a network
+// hand shows only what the player saw.
 #include "app/cardpicture.h"
+#include "app/recordsfile.h"
 #include "app/reviewwindow.h"
 #include "game/handrecords.h"
 #include "played.h"
@@ -139,11 +141,10 @@ TEST(ReviewWindow, OpensAFileOfHandRecordsOrSaysWhichLineIsWrong)
     records.hands = match.hands();
     QTemporaryDir dir;
     const QString file = dir.filePath("hands.txt");
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(QByteArray::fromStdString(writeHandRecords(records)));
-    }
+    QString error;
+    ASSERT_TRUE(saveHandRecords(file, records, &error)) << error.toStdString();
+    EXPECT_FALSE(saveHandRecords(dir.filePath("no such folder/hands.txt"), records, &error));
+    EXPECT_FALSE(error.isEmpty());
     ReviewWindow window(art);
     EXPECT_EQ(window.openRecords(file), QString());
     EXPECT_EQ(window.handCount(), static_cast<int>(match.hands().size()));
