@@ -68,7 +68,7 @@ QStringList ourKeys()
 {
     QStringList keys{kLocalName, kOpponentName, kTable, kTarget, kDesign, kImported,
                      kRulesCheck, kOpponent, kNetworkAddress, kNetworkName};
-    Record record;
+    PlayerRecord record;
     for (const auto& entry : kAgainstGroups)
         eachCount(record, [&keys, &entry](const QString& key, int&) { keys.append(entry.second + key); });
     return keys;

@@ -14,29 +14,29 @@ namespace {
 
 constexpr std::array<Against, kAgainstKinds> kColumns{Against::Classic, Against::Expert, Against::Network};
 
-QString perHand(const Record& r, Seat s)
+QString perHand(const PlayerRecord& r, Seat s)
 {
     return r.handsPlayed ? QString::number(r.pointsPerHand(s), 'f', 1) : QStringLiteral("-");
 }
 
-QString bestMatch(const Record& r)
+QString bestMatch(const PlayerRecord& r)
 {
     return r.hasBestMatch() ? QStringLiteral("%1 to %2").arg(r.bestMatch[0]).arg(r.bestMatch[1]) : QStringLiteral("-");
 }
 
 // The rows: a heading and how a record gives it.
-const std::vector<std::pair<QString, std::function<QString(const Record&)>>>& rows()
+const std::vector<std::pair<QString, std::function<QString(const PlayerRecord&)>>>& rows()
 {
-    static const std::vector<std::pair<QString, std::function<QString(const Record&)>>> all{
-        {QStringLiteral("Matches played"), [](const Record& r) { return QString::number(r.matchesPlayed); }},
-        {QStringLiteral("Matches won"), [](const Record& r) { return QString::number(r.matchesWon); }},
-        {QStringLiteral("Hands played"), [](const Record& r) { return QString::number(r.handsPlayed); }},
-        {QStringLiteral("Contracts held by you"), [](const Record& r) { return QString::number(r.contractsHeld[0]); }},
-        {QStringLiteral("Contracts made by you"), [](const Record& r) { return QString::number(r.contractsMade[0]); }},
-        {QStringLiteral("Contracts held by the opponent"), [](const Record& r) { return QString::number(r.contractsHeld[1]); }},
-        {QStringLiteral("Contracts made by the opponent"), [](const Record& r) { return QString::number(r.contractsMade[1]); }},
-        {QStringLiteral("Your points per hand"), [](const Record& r) { return perHand(r, Seat::Local); }},
-        {QStringLiteral("The opponent's points per hand"), [](const Record& r) { return perHand(r, Seat::Opponent); }},
+    static const std::vector<std::pair<QString, std::function<QString(const PlayerRecord&)>>> all{
+        {QStringLiteral("Matches played"), [](const PlayerRecord& r) { return QString::number(r.matchesPlayed); }},
+        {QStringLiteral("Matches won"), [](const PlayerRecord& r) { return QString::number(r.matchesWon); }},
+        {QStringLiteral("Hands played"), [](const PlayerRecord& r) { return QString::number(r.handsPlayed); }},
+        {QStringLiteral("Contracts held by you"), [](const PlayerRecord& r) { return QString::number(r.contractsHeld[0]); }},
+        {QStringLiteral("Contracts made by you"), [](const PlayerRecord& r) { return QString::number(r.contractsMade[0]); }},
+        {QStringLiteral("Contracts held by the opponent"), [](const PlayerRecord& r) { return QString::number(r.contractsHeld[1]); }},
+        {QStringLiteral("Contracts made by the opponent"), [](const PlayerRecord& r) { return QString::number(r.contractsMade[1]); }},
+        {QStringLiteral("Your points per hand"), [](const PlayerRecord& r) { return perHand(r, Seat::Local); }},
+        {QStringLiteral("The opponent's points per hand"), [](const PlayerRecord& r) { return perHand(r, Seat::Opponent); }},
         {QStringLiteral("Best match (widest win)"), bestMatch},
     };
     return all;
@@ -80,7 +80,7 @@ StatisticsDialog::StatisticsDialog(Statistics& statistics, std::function<void()>
 void StatisticsDialog::fill()
 {
     for (int c = 0; c < kAgainstKinds; ++c) {
-        const Record& r = m_statistics.of(kColumns[static_cast<std::size_t>(c)]);
+        const PlayerRecord& r = m_statistics.of(kColumns[static_cast<std::size_t>(c)]);
         for (int row = 0; row < static_cast<int>(rows().size()); ++row) {
             auto* item = new QTableWidgetItem(rows()[static_cast<std::size_t>(row)].second(r));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -7,7 +7,7 @@ void Statistics::handScored(Against against, const HandRecord& hand)
 {
     if (!hand.scorer || !hand.holder)
         return;
-    Record& r = of(against);
+    PlayerRecord& r = of(against);
     ++r.handsPlayed;
     const std::size_t holder = at(*hand.holder);
     ++r.contractsHeld[holder];
@@ -20,7 +20,7 @@ void Statistics::matchOver(Against against, const Match& match)
 {
     if (!match.over() || !match.winner())
         return;
-    Record& r = of(against);
+    PlayerRecord& r = of(against);
     ++r.matchesPlayed;
     if (*match.winner() != Seat::Local)
         return;

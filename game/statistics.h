@@ -12,7 +12,7 @@ namespace orvane {
 enum class Against { Classic, Expert, Network };
 constexpr int kAgainstKinds = 3;
 
-struct Record {
+struct PlayerRecord {
     int matchesPlayed = 0; // played to their end; a match left half way does not count
     int matchesWon = 0;
     int handsPlayed = 0;
@@ -27,7 +27,7 @@ struct Record {
     bool hasBestMatch() const { return bestMatch[0] > 0; }
     // Points per hand of a side, 0 before the first hand.
     double pointsPerHand(Seat s) const { return handsPlayed ? double(points[at(s)]) / handsPlayed : 0.0; }
-    bool operator==(const Record&) const = default;
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 class Statistics {
@@ -38,13 +38,13 @@ public:
     void matchOver(Against against, const Match& match);
     void reset() { m_records = {}; }
 
-    const Record& of(Against against) const { return m_records[index(against)]; }
-    Record& of(Against against) { return m_records[index(against)]; }
+    const PlayerRecord& of(Against against) const { return m_records[index(against)]; }
+    PlayerRecord& of(Against against) { return m_records[index(against)]; }
     bool operator==(const Statistics&) const = default;
 
 private:
     static std::size_t index(Against a) { return static_cast<std::size_t>(a); }
-    std::array<Record, kAgainstKinds> m_records{};
+    std::array<PlayerRecord, kAgainstKinds> m_records{};
 };
 
 } // namespace orvane

@@ -19,7 +19,7 @@ Statistics filled()
     Statistics s;
     int n = 1;
     for (const Against a : {Against::Classic, Against::Expert, Against::Network}) {
-        Record& r = s.of(a);
+        PlayerRecord& r = s.of(a);
         r.matchesPlayed = n++;
         r.matchesWon = n++;
         r.handsPlayed = n++;
@@ -60,7 +60,7 @@ TEST(StatisticsKept, TheDialogShowsTheCountsAndResetsOnlyOnYes)
     EXPECT_EQ(table.horizontalHeaderItem(1)->text(), "Expert");
     EXPECT_EQ(table.verticalHeaderItem(0)->text(), "Matches played");
     EXPECT_EQ(table.item(0, 1)->text(), QString::number(stats.of(Against::Expert).matchesPlayed));
-    const Record& classic = stats.of(Against::Classic);
+    const PlayerRecord& classic = stats.of(Against::Classic);
     EXPECT_EQ(table.item(7, 0)->text(), QString::number(double(classic.points[0]) / classic.handsPlayed, 'f', 1));
     EXPECT_EQ(table.item(9, 2)->text(), QStringLiteral("%1 to %2").arg(stats.of(Against::Network).bestMatch[0]).arg(stats.of(Against::Network).bestMatch[1]));
 

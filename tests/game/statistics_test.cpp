@@ -11,7 +11,7 @@ namespace {
 TEST(Statistics, WholeMatchesAreCountedAsTheirHandsSay)
 {
     Statistics stats;
-    Record expected;      // counted here from the matches' own totals
+    PlayerRecord expected;      // counted here from the matches' own totals
     int largestMargin = -1;
     for (const std::uint64_t seed : {31u, 32u, 33u, 34u, 35u, 36u}) {
         const Match match = testing::playedMatch(seed);
@@ -43,8 +43,8 @@ TEST(Statistics, WholeMatchesAreCountedAsTheirHandsSay)
     EXPECT_EQ(stats.of(Against::Expert), expected);
     EXPECT_EQ(stats.of(Against::Expert).bestMargin(), largestMargin);
     EXPECT_DOUBLE_EQ(stats.of(Against::Expert).pointsPerHand(Seat::Local), double(expected.points[0]) / expected.handsPlayed);
-    EXPECT_EQ(stats.of(Against::Classic), Record{});
-    EXPECT_EQ(stats.of(Against::Network), Record{});
+    EXPECT_EQ(stats.of(Against::Classic), PlayerRecord{});
+    EXPECT_EQ(stats.of(Against::Network), PlayerRecord{});
 
     // A match not over counts its hands but not itself.
     const Match unfinished = testing::playedMatch(37);
