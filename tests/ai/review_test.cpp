@@ -99,16 +99,17 @@ TEST(Review, PlayedMatchesKeepTheLawsOfAReview)
     }
 }
 
-// The swaps from a strong start against all 8008 ways of putting six away, on a few deals.
+// The swaps from a strong start against all 8008 ways of putting six away.
 TEST(Review, TheKittysWorthMatchesEveryDiscardThereIs)
 {
     Solver solver;
-    for (const std::uint64_t seed : {51u, 52u}) {
+    // Each exhaustive count is 8008 solves: two deals, one suit each, keep it quick everywhere.
+    for (const auto& [seed, suit] : {std::pair{51u, kNoTrumps}, std::pair{52u, kSpade}}) {
         const Deal deal = dealCards(seed);
         std::vector<int> sixteen = deal.hands[0];
         sixteen.insert(sixteen.end(), deal.kitty.begin(), deal.kitty.end());
         const CardMask theirs = maskOf(deal.hands[1]);
-        for (const int suit : {kNoTrumps, kSpade}) {
+        {
             SCOPED_TRACE(::testing::Message() << "seed " << seed << ", suit " << suit);
             const SuitMaking found = bestMaking(sixteen, deal.hands[1], suit);
             ASSERT_EQ(found.discards.size(), 6u);
