@@ -2,6 +2,8 @@
 // gives that value's default and leaves the others as they were remembered.
 #include "app/settings.h"
 
+#include "app/savedmatch.h"
+
 #include "ui/backs.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -37,11 +40,38 @@ const QString kOpponent = QStringLiteral("game/opponent");
 const QString kNetworkAddress = QStringLiteral("network/address");
 const QString kNetworkName = QStringLiteral("network/name");
 
+// The counts of one record under their keys, for reading and writing alike.
+template<typename R, typename F>
+void eachCount(R& record, F f)
+{
+    f(QStringLiteral("matchesPlayed"), record.matchesPlayed);
+    f(QStringLiteral("matchesWon"), record.matchesWon);
+    f(QStringLiteral("handsPlayed"), record.handsPlayed);
+    f(QStringLiteral("contractsHeldByYou"), record.contractsHeld[0]);
+    f(QStringLiteral("contractsHeldByOpponent"), record.contractsHeld[1]);
+    f(QStringLiteral("contractsMadeByYou"), record.contractsMade[0]);
+    f(QStringLiteral("contractsMadeByOpponent"), record.contractsMade[1]);
+    f(QStringLiteral("pointsOfYou"), record.points[0]);
+    f(QStringLiteral("pointsOfOpponent"), record.points[1]);
+    f(QStringLiteral("bestMatchYou"), record.bestMatch[0]);
+    f(QStringLiteral("bestMatchOpponent"), record.bestMatch[1]);
+}
+
+const std::array<std::pair<Against, QString>, kAgainstKinds> kAgainstGroups{{
+    {Against::Classic, QStringLiteral("statistics/classic/")},
+    {Against::Expert, QStringLiteral("statistics/expert/")},
+    {Against::Network, QStringLiteral("statistics/network/")},
+}};
+
 // Every value we keep: what a damaged file still holds of them is carried into its successor.
 QStringList ourKeys()
 {
-    return {kLocalName, kOpponentName, kTable, kTarget, kDesign, kImported,
-            kRulesCheck, kOpponent, kNetworkAddress, kNetworkName};
+    QStringList keys{kLocalName, kOpponentName, kTable, kTarget, kDesign, kImported,
+                     kRulesCheck, kOpponent, kNetworkAddress, kNetworkName};
+    PlayerRecord record;
+    for (const auto& entry : kAgainstGroups)
+        eachCount(record, [&keys, &entry](const QString& key, int&) { keys.append(entry.second + key); });
+    return keys;
 }
 
 // Reading the keys is what makes QSettings parse its file and learn whether it could.
@@ -119,6 +149,36 @@ Settings Settings::open(const QString& file, const QString& dataDir)
     Settings settings(std::move(store), dataDir);
     settings.m_problem = problem;
     return settings;
+}
+
+Statistics Settings::statistics() const
+{
+    Statistics out;
+    for (const auto& entry : kAgainstGroups)
+        eachCount(out.of(entry.first), [&](const QString& key, int& count) {
+            count = readInt(entry.second + key, 0, std::numeric_limits<int>::max(), 1, 0);
+        });
+    return out;
+}
+
+void Settings::saveStatistics(const Statistics& statistics)
+{
+    if (!m_store)
+        return;
+    for (const auto& entry : kAgainstGroups)
+        eachCount(statistics.of(entry.first), [&](const QString& key, const int& count) {
+            m_store->setValue(entry.second + key, QString::number(count));
+        });
+    m_store->sync();
+}
+
+QString Settings::savedMatchFile() const
+{
+    if (!m_store)
+        return {};
+    // The same rule as the imported back's copy: with a settings file of its own, beside it.
+    const bool named = m_store->format() == QSettings::IniFormat;
+    return orvane::savedMatchFile(named ? m_store->fileName() : QString(), m_dataDir);
 }
 
 QString Settings::fileName() const

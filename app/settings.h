@@ -2,6 +2,7 @@
 // rules check, opponent and the network dialog's last address and name, over QSettings.
 #pragma once
 
+#include "game/statistics.h"
 #include "game/table.h"
 
 #include <QString>
@@ -45,6 +46,15 @@ public:
     // Copies a picture imported for the backs into the program's data folder, so the original
     // may move. The copy's path, or `file` itself when no copy could be kept (or nothing is kept).
     QString keepImportedBack(const QString& file);
+
+    // The player's record against each opponent, in the group "statistics"; a count that is
+    // missing or not a count reads 0.
+    Statistics statistics() const;
+    void saveStatistics(const Statistics& statistics);
+
+    // Where the match under way is kept between runs: beside a settings file given by name,
+    // else in the program's data folder; empty for the store that keeps nothing.
+    QString savedMatchFile() const;
 
     // The store's file; empty for the store that keeps nothing.
     QString fileName() const;

@@ -2,6 +2,7 @@
 // match, and each match is seeded from (seed, index) so the figures do not depend on threads.
 // With --duplicate, matches 2k and 2k+1 play the same deals, the seats swapped.
 #include "ai/match.h"
+#include "game/handrecords.h"
 #include "tools/arena/options.h"
 #include "tools/arena/seats.h"
 #include "tools/arena/tally.h"
@@ -57,6 +58,42 @@ Played playOne(const Options& o, int index)
     return out;
 }
 
+// Every match in one file of hand records; seat 0 sits in the local place, and a comment
+// before each match says who sat where.
+bool writeRecords(const Options& o, const std::vector<Played>& results)
+{
+    std::FILE* out = std::fopen(o.records.c_str(), "w");
+    if (!out) {
+        std::fprintf(stderr, "orvane-arena: cannot write %s\n", o.records.c_str());
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < results.size() && ok; ++i) {
+        const Played& p = results[i];
+        HandRecords records;
+        records.table = o.table;
+        records.localName = "seat 0";
+        records.opponentName = "seat 1";
+        records.hands = p.record.hands;
+        std::string text = writeHandRecords(records);
+        if (i > 0)
+            text = text.substr(text.find("\nhand ")); // one head for the whole file
+        const std::string& seat0 = p.seatOfA == 0 ? o.a : o.b;
+        const std::string& seat1 = p.seatOfA == 0 ? o.b : o.a;
+        const std::string note = "\n# match " + std::to_string(i + 1) + ": seat 0 " + seat0 + ", seat 1 " + seat1;
+        if (i > 0)
+            text = note + text;
+        else
+            text.insert(text.find("\nhand "), note);
+        ok = std::fputs(text.c_str(), out) >= 0;
+    }
+    if (std::fclose(out) != 0 || !ok) {
+        std::fprintf(stderr, "orvane-arena: cannot write %s\n", o.records.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,6 +144,8 @@ int main(int argc, char** argv)
             tally.addPair(sideOf(first), sideOf(p));
         }
     }
+    if (!o.records.empty() && !writeRecords(o, results))
+        return 1;
     std::printf("%s\n", summary(tally, o.a, o.b).c_str());
     return 0;
 }

@@ -10,9 +10,11 @@ namespace orvane::arena {
 const char* const kUsage =
     "usage: orvane-arena [--a SEAT] [--b SEAT] [--matches N] [--target T] [--table 1|2|3]\n"
     "                    [--seed S] [--threads N] [--samples N] [--budget MS] [--duplicate]\n"
+    "                    [--records FILE]\n"
     "  SEAT is classic, expert, pimc or random; T is 100 to 1000 in tens.\n"
     "  --budget gives both searching seats the same milliseconds per decision (0: none).\n"
-    "  --duplicate plays every sequence of deals twice, the seats swapped (N rounded up to even).\n";
+    "  --duplicate plays every sequence of deals twice, the seats swapped (N rounded up to even).\n"
+    "  --records writes every hand played to FILE as hand records.\n";
 
 namespace {
 
@@ -60,6 +62,9 @@ Parsed parseOptions(const std::vector<std::string>& args)
             ok = number<std::uint64_t>(value, o.seed, 0, UINT64_MAX);
         } else if (name == "--threads") {
             ok = number(value, o.threads, 1, 256);
+        } else if (name == "--records") {
+            ok = !value.empty();
+            o.records = value;
         } else if (name == "--samples") {
             ok = number(value, o.samples, 1, 1000);
         } else if (name == "--budget") {

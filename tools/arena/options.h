@@ -19,6 +19,7 @@ struct Options {
     int samples = 0;  // 0: the searching seats' own counts
     int budgetMs = -1; // the same time per decision for both searching seats; -1: their own
     bool duplicate = false; // every sequence of deals played twice, the seats swapped
+    std::string records; // where to write the hands as hand records; empty: nowhere
 };
 
 struct Parsed {

@@ -1,0 +1,141 @@
+// The review of a hand: every card weighed by the exact solver against the best card its seat
+// had, and the kitty's worth in each suit by a discard the solver searches for.
+#include "ai/review.h"
+
+#include "ai/cardmask.h"
+#include "ai/solver.h"
+#include "rules/cards.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace orvane {
+
+namespace {
+
+constexpr int kTricks = 10;
+constexpr int kKeep = 10;
+
+std::string trickWord(int n) { return n == 1 ? "trick" : "tricks"; }
+
+// The part of a trick's line for one card.
+std::string cardPart(const CardReview& r)
+{
+    const std::string name = cardInSentence(r.card);
+    if (r.cost() > 0)
+        return name + " cost " + std::to_string(r.cost()) + " " + trickWord(r.cost());
+    return name + " kept " + std::to_string(r.kept);
+}
+
+// Strength of a card to keep under the trump: every trump above every other card.
+int keepValue(int card, const TrumpTables& t)
+{
+    const int rank = trumpRank(card, t.trump);
+    return rank >= 0 ? 1000 + rank : t.power[static_cast<std::size_t>(card - kFirstCode)];
+}
+
+} // namespace
+
+std::string cardInSentence(int card)
+{
+    std::string name = cardName(card);
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())))
+        return name;
+    name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+    return "the " + name;
+}
+
+ReviewSight sightOf(const HandRecord& hand, bool network)
+{
+    if (!network)
+        return {};
+    const bool localTook = hand.holder == Seat::Local && hand.kittyTaken;
+    const bool opponentTook = hand.holder == Seat::Opponent && hand.kittyTaken;
+    return {localTook, !opponentTook};
+}
+
+HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight)
+{
+    HandReview review;
+    if (hand.tricks.size() != kTricks || !hand.tricks.back().complete() || !hand.holder)
+        return review;
+    const int trump = hand.contract.suit;
+    const TrumpTables& tables = trumpTables(trump);
+    // The cards each side had in play are the cards it played.
+    std::array<CardMask, 2> left{};
+    for (const Trick& t : hand.tricks) {
+        left[at(t.leader)] |= bitOf(t.led);
+        left[at(other(t.leader))] |= bitOf(t.second);
+    }
+    Solver solver;
+    std::array<int, 2> won{};
+    for (std::size_t n = 0; n < hand.tricks.size(); ++n) {
+        const Trick& t = hand.tricks[n];
+        std::string line = "Trick " + std::to_string(n + 1) + ": ";
+        for (const bool leading : {true, false}) {
+            const Seat s = leading ? t.leader : other(t.leader);
+            const int card = leading ? t.led : t.second;
+            const int led = leading ? 0 : t.led;
+            // The solver counts for its side 0: the seat of the card.
+            const CardMask own = left[at(s)];
+            const CardMask theirs = left[at(other(s))];
+            std::vector<int> moves = cardsOf(legalMask(own, led, tables));
+            if (std::find(moves.begin(), moves.end(), card) == moves.end())
+                moves.push_back(card); // played against the rules check
+            const std::vector<int> values = solver.solveMoves(own, theirs, leading ? 0 : 1, led, trump, moves);
+            CardReview r;
+            r.trick = static_cast<int>(n) + 1;
+            r.seat = s;
+            r.card = card;
+            r.best = won[at(s)] + *std::max_element(values.begin(), values.end());
+            r.kept = won[at(s)] + values[static_cast<std::size_t>(std::find(moves.begin(), moves.end(), card) - moves.begin())];
+            review.cards.push_back(r);
+            left[at(s)] &= ~bitOf(card);
+            line += cardPart(r) + (leading ? "; " : ".");
+        }
+        ++won[at(t.winner)];
+        review.lines.push_back(line);
+    }
+    if (sight.kitty && sight.opponentDeal) {
+        std::vector<int> sixteen = hand.deal.hands[0];
+        sixteen.insert(sixteen.end(), hand.deal.kitty.begin(), hand.deal.kitty.end());
+        for (int suit = 0; suit <= 4; ++suit)
+            review.makings.push_back(bestMaking(sixteen, hand.deal.hands[1], suit));
+    }
+    return review;
+}
+
+SuitMaking bestMaking(const std::vector<int>& sixteen, const std::vector<int>& opponentTen, int suit)
+{
+    const TrumpTables& tables = trumpTables(suit);
+    std::vector<int> cards = sixteen;
+    std::stable_sort(cards.begin(), cards.end(), [&](int a, int b) { return keepValue(a, tables) > keepValue(b, tables); });
+    CardMask kept = maskOf(std::span<const int>(cards.data(), kKeep));
+    CardMask away = maskOf(cards) & ~kept;
+    const CardMask theirs = maskOf(opponentTen);
+    Solver solver;
+    int tricks = solver.solve(kept, theirs, 0, 0, suit);
+    // Swap one card kept for one put away while the best such swap gains a trick.
+    while (tricks < kTricks) {
+        int bestTricks = tricks;
+        CardMask bestKept = kept;
+        for (const int in : cardsOf(away))
+            for (const int out : cardsOf(kept)) {
+                const CardMask tryKept = (kept & ~bitOf(out)) | bitOf(in);
+                const int v = solver.solve(tryKept, theirs, 0, 0, suit);
+                if (v > bestTricks) {
+                    bestTricks = v;
+                    bestKept = tryKept;
+                }
+            }
+        if (bestTricks == tricks)
+            break;
+        away = (away | kept) & ~bestKept;
+        kept = bestKept;
+        tricks = bestTricks;
+    }
+    return {suit, tricks, cardsOf(away)};
+}
+
+} // namespace orvane

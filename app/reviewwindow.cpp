@@ -1,0 +1,297 @@
+// The review window: a hand's state at each trick, drawn from its record, with the review's
+// line for the trick. Left and Right step through the tricks, Escape closes.
+#include "app/reviewwindow.h"
+
+#include "app/cardpicture.h"
+#include "game/handrecords.h"
+#include "game/scoresheet.h"
+#include "game/table.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+constexpr int kTricks = 10;
+
+QLabel* label(QWidget* parent, const char* name, const char* description)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText); // names are the players' own text
+    l->setWordWrap(true);
+    // A label keeps its text as its accessible name; the description says what it is.
+    l->setAccessibleDescription(QLatin1String(description));
+    return l;
+}
+
+// A row of cards, named for the screen reader as a whole.
+QHBoxLayout* cardRow(QVBoxLayout* into, QWidget* parent, const char* name)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QLatin1String(name));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->setAlignment(Qt::AlignLeft);
+    box->setMinimumHeight(kCardHeight / kTwipsPerPixel); // an empty row keeps its place
+    into->addWidget(box);
+    return row;
+}
+
+QString contract(const HandRecord& h)
+{
+    return QString::fromStdString(contractText(h.contract.level, h.contract.suit));
+}
+
+// The cards a seat had in play, in the order it received them.
+std::vector<int> inPlay(const HandRecord& h, Seat s)
+{
+    std::vector<int> played;
+    for (const Trick& t : h.tricks)
+        played.push_back(t.leader == s ? t.led : t.second);
+    std::vector<int> order = h.deal.hands[at(s)];
+    order.insert(order.end(), h.deal.kitty.begin(), h.deal.kitty.end());
+    std::vector<int> out;
+    for (int c : order)
+        if (std::find(played.begin(), played.end(), c) != played.end())
+            out.push_back(c);
+    for (int c : played) // a card of a deal this table did not see in full
+        if (std::find(out.begin(), out.end(), c) == out.end())
+            out.push_back(c);
+    return out;
+}
+
+} // namespace
+
+ReviewWindow::ReviewWindow(CardArt& art, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_art(art), m_choice(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("reviewWindow"));
+    setWindowTitle(QStringLiteral("Orvane : Review"));
+    auto* layout = new QVBoxLayout(this);
+    m_choice->setObjectName(QStringLiteral("reviewHandChoice"));
+    m_choice->setAccessibleName(QStringLiteral("Hand"));
+    layout->addWidget(m_choice);
+    m_heading = label(this, "reviewHeading", "The hand");
+    m_bids = label(this, "reviewBids", "The bids");
+    layout->addWidget(m_heading);
+    layout->addWidget(m_bids);
+    m_opponentLabel = label(this, "reviewOpponentName", "The opponent's cards");
+    layout->addWidget(m_opponentLabel);
+    m_opponentRow = cardRow(layout, this, "reviewOpponentCards");
+    m_trickLabel = label(this, "reviewTrick", "The trick");
+    layout->addWidget(m_trickLabel);
+    m_trickRow = cardRow(layout, this, "reviewTrickCards");
+    m_line = label(this, "reviewLine", "What the trick's cards cost");
+    layout->addWidget(m_line);
+    m_localLabel = label(this, "reviewLocalName", "Your cards");
+    layout->addWidget(m_localLabel);
+    m_localRow = cardRow(layout, this, "reviewLocalCards");
+    m_kittyLabel = label(this, "reviewKitty", "The kitty");
+    layout->addWidget(m_kittyLabel);
+    m_kittyRow = cardRow(layout, this, "reviewKittyCards");
+    m_discardLabel = label(this, "reviewDiscards", "The discards");
+    layout->addWidget(m_discardLabel);
+    m_discardRow = cardRow(layout, this, "reviewDiscardCards");
+    m_makings = label(this, "reviewMakings", "What your cards and the kitty could have made");
+    layout->addWidget(m_makings);
+
+    auto* buttons = new QHBoxLayout;
+    m_previous = new QPushButton(QStringLiteral("< Previous trick"), this);
+    m_previous->setObjectName(QStringLiteral("reviewPrevious"));
+    m_previous->setAccessibleName(QStringLiteral("Previous trick"));
+    m_next = new QPushButton(QStringLiteral("Next trick >"), this);
+    m_next->setObjectName(QStringLiteral("reviewNext"));
+    m_next->setAccessibleName(QStringLiteral("Next trick"));
+    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("reviewClose"));
+    buttons->addWidget(m_previous);
+    buttons->addWidget(m_next);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    connect(m_previous, &QPushButton::clicked, this, [this] { showStep(m_step - 1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { showStep(m_step + 1); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_choice, &QComboBox::activated, this, [this](int index) { showHand(index); });
+    // Window-wide keys: whatever has the focus, the arrows step through the tricks.
+    const auto key = [this](QKeySequence k, auto slot) {
+        auto* s = new QShortcut(k, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    key(QKeySequence(Qt::Key_Left), [this] { showStep(m_step - 1); });
+    key(QKeySequence(Qt::Key_Right), [this] { showStep(m_step + 1); });
+    key(QKeySequence(Qt::Key_Escape), [this] { close(); });
+}
+
+void ReviewWindow::review(std::vector<HandRecord> hands, const QString& localName, const QString& opponentName,
+                          bool network, int current)
+{
+    std::erase_if(hands, [](const HandRecord& h) { return h.tricks.size() != kTricks || !h.tricks.back().complete(); });
+    m_hands = std::move(hands);
+    m_reviews.clear();
+    m_localName = localName;
+    m_opponentName = opponentName;
+    m_network = network;
+    m_choice->clear();
+    int match = 1;
+    for (std::size_t i = 0; i < m_hands.size(); ++i) {
+        if (i > 0 && m_hands[i].number == 1)
+            ++match;
+        m_choice->addItem(match == 1 ? QStringLiteral("Hand %1").arg(m_hands[i].number)
+                                     : QStringLiteral("Match %1, hand %2").arg(match).arg(m_hands[i].number));
+    }
+    m_choice->setVisible(m_hands.size() > 1);
+    showHand(current >= 0 && current < handCount() ? current : handCount() - 1);
+}
+
+QString ReviewWindow::openRecords(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return in.errorString();
+    const QByteArray text = in.readAll();
+    const HandRecordsRead read = readHandRecords(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (!read.records)
+        return QString::fromStdString(read.error);
+    if (read.records->hands.empty())
+        return QStringLiteral("the file holds no hand");
+    review(read.records->hands, QString::fromStdString(read.records->localName),
+           QString::fromStdString(read.records->opponentName), false, 0);
+    return {};
+}
+
+const HandReview& ReviewWindow::reviewOf(int index)
+{
+    auto found = m_reviews.find(index);
+    if (found == m_reviews.end()) {
+        const HandRecord& h = m_hands[static_cast<std::size_t>(index)];
+        found = m_reviews.emplace(index, reviewHand(h, sightOf(h, m_network))).first;
+    }
+    return found->second;
+}
+
+void ReviewWindow::showHand(int index)
+{
+    if (index < 0 || index >= handCount()) {
+        m_heading->setText(QStringLiteral("No hand has been played to its end yet."));
+        m_previous->setEnabled(false);
+        m_next->setEnabled(false);
+        return;
+    }
+    m_hand = index;
+    m_choice->setCurrentIndex(index);
+    const HandRecord& h = m_hands[static_cast<std::size_t>(index)];
+    const auto name = [this](Seat s) { return s == Seat::Local ? m_localName : m_opponentName; };
+    m_heading->setText(QStringLiteral("Hand %1: %2 by %3. %4 took %5 tricks, %6 %7; %8 scored %9.")
+                           .arg(h.number)
+                           .arg(contract(h), name(*h.holder), m_localName)
+                           .arg(h.tricksWon[0])
+                           .arg(m_opponentName)
+                           .arg(h.tricksWon[1])
+                           .arg(name(*h.scorer))
+                           .arg(h.points));
+    QStringList words;
+    for (const Seat s : {h.firstBidder, other(h.firstBidder)})
+        if (const auto& w = h.words[at(s)])
+            words << name(s) + QLatin1Char(' ')
+                         + (w->level == 0 ? QStringLiteral("pass") : QString::fromStdString(contractText(w->level, w->suit)));
+    m_bids->setText(QStringLiteral("Bids: %1.").arg(words.join(QStringLiteral(", "))));
+    m_opponentLabel->setText(m_opponentName);
+    m_localLabel->setText(m_localName);
+    m_opponentRow->parentWidget()->setAccessibleName(QStringLiteral("Cards of %1").arg(m_opponentName));
+    m_localRow->parentWidget()->setAccessibleName(QStringLiteral("Cards of %1").arg(m_localName));
+    m_trickRow->parentWidget()->setAccessibleName(QStringLiteral("The trick"));
+    m_kittyRow->parentWidget()->setAccessibleName(QStringLiteral("The kitty"));
+    m_discardRow->parentWidget()->setAccessibleName(QStringLiteral("The discards"));
+
+    const ReviewSight sight = sightOf(h, m_network);
+    if (sight.kitty) {
+        m_kittyLabel->setText(h.kittyTaken ? QStringLiteral("Kitty, taken by %1:").arg(name(*h.holder))
+                                           : QStringLiteral("Kitty, left by %1:").arg(name(*h.holder)));
+        fillRow(m_kittyRow, h.deal.kitty);
+    } else {
+        m_kittyLabel->setText(QStringLiteral("Kitty: not seen."));
+        fillRow(m_kittyRow, {});
+    }
+    if (h.kittyTaken && h.discardSeen) {
+        m_discardLabel->setText(QStringLiteral("Put away by %1:").arg(name(*h.holder)));
+        fillRow(m_discardRow, h.discards);
+    } else {
+        m_discardLabel->setText(h.kittyTaken ? QStringLiteral("Put away by %1: not seen.").arg(name(*h.holder))
+                                             : QStringLiteral("Nothing was put away."));
+        fillRow(m_discardRow, {});
+    }
+
+    const HandReview& review = reviewOf(index);
+    if (review.makings.empty()) {
+        m_makings->setText(QStringLiteral("What your ten cards and the kitty could have made is not known from what you saw."));
+    } else {
+        QStringList made;
+        for (const SuitMaking& m : review.makings)
+            made << QStringLiteral("%1 %2").arg(QString::fromStdString(std::string(suitWord(m.suit)))).arg(m.tricks);
+        m_makings->setText(QStringLiteral("Your ten cards and the kitty, with every card known, could have made "
+                                          "(tricks as the holder): %1.")
+                               .arg(made.join(QStringLiteral(", "))));
+    }
+    showStep(0);
+}
+
+void ReviewWindow::showStep(int step)
+{
+    if (m_hands.empty())
+        return;
+    m_step = std::clamp(step, 0, kTricks);
+    const HandRecord& h = m_hands[static_cast<std::size_t>(m_hand)];
+    std::array<std::vector<int>, 2> held{inPlay(h, Seat::Local), inPlay(h, Seat::Opponent)};
+    for (int t = 0; t < m_step; ++t) {
+        const Trick& trick = h.tricks[static_cast<std::size_t>(t)];
+        std::erase(held[at(trick.leader)], trick.led);
+        std::erase(held[at(other(trick.leader))], trick.second);
+    }
+    fillRow(m_opponentRow, held[1]);
+    fillRow(m_localRow, held[0]);
+    const auto name = [this](Seat s) { return s == Seat::Local ? m_localName : m_opponentName; };
+    if (m_step == 0) {
+        m_trickLabel->setText(QStringLiteral("Before the first trick: %1 leads.").arg(name(h.tricks.front().leader)));
+        fillRow(m_trickRow, {});
+        m_line->setText(QStringLiteral("Right arrow: the next trick."));
+    } else {
+        const Trick& trick = h.tricks[static_cast<std::size_t>(m_step - 1)];
+        m_trickLabel->setText(QStringLiteral("Trick %1 of 10: %2 led, %3 took it.").arg(m_step).arg(name(trick.leader), name(trick.winner)));
+        fillRow(m_trickRow, {trick.led, trick.second});
+        const HandReview& review = reviewOf(m_hand);
+        m_line->setText(QString::fromStdString(review.lines[static_cast<std::size_t>(m_step - 1)]));
+    }
+    m_previous->setEnabled(m_step > 0);
+    m_next->setEnabled(m_step < kTricks);
+}
+
+void ReviewWindow::fillRow(QHBoxLayout* row, const std::vector<int>& cards)
+{
+    while (QLayoutItem* item = row->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (int c : cards) {
+        auto* picture = new CardPicture(m_art, c, row->parentWidget());
+        row->addWidget(picture);
+        picture->show(); // at once, not at the layout's next turn: a screen reader finds it now
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,76 @@
+// The review of a hand: its tricks one by one with all twenty cards face up, the bids, the
+// kitty and discards where the player saw them, and for each card what it cost against best
+// play. Opened on the hands of the match or on a file of hand records.
+#pragma once
+
+#include "ai/review.h"
+#include "rules/match.h"
+
+#include <QWidget>
+
+#include <map>
+#include <vector>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace orvane {
+
+class CardArt;
+
+class ReviewWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReviewWindow(CardArt& art, QWidget* parent = nullptr);
+
+    // The hands to go through (those not played to their end are left out), the one at
+    // `current` shown first (the last when out of range). `network`: each hand is reviewed
+    // from what the local player saw of it.
+    void review(std::vector<HandRecord> hands, const QString& localName, const QString& opponentName,
+                bool network = false, int current = -1);
+    // The hands of a file of hand records; empty when they are shown, else why not, with the
+    // line at fault ("line 12: ...").
+    QString openRecords(const QString& file);
+
+    // 0 before the first trick, then 1..10.
+    int step() const { return m_step; }
+    int handShown() const { return m_hand; }
+    int handCount() const { return static_cast<int>(m_hands.size()); }
+    void showStep(int step);
+    void showHand(int index);
+
+private:
+    void fillRow(QHBoxLayout* row, const std::vector<int>& cards);
+    const HandReview& reviewOf(int index);
+
+    CardArt& m_art;
+    std::vector<HandRecord> m_hands;
+    std::map<int, HandReview> m_reviews; // worked out when first shown
+    QString m_localName;
+    QString m_opponentName;
+    bool m_network = false;
+    int m_hand = 0;
+    int m_step = 0;
+
+    QComboBox* m_choice;
+    QLabel* m_heading;
+    QLabel* m_bids;
+    QLabel* m_opponentLabel;
+    QHBoxLayout* m_opponentRow;
+    QLabel* m_trickLabel;
+    QHBoxLayout* m_trickRow;
+    QLabel* m_line;
+    QLabel* m_localLabel;
+    QHBoxLayout* m_localRow;
+    QLabel* m_kittyLabel;
+    QHBoxLayout* m_kittyRow;
+    QLabel* m_discardLabel;
+    QHBoxLayout* m_discardRow;
+    QLabel* m_makings;
+    QPushButton* m_previous;
+    QPushButton* m_next;
+};
+
+} // namespace orvane
