@@ -65,7 +65,7 @@ void Tally::add(const MatchRecord& match, int seatOfA, const std::array<const st
             const HandRecord& h = match.hands[static_cast<std::size_t>(r.hand)];
             if (r.kind == DecisionKind::Bid && !bidEstimateCounts(h, seat, r.bid))
                 continue;
-            calibration[s].add(r.kind, *r.expectedTricks - h.tricksTaken[static_cast<std::size_t>(seat)]);
+            calibration[s].add(r.kind, *r.expectedTricks - h.tricksWon[static_cast<std::size_t>(seat)]);
         }
     }
 }
