@@ -39,8 +39,10 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
     EXPECT_TRUE(expert->isChecked());
 
     // Every bid dialog: pass when allowed, else the bid the dialog offers first. The end of
-    // the match: OK.
+    // the match: OK. Each dialog offers what the Expert's word left open: everything when the
+    // player speaks first, no pass after its pass, only higher bids after its bid.
     int bidDialogs = 0;
+    int afterExpert = 0;
     int narrowed = 0;
     bool matchOver = false;
     QTimer answer;
@@ -51,8 +53,18 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
         if (modal->objectName() == "bidDialog") {
             ++bidDialogs;
             auto* pass = modal->findChild<QPushButton*>("passButton");
-            if (!pass->isEnabled() || !modal->findChild<QWidget*>("bidOption1")->isEnabled())
-                ++narrowed;
+            const std::optional<Bid> expertWord = form.table().match().hand().words[at(Seat::Opponent)];
+            afterExpert += expertWord.has_value();
+            // Options run from 10 no trumps (1) down to 6 spade: a bid leaves those above it.
+            const int firstShut = expertWord && expertWord->level != 0 ? optionOf(*expertWord) : kBidOptions + 1;
+            bool shut = !pass->isEnabled();
+            for (int n = 1; n <= kBidOptions; ++n) {
+                const bool open = modal->findChild<QWidget*>(QStringLiteral("bidOption%1").arg(n))->isEnabled();
+                shut = shut || !open;
+                EXPECT_EQ(open, n < firstShut) << "option " << n << " after the Expert's " << (expertWord ? expertWord->level : -1);
+            }
+            EXPECT_EQ(pass->isEnabled(), !expertWord || expertWord->level != 0);
+            narrowed += shut;
             clickChild(modal, pass->isEnabled() ? "passButton" : "bidButton");
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             matchOver = true;
@@ -107,7 +119,12 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
     EXPECT_GE(bidDialogs, 1);
     EXPECT_TRUE(numberOf(s.localScore.caption) >= 200 || numberOf(s.opponentScore.caption) >= 200);
     EXPECT_EQ(s.opponent, Opponent::Expert);
-    (void)narrowed; // a short match may never see the Expert bid first
+    // Narrowed exactly when the Expert spoke first. It does from the second hand on (the first
+    // bidder alternates), though a short match may end in its first hand.
+    EXPECT_EQ(narrowed, afterExpert);
+    if (form.table().match().hands().size() >= 2) {
+        EXPECT_GE(narrowed, 1);
+    }
 }
 
 } // namespace

@@ -64,12 +64,9 @@ void startGame(TableWindow& form, std::function<void(QWidget*)> bid)
     form.showTable();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    // Keys reach a dialog's focus widget only once the dialog is the active window, which a
-    // loaded machine may take a moment to make it.
-    const auto active = [](QWidget* w) {
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    };
+    // Keys reach a dialog's focus widget only once the dialog is the active window and holds
+    // the focus, which a loaded machine may take a while to give it.
+    const auto active = [](QWidget* w) { EXPECT_TRUE(testing::activeForKeys(w)) << w->objectName().toStdString(); };
     ModalWatch options("optionsDialog", [active](QWidget* w) {
         active(w);
         QTest::keyClick(w, Qt::Key_Return);

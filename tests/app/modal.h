@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +76,20 @@ private:
     bool m_required = true;
     bool m_timedOut = false;
 };
+
+// Makes `window` the active window and waits (as long as a dialog may take to come up) until
+// it is and holds the application's focus: only then do arrows, mnemonics and shortcuts typed
+// into it act as the player's keys would. False when it never did.
+inline bool activeForKeys(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor(
+        [window] {
+            QWidget* focus = QApplication::focusWidget();
+            return window->isActiveWindow() && focus && (focus == window || window->isAncestorOf(focus));
+        },
+        kModalTimeoutMs);
+}
 
 // Clicks the child button of `window` named `button`.
 inline void clickChild(QWidget* window, const char* button)

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <set>
 
 namespace orvane {
 namespace {
@@ -91,23 +93,41 @@ TEST_F(Rigged, TheComputerTakesAllTenAndLeadsAfterEachTrickButTheLast)
                  111, 122, 133, 144, 110, 121, 132, 143, 145, 146,
                  104, 115, 126, 137, 105, 116});
     random.next.push_back(0); // the computer's draw: 7 no trumps
-    int leadsSeen = 0;
     dialogs.onBid = [this](BidDialogState& b) {
         ++bids;
         b.answer = BidAnswer::Pass;
+    };
+    // Every card the table shows alone on the trick in the first hand, up to its score, is a
+    // lead: the computer's when the card was dealt to it. A lead the screen never showed, or
+    // one of the local player's, changes what is counted here.
+    std::set<int> computerLeads;
+    int otherLeads = 0;
+    const auto scored = screen.onChanged;
+    screen.onChanged = [&] {
+        scored();
+        const Match& m = table.match();
+        if (!scoredStatus.empty() || !m.dealt() || m.hand().number != 1 || s.trick.count() != 1)
+            return;
+        const int led = s.trick.value(0);
+        const std::vector<int>& dealt = m.hand().deal.hands[at(Seat::Opponent)];
+        if (std::find(dealt.begin(), dealt.end(), led) != dealt.end())
+            computerLeads.insert(led);
+        else
+            ++otherLeads;
     };
     table.playAgainstComputer();
     EXPECT_EQ(s.contractLevel, 7);
     for (int trick = 0; trick < 10; ++trick) {
         // The computer has led; the local player follows.
         ASSERT_EQ(s.trick.count(), 1) << trick;
-        ++leadsSeen;
         ASSERT_TRUE(testing::playOneStep(table));
         if (trick < 9) {
             EXPECT_EQ(s.opponentTricks.caption, numberText(trick + 1));
         }
     }
-    EXPECT_EQ(leadsSeen, 10);
+    // The opening lead, then one after each trick the computer took but the last.
+    EXPECT_EQ(computerLeads.size(), 10u);
+    EXPECT_EQ(otherLeads, 0);
     EXPECT_EQ(tricksAtScore[0], "0");
     EXPECT_EQ(tricksAtScore[1], " 10");
     EXPECT_EQ(scoredStatus, "I won 220 points.");
