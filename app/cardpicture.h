@@ -1,5 +1,5 @@
-// One card picture on the table: a face or a back, drawn from the card art at
-// the widget's device-pixel ratio and kept until its size, ratio or back changes.
+// One card picture on the table: a face or a back, drawn from the card art at the size it is
+// shown and the widget's device-pixel ratio, and kept until its size, ratio or back changes.
 #pragma once
 
 #include <QAbstractButton>
@@ -35,6 +35,7 @@ protected:
 
 private:
     QPixmap render(QSize size, qreal dpr) const;
+    qreal scale() const;
     void paintFallback(QPainter& painter) const;
     void paintIndex(QPainter& painter) const;
     void paintFocusRing(QPainter& painter) const;

@@ -107,20 +107,9 @@ void HandFocus::sync(const TableState& s)
     std::stable_sort(m_hand.begin(), m_hand.end(),
                      [&s](int a, int b) { return s.card(a).left < s.card(b).left; });
 
+    updateStrips();
     for (int code = kFirstCode; code <= kLastCode; ++code) {
         CardPicture* f = face(code);
-        const auto at = std::find(m_hand.begin(), m_hand.end(), code);
-        int strip = 0;
-        if (at != m_hand.end()) {
-            strip = f->width();
-            if (at + 1 != m_hand.end()) {
-                const int gap = pixels(s.card(*(at + 1)).left) - pixels(s.card(code).left);
-                if (gap > 0)
-                    strip = std::min(strip, gap);
-            }
-        }
-        f->setHandStrip(strip);
-        f->setFocusPolicy(strip > 0 ? Qt::TabFocus : Qt::NoFocus);
         const QString name = cardAccessibleName(code, s);
         if (f->accessibleName() != name)
             f->setAccessibleName(name);
@@ -148,6 +137,26 @@ void HandFocus::sync(const TableState& s)
         focusCard(m_firstPlayable);
     } else if (current != 0 && std::find(m_hand.begin(), m_hand.end(), current) == m_hand.end()) {
         focusAfter(current);
+    }
+}
+
+// The strips follow the pictures as the cloth placed them, at whatever size it draws the table.
+void HandFocus::updateStrips()
+{
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        CardPicture* f = face(code);
+        const auto at = std::find(m_hand.begin(), m_hand.end(), code);
+        int strip = 0;
+        if (at != m_hand.end()) {
+            strip = f->width();
+            if (at + 1 != m_hand.end()) {
+                const int gap = face(*(at + 1))->x() - f->x();
+                if (gap > 0)
+                    strip = std::min(strip, gap);
+            }
+        }
+        f->setHandStrip(strip);
+        f->setFocusPolicy(strip > 0 ? Qt::TabFocus : Qt::NoFocus);
     }
 }
 

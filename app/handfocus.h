@@ -29,6 +29,9 @@ public:
     // Follows the model: the hand row's order, strips, names, and the focus at a turn's start.
     void sync(const TableState& state);
 
+    // Each card's strip in the hand row from where the cloth drew it; again after a resize.
+    void updateStrips();
+
     // The cards of the hand row, left to right.
     const std::vector<int>& hand() const { return m_hand; }
     // The face with the keyboard focus, or 0.

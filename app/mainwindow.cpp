@@ -54,13 +54,14 @@ QIcon programIcon()
 
 // Long enough for the About box to be drawn before the table is made behind it.
 constexpr int kPrepareAfterMs = 100;
+constexpr int kRememberPlaceAfterMs = 400;
 
 } // namespace
 
 TableWindow::TableWindow(quint16 port, QWidget* parent) : TableWindow(Settings(), port, parent) {}
 
 TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent),
       m_settings(std::move(settings)),
       m_connection(port),
       m_screen([this] { sync(); }),
@@ -75,7 +76,6 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     m_settings.load(m_table.state());
     m_dialogs.remember(&m_settings);
     buildMenus();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&m_screen.timer(), &QTimer::timeout, this, [this] {
         try {
@@ -87,6 +87,11 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     connect(m_splash, &QDialog::accepted, this, &TableWindow::showTable);
     // The flow's waits for the peer offer "Leave the match" for as long as they last.
     connect(&m_connection, &Connection::waiting, this, [this] { updateMenus(); });
+    // However the program ends (Exit, the window's close, the session), the window's place stays.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TableWindow::rememberPlace);
+    m_placeTimer.setSingleShot(true);
+    m_placeTimer.setInterval(kRememberPlaceAfterMs);
+    connect(&m_placeTimer, &QTimer::timeout, this, &TableWindow::rememberPlace);
     sync();
 }
 
@@ -177,6 +182,15 @@ void TableWindow::buildMenus()
                 m_quitRequested = true;
         });
     });
+
+    // Only how the table shows: it answers at any time, also while a flow runs.
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    m_fullScreen = viewMenu->addAction(QStringLiteral("&Full screen"));
+    m_fullScreen->setObjectName(QStringLiteral("fullScreenAction"));
+    m_fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    m_fullScreen->setCheckable(true);
+    connect(m_fullScreen, &QAction::triggered, this, &TableWindow::toggleFullScreen);
 
     m_helpMenu = menuBar()->addMenu(QStringLiteral("&?"));
     m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
@@ -358,9 +372,12 @@ void TableWindow::showTable()
     if (!m_shown) {
         m_shown = true;
         prepareTable();
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Where the player left it, or the default size in the middle of the screen.
+        const QByteArray remembered = m_settings.windowGeometry();
+        if (remembered.isEmpty() || !restoreGeometry(remembered)) {
             adjustSize();
-            move(screen->availableGeometry().center() - rect().center());
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                move(screen->availableGeometry().center() - rect().center());
         }
         if (!m_art.ok()) {
             QTimer::singleShot(0, this, [this] {
@@ -371,6 +388,49 @@ void TableWindow::showTable()
     show();
     raise();
     activateWindow();
+}
+
+void TableWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        if (m_maximizedBeforeFullScreen)
+            showMaximized();
+        else
+            showNormal();
+    } else {
+        m_maximizedBeforeFullScreen = isMaximized();
+        showFullScreen();
+    }
+}
+
+void TableWindow::rememberPlace()
+{
+    m_placeTimer.stop();
+    if (m_shown && isVisible())
+        m_settings.saveWindowGeometry(saveGeometry());
+}
+
+void TableWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        m_fullScreen->setChecked(isFullScreen());
+        rememberPlace();
+    }
+}
+
+void TableWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_shown)
+        m_placeTimer.start();
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_shown)
+        m_placeTimer.start();
 }
 
 void TableWindow::closeEvent(QCloseEvent* event)

@@ -12,6 +12,7 @@
 #include "ui/chooser.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -59,11 +60,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // A click on either trick count shows the last trick.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
+    // F11: full screen and back to the size it had before.
+    void toggleFullScreen();
+    // The window's size, place and state into the settings.
+    void rememberPlace();
     void buildOpponentMenu();
     void chooseBacks();
     void showLastTrick();
@@ -99,6 +107,10 @@ private:
     QAction* m_scoreSheet = nullptr;
     QAction* m_lastTrickAction = nullptr;
     QAction* m_leave = nullptr;
+    QAction* m_fullScreen = nullptr;
+    bool m_maximizedBeforeFullScreen = false;
+    // A move or resize is written once the window has come to rest, not at every step of a drag.
+    QTimer m_placeTimer;
     bool m_busy = false;
     bool m_leaving = false; // the leave question is up
     bool m_quitRequested = false;

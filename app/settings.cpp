@@ -36,12 +36,13 @@ const QString kRulesCheck = QStringLiteral("game/rulesCheck");
 const QString kOpponent = QStringLiteral("game/opponent");
 const QString kNetworkAddress = QStringLiteral("network/address");
 const QString kNetworkName = QStringLiteral("network/name");
+const QString kWindowGeometry = QStringLiteral("window/geometry");
 
 // Every value we keep: what a damaged file still holds of them is carried into its successor.
 QStringList ourKeys()
 {
     return {kLocalName, kOpponentName, kTable, kTarget, kDesign, kImported,
-            kRulesCheck, kOpponent, kNetworkAddress, kNetworkName};
+            kRulesCheck, kOpponent, kNetworkAddress, kNetworkName, kWindowGeometry};
 }
 
 // Reading the keys is what makes QSettings parse its file and learn whether it could.
@@ -228,6 +229,19 @@ QString Settings::networkName() const
 void Settings::setNetworkName(const QString& name)
 {
     write(kNetworkName, name);
+}
+
+// Kept as base64 text like every other value; anything that does not decode is no geometry.
+QByteArray Settings::windowGeometry() const
+{
+    const QByteArray text = readText(kWindowGeometry).trimmed().toLatin1();
+    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
+
+void Settings::saveWindowGeometry(const QByteArray& geometry)
+{
+    write(kWindowGeometry, QString::fromLatin1(geometry.toBase64()));
 }
 
 QString Settings::keepImportedBack(const QString& file)

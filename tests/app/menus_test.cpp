@@ -53,6 +53,8 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         {"expertAction", "Expert", "", "opponentMenu"},
         {"leaveMatchAction", "Leave the match", "Esc", "gameMenu"},
         {"exitAction", "Exit", "", "gameMenu"},
+        {"viewMenu", "View", "", ""},
+        {"fullScreenAction", "Full screen", "F11", "viewMenu"},
         {"helpMenu", "?", "", ""},
         {"helpAction", "Help", "F1", "helpMenu"},
         {"hintAction", "Hint", "H", "helpMenu"},
@@ -70,7 +72,7 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
                                                       : form.menuBar()->actions();
         EXPECT_TRUE(siblings.contains(a)) << item.name << " belongs in " << item.parent;
     }
-    EXPECT_EQ(form.menuBar()->actions().size(), 3);
+    EXPECT_EQ(form.menuBar()->actions().size(), 4);
     EXPECT_TRUE(action(form, "rulesCheckAction")->isCheckable());
     EXPECT_FALSE(action(form, "rulesCheckAction")->isChecked());
     // Exit and About... each follow a separator.

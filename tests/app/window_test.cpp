@@ -20,16 +20,17 @@ namespace {
 
 using testing::ModalWatch;
 
-TEST(Window, TitleFixedSizeClientAreaAndCloth)
+// It opens at the table's own size, and may be resized and maximised from there.
+TEST(Window, TitleDefaultSizeClientAreaAndCloth)
 {
     TableWindow form;
     form.showTable();
     EXPECT_EQ(form.windowTitle(), "Orvane v.1.10");
     EXPECT_EQ(form.centralWidget()->size(), QSize(459, 464)); // 6885 x 6960 twips
     EXPECT_EQ(form.size(), QSize(459, 464 + form.menuBar()->height()));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_NE(form.minimumSize(), form.maximumSize());
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form.view().scale().factor, 1.0);
     EXPECT_EQ(form.view().palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_FALSE(form.windowIcon().isNull());
 }
