@@ -124,6 +124,13 @@ TableView& TableWindow::view()
     return *m_view;
 }
 
+HelpWindow& TableWindow::helpWindow()
+{
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    return *m_help;
+}
+
 void TableWindow::prepareTable()
 {
     if (m_prepared)
@@ -197,7 +204,7 @@ void TableWindow::buildMenus()
     QAction* help = m_helpMenu->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, [this] { m_help.open(this); });
+    connect(help, &QAction::triggered, this, [this] { helpWindow().open(); });
     QAction* hint = m_helpMenu->addAction(QStringLiteral("H&int"));
     hint->setObjectName(QStringLiteral("hintAction"));
     hint->setShortcut(QKeySequence(Qt::Key_H));

@@ -48,6 +48,7 @@ public:
     QtDialogs& dialogs() { return m_dialogs; }
     AboutBox& aboutBox() { return *m_splash; }
     ScoreSheetWindow& scoreSheet() { return *m_sheet; }
+    HelpWindow& helpWindow();
     LastTrickOverlay& lastTrickOverlay()
     {
         view();
@@ -96,8 +97,8 @@ private:
     Table m_table;
     AboutBox* m_splash;
     std::unique_ptr<CardBackChooser> m_chooser; // made on first use
-    HelpPage m_help;
     ScoreSheetWindow* m_sheet;
+    HelpWindow* m_help = nullptr; // made on first use
     LastTrickOverlay* m_lastTrick = nullptr; // made with the cloth
 
     QMenu* m_gameMenu = nullptr;

@@ -9,11 +9,13 @@
 #include "modal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -212,17 +214,40 @@ TEST(Menus, CardsDecksPutsTheChosenDesignOnEveryBack)
     EXPECT_EQ(form.view().back(1)->grab().toImage(), form.view().back(16)->grab().toImage());
 }
 
-// The help page travels in the program and is written out for the browser.
-TEST(Menus, HelpPageIsWrittenOutFromTheProgram)
+// F1 opens the help page, which travels in the program, in a window of Orvane; Escape and
+// Ctrl+W put it away, and F1 brings it back.
+TEST(Menus, HelpOpensInAWindowOfOrvane)
 {
-    HelpPage help;
-    const QString path = help.file();
-    ASSERT_FALSE(path.isEmpty());
-    QFile page(path);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QByteArray html = page.readAll();
-    EXPECT_TRUE(html.contains("<title>How to play Orvane</title>"));
-    EXPECT_EQ(help.file(), path); // written once
+    TableWindow form;
+    form.showTable();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F1);
+    HelpWindow& help = form.helpWindow();
+    ASSERT_TRUE(help.isVisible());
+    EXPECT_EQ(help.parentWidget(), &form);
+    EXPECT_EQ(help.windowTitle(), "Orvane : Help");
+    const QString text = help.browser().toPlainText();
+    EXPECT_EQ(help.browser().documentTitle(), "How to play Orvane");
+    // What a player needs beyond the rules: the opponents, hints, the records of the match,
+    // the keys, network play and the bot seat.
+    const QStringList topics{QStringLiteral("Expert"), QStringLiteral("Game \u203a Opponent"), QStringLiteral("Hint"),
+                             QStringLiteral("Score sheet"), QStringLiteral("Last trick"), QStringLiteral("F11"),
+                             QStringLiteral("Leave the match"), QStringLiteral("--bot expert --host")};
+    for (const QString& topic : topics)
+        EXPECT_TRUE(text.contains(topic)) << topic.toStdString();
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        // A window beside the table counts as active as soon as the table is: wait until the
+        // keys really go to it.
+        help.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &help; }));
+        QTest::keySequence(&help.browser(), keys);
+        EXPECT_FALSE(help.isVisible()) << keys.toString().toStdString();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F1);
+        ASSERT_TRUE(help.isVisible());
+    }
 }
 
 // Start-up: the About box alone, then its OK brings up the table.
