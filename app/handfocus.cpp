@@ -173,6 +173,19 @@ void HandFocus::focusAfter(int gone)
         m_view->setFocus(Qt::OtherFocusReason);
 }
 
+void HandFocus::focusHint(int code)
+{
+    if (std::find(m_hand.begin(), m_hand.end(), code) == m_hand.end())
+        return;
+    if (m_covered) {
+        // The card the focus comes back to when the last trick goes.
+        m_coveredCard = code;
+        m_turnWaiting = false;
+    } else {
+        focusCard(code);
+    }
+}
+
 void HandFocus::cover()
 {
     if (m_covered)

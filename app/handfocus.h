@@ -37,6 +37,10 @@ public:
     // The face with the keyboard focus, or 0.
     int focused() const;
 
+    // The card a hint raised takes the focus, so Enter plays the card suggested; a card not in
+    // the hand row (a hint during the discard, none at all) leaves the focus where it is.
+    void focusHint(int code);
+
     // Something over the cloth holds the keys (the last trick): a turn that starts meanwhile
     // takes the focus only once it has gone, so no key meant for it reaches a card; otherwise
     // the card that had the focus before gets it back.

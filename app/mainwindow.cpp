@@ -208,7 +208,10 @@ void TableWindow::buildMenus()
     QAction* hint = m_helpMenu->addAction(QStringLiteral("H&int"));
     hint->setObjectName(QStringLiteral("hintAction"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
-    connect(hint, &QAction::triggered, this, [this] { runFlow([this] { m_table.hint(); }); });
+    connect(hint, &QAction::triggered, this, [this] {
+        runFlow([this] { m_table.hint(); });
+        view().handFocus().focusHint(m_table.state().hintCard);
+    });
     m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
     QAction* credits = m_helpMenu->addAction(QStringLiteral("&About..."));
     credits->setObjectName(QStringLiteral("aboutAction"));
