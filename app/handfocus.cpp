@@ -42,6 +42,18 @@ bool playable(int code, const TableState& s)
     return mayPlay(code, legalSet(hand, s.trick.value(0), s.trump, s.rulesCheck));
 }
 
+// The opponent's card once it lies on the trick, whether it led or answered. An answer ends the
+// trick at once, so the card keeps its word while the trick slides away: a screen reader that
+// asks for the name a moment later still hears who played it.
+bool playedByOpponent(int code, const TableState& s)
+{
+    const Picture& p = s.card(code);
+    if (s.trick.find(code) >= 0)
+        return p.left == kTrickLeft && p.top == kYourTrickTop;
+    const bool onTable = p.top > kOffTop && p.top < kOffBottom;
+    return s.trick.count() == 0 && s.lastTrick.present() && code == s.lastTrick.opponentCard() && onTable;
+}
+
 } // namespace
 
 QString cardAccessibleName(int code, const TableState& s)
@@ -57,7 +69,7 @@ QString cardAccessibleName(int code, const TableState& s)
         } else if (localTurn(s)) {
             name += playable(code, s) ? QStringLiteral(", playable") : QStringLiteral(", not playable");
         }
-    } else if (s.trick.find(code) >= 0 && p.left == kTrickLeft && p.top == kYourTrickTop) {
+    } else if (playedByOpponent(code, s)) {
         // The name this hand is played under: a cancelled options dialog still leaves the
         // name it held in the settings.
         const std::string& who = s.terms.opponentName;
