@@ -385,7 +385,8 @@ void TableWindow::showTable()
         // Where the player left it, or the default size in the middle of the screen.
         const QByteArray remembered = m_settings.windowGeometry();
         if (remembered.isEmpty() || !restoreGeometry(remembered)) {
-            adjustSize();
+            // Not adjustSize(): it would keep a window to two thirds of a small screen.
+            resize(sizeHint());
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 move(screen->availableGeometry().center() - rect().center());
         }
