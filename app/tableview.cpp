@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -101,7 +102,9 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
 
     // Created back to front: labels and boxes lie under the cards, the debug lists over them.
     const QFont plain = tableFont(kDialogPoints);
-    m_opponentName = makeLabel("opponentName", twipRect(60, 45, 1680, 1425), plain, "Opponent's name and contract");
+    // From the left edge of the column to the first back of the opponent's row: room for
+    // "Computer - 6 no trumps" on one line.
+    m_opponentName = makeLabel("opponentName", twipRect(30, 45, 1710, 1425), plain, "Opponent's name and contract");
     m_opponentToPlay = new TurnMarker(kOpponentTurnResource, false, this);
     m_opponentToPlay->setObjectName(QStringLiteral("opponentTurnMarker"));
     keepScaled(m_opponentToPlay, twipRect(30, 1455, 405, 525));
@@ -254,6 +257,8 @@ void TableView::relayout()
     }
     if (m_handFocus)
         m_handFocus->updateStrips();
+    for (QLabel* label : {m_localName, m_opponentName})
+        fitOnOneLine(label);
 }
 
 void TableView::resizeEvent(QResizeEvent* event)
@@ -299,9 +304,29 @@ void TableView::syncLabel(QLabel* label, const Label& model)
     const QString text = QString::fromStdString(model.caption);
     // setText tells the accessibility tree that the name changed (a label's text is its
     // name), so a screen reader hears the status line, the trick counts and the scores.
-    if (label->text() != text)
+    if (label->text() != text) {
         label->setText(text);
+        if (label == m_localName || label == m_opponentName)
+            fitOnOneLine(label);
+    }
     label->setVisible(model.visible);
+}
+
+// A name and its contract stay on one line where slightly narrower letters let them: a long
+// contract is a few pixels wider than the corner it sits in. A longer name still wraps.
+void TableView::fitOnOneLine(QLabel* label)
+{
+    constexpr int kNarrowest = 85; // per cent of the letters' own width
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    int stretch = 100;
+    font.setStretch(stretch);
+    while (stretch > kNarrowest && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setStretch(--stretch);
+    if (QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setStretch(QFont::Unstretched);
+    if (font != label->font())
+        label->setFont(font);
 }
 
 void TableView::syncList(int index, const CardList& list, bool visible)

@@ -80,6 +80,7 @@ private:
     void placeScaled(const Scaled& item) const;
     void placeCard(QWidget* card, QPoint twips) const;
     void syncLabel(QLabel* label, const Label& model);
+    void fitOnOneLine(QLabel* label);
     void syncList(int index, const CardList& list, bool visible);
     void syncBacks(const TableState& state);
     void restack(const TableState& state);
