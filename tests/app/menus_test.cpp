@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -180,6 +182,11 @@ TEST(Menus, AboutShowsTheSplashModallyAndMinimizeMinimizes)
     ModalWatch about("aboutBox", [](QWidget* w) {
         EXPECT_EQ(w->size(), QSize(231, 135)); // 3465 x 2025 twips
         EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+        // The title's word ends well short of the box's right edge.
+        auto* title = w->findChild<QLabel*>("titleLabel");
+        ASSERT_NE(title, nullptr);
+        const int word = QFontMetrics(title->font()).horizontalAdvance(title->text());
+        EXPECT_LE(title->geometry().center().x() + word / 2, w->width() - 8);
         clickChild(w, "okButton");
     });
     action(form, "aboutAction")->trigger();
