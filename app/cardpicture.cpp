@@ -117,6 +117,12 @@ void CardPicture::setBack(int design, const QPixmap& picture)
     update();
 }
 
+void CardPicture::redraw()
+{
+    m_cache = QPixmap();
+    update();
+}
+
 void CardPicture::setHandStrip(int strip)
 {
     if (strip == m_strip)

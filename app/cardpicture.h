@@ -16,6 +16,8 @@ public:
     CardPicture(CardArt& art, int code, QWidget* parent);
 
     int code() const { return m_code; }
+    // The art changed (another deck for the faces): draw the picture again.
+    void redraw();
     // The back shown by a back picture: a design 1..32, or an imported picture when not null.
     void setBack(int design, const QPixmap& picture);
 

@@ -74,6 +74,8 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     setObjectName(QStringLiteral("TableWindow"));
     setWindowTitle(QStringLiteral("Orvane v.1.10"));
     m_settings.load(m_table.state());
+    // Read with the deck, on first use; a deck gone since falls back to the default then.
+    m_art.preferFaceDeck(m_settings.faceDeck());
     m_dialogs.remember(&m_settings);
     buildMenus();
 
@@ -332,7 +334,8 @@ void TableWindow::recover(const char* why)
     }
 }
 
-// "Cards decks": the chosen design, or the imported picture, goes on all sixteen backs.
+// "Cards decks": the chosen design, or the imported picture, goes on all sixteen backs; or
+// another deck gives the faces.
 void TableWindow::chooseBacks()
 {
     if (!m_chooser)
@@ -340,6 +343,15 @@ void TableWindow::chooseBacks()
     const std::optional<ChooserResult> chosen = m_chooser->run();
     if (!chosen)
         return;
+    if (!chosen->faceDeck.isEmpty()) {
+        m_art.preferFaceDeck(chosen->faceDeck);
+        // What is remembered is what is in use: a deck that could not be read leaves the default.
+        m_settings.saveFaceDeck(m_art.notice().isEmpty() ? chosen->faceDeck : QString());
+        if (!m_art.notice().isEmpty())
+            m_dialogs.message(m_art.notice().toStdString(), "Orvane", Icon::Error, Buttons::Ok);
+        view().redrawFaces();
+        return;
+    }
     TableState& s = m_table.state();
     if (chosen->design > 0) {
         s.backDesign = chosen->design;

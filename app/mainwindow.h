@@ -45,6 +45,7 @@ public:
     // The cloth and its 62 card pictures are made on first use, after the About box is up.
     TableView& view();
     Settings& settings() { return m_settings; }
+    CardArt& art() { return m_art; }
     QtDialogs& dialogs() { return m_dialogs; }
     AboutBox& aboutBox() { return *m_splash; }
     ScoreSheetWindow& scoreSheet() { return *m_sheet; }

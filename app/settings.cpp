@@ -37,12 +37,13 @@ const QString kOpponent = QStringLiteral("game/opponent");
 const QString kNetworkAddress = QStringLiteral("network/address");
 const QString kNetworkName = QStringLiteral("network/name");
 const QString kWindowGeometry = QStringLiteral("window/geometry");
+const QString kFaceDeck = QStringLiteral("faces/deck");
 
 // Every value we keep: what a damaged file still holds of them is carried into its successor.
 QStringList ourKeys()
 {
     return {kLocalName, kOpponentName, kTable, kTarget, kDesign, kImported,
-            kRulesCheck, kOpponent, kNetworkAddress, kNetworkName, kWindowGeometry};
+            kRulesCheck, kOpponent, kNetworkAddress, kNetworkName, kWindowGeometry, kFaceDeck};
 }
 
 // Reading the keys is what makes QSettings parse its file and learn whether it could.
@@ -229,6 +230,16 @@ QString Settings::networkName() const
 void Settings::setNetworkName(const QString& name)
 {
     write(kNetworkName, name);
+}
+
+QString Settings::faceDeck() const
+{
+    return readText(kFaceDeck).trimmed();
+}
+
+void Settings::saveFaceDeck(const QString& folder)
+{
+    write(kFaceDeck, folder);
 }
 
 // Kept as base64 text like every other value; anything that does not decode is no geometry.

@@ -42,6 +42,9 @@ public:
     void setNetworkAddress(const QString& address);
     QString networkName() const;
     void setNetworkName(const QString& name);
+    // The folder of the card deck chosen for the faces; empty for the default deck.
+    QString faceDeck() const;
+    void saveFaceDeck(const QString& folder);
     // The table window's size, place and state (maximised, full screen) as Qt saves them; empty
     // when none is remembered or what is kept cannot be read.
     QByteArray windowGeometry() const;

@@ -280,6 +280,12 @@ QLabel* TableView::makeLabel(const char* name, QRect place, const QFont& font, c
     return label;
 }
 
+void TableView::redrawFaces()
+{
+    for (CardPicture* face : m_faces)
+        face->redraw();
+}
+
 CardPicture* TableView::face(int code) const
 {
     return isCard(code) ? m_faces[static_cast<std::size_t>(code - kFirstCode)] : nullptr;

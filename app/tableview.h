@@ -39,6 +39,9 @@ public:
     // without reading the file again.
     void setImportedBack(const std::string& file, const QPixmap& picture);
 
+    // The faces come from another deck now: every face is drawn again.
+    void redrawFaces();
+
     CardPicture* face(int code) const;
     CardPicture* back(int k) const;
     HandFocus& handFocus() const { return *m_handFocus; }
