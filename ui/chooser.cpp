@@ -113,8 +113,8 @@ ChooserPage::ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent)
     setPalette(cloth);
     setAutoFillBackground(true);
 
-    auto* heading = new QLabel(m_page == 1 ? QStringLiteral("Choose the back of the cards (page 1 of 2)")
-                                           : QStringLiteral("Choose the back of the cards (page 2 of 2)"),
+    auto* heading = new QLabel(m_page == 1 ? QStringLiteral("Choose a card back (page 1 of 2)")
+                                           : QStringLiteral("Choose a card back (page 2 of 2)"),
                                this);
     heading->setObjectName(QStringLiteral("heading"));
     heading->setGeometry(twips(60, 0, 4200, kHeadingTwips));

@@ -230,7 +230,9 @@ TEST(Chooser, PagesAreLaidOutAsTheTableIs)
         EXPECT_EQ(previous->geometry(), QRect(152, 406, 67, 25));
         EXPECT_EQ(next->geometry(), QRect(219, 406, 67, 25));
         // A heading says what the page is for; Cancel and the faces sit under the arrows.
-        EXPECT_TRUE(page.findChild<QLabel*>("heading")->text().startsWith("Choose the back of the cards"));
+        auto* heading = page.findChild<QLabel*>("heading");
+        EXPECT_TRUE(heading->text().startsWith("Choose a card back (page"));
+        EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->width()); // never cut
         EXPECT_EQ(page.findChild<QPushButton*>("facesButton")->geometry(), QRect(4, 433, 147, 25));
         EXPECT_EQ(page.findChild<QPushButton*>("cancelButton")->geometry(), QRect(152, 433, 134, 25));
         EXPECT_EQ(previous->accessibleName(), "Previous page");
