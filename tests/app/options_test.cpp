@@ -112,6 +112,9 @@ TEST(OptionsDialog, CancelKeepsTheEditsAndOkTakesThem)
     MatchSettings settings;
     {
         ModalWatch edit("optionsDialog", [](QWidget* w) {
+            // Keys reach the name box only once the dialog is the active window.
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
             const Controls c = controlsOf(w);
             EXPECT_TRUE(c.text1->hasFocus());
             EXPECT_EQ(c.text1->selectedText(), "You"); // typing replaces the whole name
@@ -138,6 +141,8 @@ TEST(OptionsDialog, CancelKeepsTheEditsAndOkTakesThem)
             EXPECT_EQ(c.text2->text(), "Bob");
             EXPECT_EQ(c.text3->text(), "530");
             EXPECT_TRUE(w->findChild<QRadioButton*>("reversedTable")->isChecked());
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
             QTest::keyClick(w, Qt::Key_Return); // OK is the default button
         });
         EXPECT_TRUE(dialog.run(settings));
