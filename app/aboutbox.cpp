@@ -43,6 +43,8 @@ protected:
     }
 };
 
+constexpr int kTitleMargin = 4;
+
 // The title is Arial 36 bold when it fits its label; a narrower font otherwise.
 QFont titleFont(int width)
 {
@@ -70,9 +72,10 @@ AboutBox::AboutBox(QWidget* parent)
 
     auto* title = new QLabel(QStringLiteral("Orvane"), this);
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setGeometry(twipRect(1170, 30, 2310, 750));
+    // Clear of the box's right edge, with a margin on either side of the word.
+    title->setGeometry(twipRect(1170, 30, 2205, 750));
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(titleFont(title->width()));
+    title->setFont(titleFont(title->width() - 2 * kTitleMargin));
 
     auto* version = new QLabel(QStringLiteral("v.1.10"), this);
     version->setObjectName(QStringLiteral("versionLabel"));

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvane {
 
@@ -97,7 +98,7 @@ CardPicture::CardPicture(CardArt& art, int code, QWidget* parent)
     : QAbstractButton(parent), m_art(art), m_code(code)
 {
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(kCardWidth / kTwipsPerPixel, kCardHeight / kTwipsPerPixel);
+    resize(sizeHint());
     setAccessibleName(code == 0 ? QStringLiteral("Card back") : QString::fromStdString(cardName(code)));
 }
 
@@ -112,6 +113,12 @@ void CardPicture::setBack(int design, const QPixmap& picture)
         return;
     m_design = design;
     m_picture = picture;
+    m_cache = QPixmap();
+    update();
+}
+
+void CardPicture::redraw()
+{
     m_cache = QPixmap();
     update();
 }
@@ -177,24 +184,33 @@ void CardPicture::paintFallback(QPainter& painter) const
     }
 }
 
+// How much larger than at the default size the card is drawn: the index and the ring grow with it.
+qreal CardPicture::scale() const
+{
+    return qreal(width()) / sizeHint().width();
+}
+
 // Rank over suit on a white patch, inside the strip that the next card leaves showing.
 void CardPicture::paintIndex(QPainter& painter) const
 {
-    const qreal width = std::min<qreal>(kIndexMaxWidth, m_strip - 2 * kIndexLeft);
+    const qreal k = scale();
+    const qreal left = kIndexLeft * k;
+    const qreal width = std::min<qreal>(kIndexMaxWidth * k, m_strip - 2 * left);
     if (width <= 0)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF patch(kIndexLeft, kIndexTop, width, kRankHeight + kSuitHeight);
+    const qreal rankHeight = kRankHeight * k;
+    const QRectF patch(left, kIndexTop * k, width, rankHeight + kSuitHeight * k);
     // White up to the next card's edge, so nothing of the deck's own cut corner peeks out.
-    painter.fillRect(QRectF(patch.left(), patch.top(), std::min<qreal>(m_strip, kIndexLeft + kIndexMaxWidth + 1) - patch.left(), patch.height()),
+    painter.fillRect(QRectF(patch.left(), patch.top(), std::min<qreal>(m_strip, left + (kIndexMaxWidth + 1) * k) - patch.left(), patch.height()),
                      Qt::white);
     painter.setPen(isRed(m_code) ? kRed : QColor(Qt::black));
-    drawFitted(painter, QRectF(patch.left(), patch.top(), width, kRankHeight), rankText(m_code),
-               indexFont(kRankPixels, true));
-    drawFitted(painter, QRectF(patch.left(), patch.top() + kRankHeight, width, kSuitHeight), suitSymbol(m_code),
-               indexFont(kSuitPixels, false));
+    drawFitted(painter, QRectF(patch.left(), patch.top(), width, rankHeight), rankText(m_code),
+               indexFont(static_cast<int>(std::lround(kRankPixels * k)), true));
+    drawFitted(painter, QRectF(patch.left(), patch.top() + rankHeight, width, kSuitHeight * k), suitSymbol(m_code),
+               indexFont(static_cast<int>(std::lround(kSuitPixels * k)), false));
     painter.restore();
 }
 
@@ -203,10 +219,11 @@ void CardPicture::paintFocusRing(QPainter& painter) const
 {
     painter.save();
     const int shown = std::min(m_strip, width());
-    painter.setPen(QPen(kFocusColour, kRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal ring = std::max<qreal>(kRingWidth, std::round(kRingWidth * scale()));
+    painter.setPen(QPen(kFocusColour, ring, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    const qreal half = kRingWidth / 2;
-    painter.drawRect(QRectF(half, half, shown - kRingWidth, height() - kRingWidth));
+    const qreal half = ring / 2;
+    painter.drawRect(QRectF(half, half, shown - ring, height() - ring));
     painter.restore();
 }
 

@@ -1,5 +1,5 @@
-// One card picture on the table: a face or a back, drawn from the card art at
-// the widget's device-pixel ratio and kept until its size, ratio or back changes.
+// One card picture on the table: a face or a back, drawn from the card art at the size it is
+// shown and the widget's device-pixel ratio, and kept until its size, ratio or back changes.
 #pragma once
 
 #include <QAbstractButton>
@@ -16,6 +16,8 @@ public:
     CardPicture(CardArt& art, int code, QWidget* parent);
 
     int code() const { return m_code; }
+    // The art changed (another deck for the faces): draw the picture again.
+    void redraw();
     // The back shown by a back picture: a design 1..32, or an imported picture when not null.
     void setBack(int design, const QPixmap& picture);
 
@@ -35,6 +37,7 @@ protected:
 
 private:
     QPixmap render(QSize size, qreal dpr) const;
+    qreal scale() const;
     void paintFallback(QPainter& painter) const;
     void paintIndex(QPainter& painter) const;
     void paintFocusRing(QPainter& painter) const;

@@ -42,6 +42,18 @@ bool playable(int code, const TableState& s)
     return mayPlay(code, legalSet(hand, s.trick.value(0), s.trump, s.rulesCheck));
 }
 
+// The opponent's card once it lies on the trick, whether it led or answered. An answer ends the
+// trick at once, so the card keeps its word while the trick slides away: a screen reader that
+// asks for the name a moment later still hears who played it.
+bool playedByOpponent(int code, const TableState& s)
+{
+    const Picture& p = s.card(code);
+    if (s.trick.find(code) >= 0)
+        return p.left == kTrickLeft && p.top == kYourTrickTop;
+    const bool onTable = p.top > kOffTop && p.top < kOffBottom;
+    return s.trick.count() == 0 && s.lastTrick.present() && code == s.lastTrick.opponentCard() && onTable;
+}
+
 } // namespace
 
 QString cardAccessibleName(int code, const TableState& s)
@@ -57,7 +69,7 @@ QString cardAccessibleName(int code, const TableState& s)
         } else if (localTurn(s)) {
             name += playable(code, s) ? QStringLiteral(", playable") : QStringLiteral(", not playable");
         }
-    } else if (s.trick.find(code) >= 0 && p.left == kTrickLeft && p.top == kYourTrickTop) {
+    } else if (playedByOpponent(code, s)) {
         // The name this hand is played under: a cancelled options dialog still leaves the
         // name it held in the settings.
         const std::string& who = s.terms.opponentName;
@@ -107,20 +119,9 @@ void HandFocus::sync(const TableState& s)
     std::stable_sort(m_hand.begin(), m_hand.end(),
                      [&s](int a, int b) { return s.card(a).left < s.card(b).left; });
 
+    updateStrips();
     for (int code = kFirstCode; code <= kLastCode; ++code) {
         CardPicture* f = face(code);
-        const auto at = std::find(m_hand.begin(), m_hand.end(), code);
-        int strip = 0;
-        if (at != m_hand.end()) {
-            strip = f->width();
-            if (at + 1 != m_hand.end()) {
-                const int gap = pixels(s.card(*(at + 1)).left) - pixels(s.card(code).left);
-                if (gap > 0)
-                    strip = std::min(strip, gap);
-            }
-        }
-        f->setHandStrip(strip);
-        f->setFocusPolicy(strip > 0 ? Qt::TabFocus : Qt::NoFocus);
         const QString name = cardAccessibleName(code, s);
         if (f->accessibleName() != name)
             f->setAccessibleName(name);
@@ -151,6 +152,26 @@ void HandFocus::sync(const TableState& s)
     }
 }
 
+// The strips follow the pictures as the cloth placed them, at whatever size it draws the table.
+void HandFocus::updateStrips()
+{
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        CardPicture* f = face(code);
+        const auto at = std::find(m_hand.begin(), m_hand.end(), code);
+        int strip = 0;
+        if (at != m_hand.end()) {
+            strip = f->width();
+            if (at + 1 != m_hand.end()) {
+                const int gap = face(*(at + 1))->x() - f->x();
+                if (gap > 0)
+                    strip = std::min(strip, gap);
+            }
+        }
+        f->setHandStrip(strip);
+        f->setFocusPolicy(strip > 0 ? Qt::TabFocus : Qt::NoFocus);
+    }
+}
+
 // The focused card left the hand row (played, or discarded): its right neighbour takes the
 // focus, or the cloth when the hand is empty.
 void HandFocus::focusAfter(int gone)
@@ -162,6 +183,19 @@ void HandFocus::focusAfter(int gone)
         focusCard(m_hand.back());
     else
         m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void HandFocus::focusHint(int code)
+{
+    if (std::find(m_hand.begin(), m_hand.end(), code) == m_hand.end())
+        return;
+    if (m_covered) {
+        // The card the focus comes back to when the last trick goes.
+        m_coveredCard = code;
+        m_turnWaiting = false;
+    } else {
+        focusCard(code);
+    }
 }
 
 void HandFocus::cover()

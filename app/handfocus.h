@@ -29,10 +29,17 @@ public:
     // Follows the model: the hand row's order, strips, names, and the focus at a turn's start.
     void sync(const TableState& state);
 
+    // Each card's strip in the hand row from where the cloth drew it; again after a resize.
+    void updateStrips();
+
     // The cards of the hand row, left to right.
     const std::vector<int>& hand() const { return m_hand; }
     // The face with the keyboard focus, or 0.
     int focused() const;
+
+    // The card a hint raised takes the focus, so Enter plays the card suggested; a card not in
+    // the hand row (a hint during the discard, none at all) leaves the focus where it is.
+    void focusHint(int code);
 
     // Something over the cloth holds the keys (the last trick): a turn that starts meanwhile
     // takes the focus only once it has gone, so no key meant for it reaches a card; otherwise

@@ -1,12 +1,15 @@
-// The help page travels in the resources and is written out for the browser on first use.
+// The help window: a text browser over the page in the resources, a Close button, and Escape
+// or Ctrl+W to put it away.
 #include "app/help.h"
 
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
 #include <QUrl>
-#include <QWidget>
+#include <QVBoxLayout>
 
 // The page is in a static library's resources: nothing would pull them into the program unasked.
 static void initHelpResource()
@@ -16,43 +19,48 @@ static void initHelpResource()
 
 namespace orvane {
 
-namespace {
-
-constexpr const char* kHelpResource = ":/help.html";
-
-} // namespace
-
-QString HelpPage::file()
+HelpWindow::HelpWindow(QWidget* table) : QWidget(table, Qt::Window), m_browser(new QTextBrowser(this))
 {
     initHelpResource();
-    if (!m_folder.isValid())
-        return {};
-    const QString path = m_folder.filePath(QStringLiteral("orvane-help.html"));
-    if (QFile::exists(path))
-        return path;
-    QFile page(QString::fromLatin1(kHelpResource));
-    if (!page.open(QIODevice::ReadOnly))
-        return {};
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(page.readAll()) < 0) {
-        out.remove();
-        return {};
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(QStringLiteral("Orvane : Help"));
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setAccessibleName(QStringLiteral("Help"));
+    // The page links only within itself; nothing leaves the program.
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setSource(QUrl(QString::fromLatin1(kPageUrl)));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
-    return path;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_browser);
+    layout->addWidget(buttons);
+    resize(640, 640);
 }
 
-void HelpPage::open(QWidget* parent)
+void HelpWindow::open()
 {
-    const QString path = file();
-    if (!path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return;
-    QString text = QStringLiteral("The help could not be opened: no program was found to show it.");
-    if (!path.isEmpty())
-        text += QStringLiteral("\n\nYou can open the page yourself while Orvane runs:\n") + QDir::toNativeSeparators(path);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvane"), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.exec();
+    if (!m_placed) {
+        m_placed = true;
+        // On the table's screen, no larger than it: the page scrolls.
+        if (const QScreen* screen = parentWidget()->screen() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
+            const QRect room = screen->availableGeometry();
+            resize(size().boundedTo(room.size() * 9 / 10));
+            QRect frame = frameGeometry();
+            frame.moveCenter(room.center());
+            move(frame.topLeft());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+    m_browser->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace orvane

@@ -1,25 +1,29 @@
-// The "Help" command: our help page in the user's browser, not waited for.
+// The "Help" command: our help page, compiled into the program, in a window of its own beside
+// the table; no other program is asked to show it.
 #pragma once
 
-#include <QString>
-#include <QTemporaryDir>
+#include <QWidget>
 
-class QWidget;
+class QTextBrowser;
 
 namespace orvane {
 
-class HelpPage {
+class HelpWindow : public QWidget {
+    Q_OBJECT
 public:
-    // Opens the page; says so in a message box when it cannot, and always returns at once.
-    void open(QWidget* parent);
+    explicit HelpWindow(QWidget* table);
 
-    // The page written out as a file, or an empty path when it cannot be.
-    QString file();
+    // Shows the page (or brings the window forward, where the reader left it).
+    void open();
+
+    QTextBrowser& browser() { return *m_browser; }
+
+    // Where the page lives in the program.
+    static constexpr const char* kPageUrl = "qrc:/help.html";
 
 private:
-    // A browser needs a file: the page is written here once and lasts as long as the program,
-    // since the browser may read it some time after the command.
-    QTemporaryDir m_folder;
+    QTextBrowser* m_browser;
+    bool m_placed = false;
 };
 
 } // namespace orvane

@@ -2,7 +2,7 @@
 // below, where they lay on the trick, and a line saying who took it.
 #include "app/lasttrickoverlay.h"
 
-#include "app/twips.h"
+#include "app/tablescale.h"
 #include "game/scoresheet.h"
 #include "game/table.h"
 #include "rules/cards.h"
@@ -22,6 +22,7 @@ LastTrickOverlay::LastTrickOverlay(CardArt& art, QWidget* cloth) : QWidget(cloth
     m_timer.setSingleShot(true);
     m_timer.setInterval(kLastTrickShownMs);
     connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
+    cloth->installEventFilter(this);
     hide();
 }
 
@@ -58,19 +59,34 @@ void LastTrickOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 110));
-    const QSize card = twipRect(0, 0, kCardWidth, kCardHeight).size();
+    // Drawn over the cloth at the table's own scale, each card where it lay on the trick.
+    const TableScale scale = TableScale::fit(size());
+    const QSize card = scale.cardSize();
     const qreal dpr = devicePixelRatioF();
     if (m_opponentCard)
-        painter.drawPixmap(twipRect(kTrickLeft, kYourTrickTop, kCardWidth, kCardHeight).topLeft(), m_art.face(m_opponentCard, card, dpr));
+        painter.drawPixmap(scale.card(kTrickLeft, kYourTrickTop), m_art.face(m_opponentCard, card, dpr));
     if (m_localCard)
-        painter.drawPixmap(twipRect(kTrickLeft, kMyTrickTop, kCardWidth, kCardHeight).topLeft(), m_art.face(m_localCard, card, dpr));
+        painter.drawPixmap(scale.card(kTrickLeft, kMyTrickTop), m_art.face(m_localCard, card, dpr));
     QFont font = painter.font();
     font.setBold(true);
+    if (font.pixelSize() > 0)
+        font.setPixelSize(scale.length(font.pixelSize()));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale.factor);
     painter.setFont(font);
-    const QRect band(0, twipRect(0, kMyTrickTop + kCardHeight + 120, 1, 1).top(), width(), painter.fontMetrics().height() + 8);
+    const int top = scale.card(0, kMyTrickTop + kCardHeight + 120).y();
+    const QRect band(0, top, width(), painter.fontMetrics().height() + scale.length(8));
     painter.fillRect(band, QColor(255, 255, 255, 220));
     painter.setPen(Qt::black);
     painter.drawText(band, Qt::AlignCenter, m_caption);
+}
+
+bool LastTrickOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    // It covers the whole cloth, whatever size the window takes meanwhile.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 void LastTrickOverlay::mousePressEvent(QMouseEvent* event)

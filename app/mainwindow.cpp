@@ -54,13 +54,14 @@ QIcon programIcon()
 
 // Long enough for the About box to be drawn before the table is made behind it.
 constexpr int kPrepareAfterMs = 100;
+constexpr int kRememberPlaceAfterMs = 400;
 
 } // namespace
 
 TableWindow::TableWindow(quint16 port, QWidget* parent) : TableWindow(Settings(), port, parent) {}
 
 TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent),
       m_settings(std::move(settings)),
       m_connection(port),
       m_screen([this] { sync(); }),
@@ -73,9 +74,10 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     setObjectName(QStringLiteral("TableWindow"));
     setWindowTitle(QStringLiteral("Orvane v.1.10"));
     m_settings.load(m_table.state());
+    // Read with the deck, on first use; a deck gone since falls back to the default then.
+    m_art.preferFaceDeck(m_settings.faceDeck());
     m_dialogs.remember(&m_settings);
     buildMenus();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&m_screen.timer(), &QTimer::timeout, this, [this] {
         try {
@@ -88,6 +90,11 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     connect(m_splash, &QDialog::accepted, this, &TableWindow::showTable);
     // The flow's waits for the peer offer "Leave the match" for as long as they last.
     connect(&m_connection, &Connection::waiting, this, [this] { updateMenus(); });
+    // However the program ends (Exit, the window's close, the session), the window's place stays.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TableWindow::rememberPlace);
+    m_placeTimer.setSingleShot(true);
+    m_placeTimer.setInterval(kRememberPlaceAfterMs);
+    connect(&m_placeTimer, &QTimer::timeout, this, &TableWindow::rememberPlace);
     sync();
 }
 
@@ -124,6 +131,13 @@ TableView& TableWindow::view()
         sync();
     }
     return *m_view;
+}
+
+HelpWindow& TableWindow::helpWindow()
+{
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    return *m_help;
 }
 
 void TableWindow::prepareTable()
@@ -185,16 +199,28 @@ void TableWindow::buildMenus()
         });
     });
 
+    // Only how the table shows: it answers at any time, also while a flow runs.
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    m_fullScreen = viewMenu->addAction(QStringLiteral("&Full screen"));
+    m_fullScreen->setObjectName(QStringLiteral("fullScreenAction"));
+    m_fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    m_fullScreen->setCheckable(true);
+    connect(m_fullScreen, &QAction::triggered, this, &TableWindow::toggleFullScreen);
+
     m_helpMenu = menuBar()->addMenu(QStringLiteral("&?"));
     m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
     QAction* help = m_helpMenu->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, [this] { m_help.open(this); });
+    connect(help, &QAction::triggered, this, [this] { helpWindow().open(); });
     QAction* hint = m_helpMenu->addAction(QStringLiteral("H&int"));
     hint->setObjectName(QStringLiteral("hintAction"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
-    connect(hint, &QAction::triggered, this, [this] { runFlow([this] { m_table.hint(); }); });
+    connect(hint, &QAction::triggered, this, [this] {
+        runFlow([this] { m_table.hint(); });
+        view().handFocus().focusHint(m_table.state().hintCard);
+    });
     m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
     QAction* credits = m_helpMenu->addAction(QStringLiteral("&About..."));
     credits->setObjectName(QStringLiteral("aboutAction"));
@@ -332,7 +358,8 @@ void TableWindow::recover(const char* why)
     }
 }
 
-// "Cards decks": the chosen design, or the imported picture, goes on all sixteen backs.
+// "Cards decks": the chosen design, or the imported picture, goes on all sixteen backs; or
+// another deck gives the faces.
 void TableWindow::chooseBacks()
 {
     if (!m_chooser)
@@ -340,6 +367,15 @@ void TableWindow::chooseBacks()
     const std::optional<ChooserResult> chosen = m_chooser->run();
     if (!chosen)
         return;
+    if (!chosen->faceDeck.isEmpty()) {
+        m_art.preferFaceDeck(chosen->faceDeck);
+        // What is remembered is what is in use: a deck that could not be read leaves the default.
+        m_settings.saveFaceDeck(m_art.notice().isEmpty() ? chosen->faceDeck : QString());
+        if (!m_art.notice().isEmpty())
+            m_dialogs.message(m_art.notice().toStdString(), "Orvane", Icon::Error, Buttons::Ok);
+        view().redrawFaces();
+        return;
+    }
     TableState& s = m_table.state();
     if (chosen->design > 0) {
         s.backDesign = chosen->design;
@@ -382,9 +418,13 @@ void TableWindow::showTable()
     if (!m_shown) {
         m_shown = true;
         prepareTable();
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            adjustSize();
-            move(screen->availableGeometry().center() - rect().center());
+        // Where the player left it, or the default size in the middle of the screen.
+        const QByteArray remembered = m_settings.windowGeometry();
+        if (remembered.isEmpty() || !restoreGeometry(remembered)) {
+            // Not adjustSize(): it would keep a window to two thirds of a small screen.
+            resize(sizeHint());
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                move(screen->availableGeometry().center() - rect().center());
         }
         if (!m_art.ok()) {
             QTimer::singleShot(0, this, [this] {
@@ -395,6 +435,49 @@ void TableWindow::showTable()
     show();
     raise();
     activateWindow();
+}
+
+void TableWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        if (m_maximizedBeforeFullScreen)
+            showMaximized();
+        else
+            showNormal();
+    } else {
+        m_maximizedBeforeFullScreen = isMaximized();
+        showFullScreen();
+    }
+}
+
+void TableWindow::rememberPlace()
+{
+    m_placeTimer.stop();
+    if (m_shown && isVisible())
+        m_settings.saveWindowGeometry(saveGeometry());
+}
+
+void TableWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        m_fullScreen->setChecked(isFullScreen());
+        rememberPlace();
+    }
+}
+
+void TableWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_shown)
+        m_placeTimer.start();
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_shown)
+        m_placeTimer.start();
 }
 
 void TableWindow::closeEvent(QCloseEvent* event)

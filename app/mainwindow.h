@@ -12,6 +12,7 @@
 #include "ui/chooser.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -44,9 +45,11 @@ public:
     // The cloth and its 62 card pictures are made on first use, after the About box is up.
     TableView& view();
     Settings& settings() { return m_settings; }
+    CardArt& art() { return m_art; }
     QtDialogs& dialogs() { return m_dialogs; }
     AboutBox& aboutBox() { return *m_splash; }
     ScoreSheetWindow& scoreSheet() { return *m_sheet; }
+    HelpWindow& helpWindow();
     LastTrickOverlay& lastTrickOverlay()
     {
         view();
@@ -59,11 +62,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // A click on either trick count shows the last trick.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
+    // F11: full screen and back to the size it had before.
+    void toggleFullScreen();
+    // The window's size, place and state into the settings.
+    void rememberPlace();
     void buildOpponentMenu();
     void chooseBacks();
     void showLastTrick();
@@ -89,8 +99,8 @@ private:
     Table m_table;
     AboutBox* m_splash;
     std::unique_ptr<CardBackChooser> m_chooser; // made on first use
-    HelpPage m_help;
     ScoreSheetWindow* m_sheet;
+    HelpWindow* m_help = nullptr; // made on first use
     LastTrickOverlay* m_lastTrick = nullptr; // made with the cloth
 
     QMenu* m_gameMenu = nullptr;
@@ -102,6 +112,10 @@ private:
     QAction* m_leave = nullptr;
     bool m_closing = false;
     bool m_running = false; // a command of the window's own (a dialog) is under way
+    QAction* m_fullScreen = nullptr;
+    bool m_maximizedBeforeFullScreen = false;
+    // A move or resize is written once the window has come to rest, not at every step of a drag.
+    QTimer m_placeTimer;
     bool m_leaving = false; // the leave question is up
     bool m_quitRequested = false;
     bool m_shown = false;

@@ -49,20 +49,29 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     setObjectName(QStringLiteral("optionsDialog"));
     setWindowTitle(QStringLiteral("Orvane : Play against the computer"));
     setFont(tableFont(kDialogPoints));
-    setFixedSize(pixels(2850), pixels(3630));
+    setFixedSize(pixels(2850), pixels(3330));
 
     auto* namesFrame = new QGroupBox(QStringLiteral("Players names"), this);
     namesFrame->setObjectName(QStringLiteral("namesFrame"));
     namesFrame->setGeometry(twipRect(30, 60, 2775, 1005));
+    // Each name box says whose name it holds.
+    auto* localLabel = new QLabel(QStringLiteral("Your name:"), namesFrame);
+    localLabel->setObjectName(QStringLiteral("localNameLabel"));
+    localLabel->setGeometry(twipRect(120, 240, 840, 255));
     m_localNameEdit = new NameBox(namesFrame);
     m_localNameEdit->setObjectName(QStringLiteral("localNameEdit"));
-    m_localNameEdit->setGeometry(twipRect(120, 240, 2535, 255));
+    m_localNameEdit->setGeometry(twipRect(990, 240, 1665, 255));
     m_localNameEdit->setAccessibleName(QStringLiteral("Your name"));
+    localLabel->setBuddy(m_localNameEdit);
     // The opponent's name box sits on the window itself, over the lower part of the frame.
+    auto* opponentLabel = new QLabel(QStringLiteral("Opponent:"), this);
+    opponentLabel->setObjectName(QStringLiteral("opponentNameLabel"));
+    opponentLabel->setGeometry(twipRect(150, 660, 840, 255));
     m_opponentNameEdit = new NameBox(this);
     m_opponentNameEdit->setObjectName(QStringLiteral("opponentNameEdit"));
-    m_opponentNameEdit->setGeometry(twipRect(150, 660, 2535, 255));
+    m_opponentNameEdit->setGeometry(twipRect(1020, 660, 1665, 255));
     m_opponentNameEdit->setAccessibleName(QStringLiteral("Opponent's name"));
+    opponentLabel->setBuddy(m_opponentNameEdit);
 
     auto* tableFrame = new QGroupBox(QStringLiteral("Score table"), this);
     tableFrame->setObjectName(QStringLiteral("scoreTableFrame"));
@@ -99,12 +108,13 @@ OptionsDialog::OptionsDialog(QWidget* parent)
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    ok->setGeometry(twipRect(45, 2910, 2775, 345));
+    // OK and Cancel side by side, the same size.
+    ok->setGeometry(twipRect(45, 2910, 1365, 345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setGeometry(twipRect(45, 3300, 2775, 285));
+    cancel->setGeometry(twipRect(1455, 2910, 1365, 345));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
 }

@@ -39,6 +39,8 @@ const QString kRulesCheck = QStringLiteral("game/rulesCheck");
 const QString kOpponent = QStringLiteral("game/opponent");
 const QString kNetworkAddress = QStringLiteral("network/address");
 const QString kNetworkName = QStringLiteral("network/name");
+const QString kWindowGeometry = QStringLiteral("window/geometry");
+const QString kFaceDeck = QStringLiteral("faces/deck");
 
 // The counts of one record under their keys, for reading and writing alike.
 template<typename R, typename F>
@@ -67,7 +69,7 @@ const std::array<std::pair<Against, QString>, kAgainstKinds> kAgainstGroups{{
 QStringList ourKeys()
 {
     QStringList keys{kLocalName, kOpponentName, kTable, kTarget, kDesign, kImported,
-                     kRulesCheck, kOpponent, kNetworkAddress, kNetworkName};
+                     kRulesCheck, kOpponent, kNetworkAddress, kNetworkName, kWindowGeometry, kFaceDeck};
     PlayerRecord record;
     for (const auto& entry : kAgainstGroups)
         eachCount(record, [&keys, &entry](const QString& key, int&) { keys.append(entry.second + key); });
@@ -288,6 +290,29 @@ QString Settings::networkName() const
 void Settings::setNetworkName(const QString& name)
 {
     write(kNetworkName, name);
+}
+
+QString Settings::faceDeck() const
+{
+    return readText(kFaceDeck).trimmed();
+}
+
+void Settings::saveFaceDeck(const QString& folder)
+{
+    write(kFaceDeck, folder);
+}
+
+// Kept as base64 text like every other value; anything that does not decode is no geometry.
+QByteArray Settings::windowGeometry() const
+{
+    const QByteArray text = readText(kWindowGeometry).trimmed().toLatin1();
+    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
+
+void Settings::saveWindowGeometry(const QByteArray& geometry)
+{
+    write(kWindowGeometry, QString::fromLatin1(geometry.toBase64()));
 }
 
 QString Settings::keepImportedBack(const QString& file)

@@ -1,5 +1,6 @@
 // The player's remembered choices between runs: names, scoring table, target, card back,
-// rules check, opponent and the network dialog's last address and name, over QSettings.
+// rules check, opponent, the network dialog's last address and name, and where the table
+// window was, over QSettings.
 #pragma once
 
 #include "game/statistics.h"
@@ -42,6 +43,13 @@ public:
     void setNetworkAddress(const QString& address);
     QString networkName() const;
     void setNetworkName(const QString& name);
+    // The folder of the card deck chosen for the faces; empty for the default deck.
+    QString faceDeck() const;
+    void saveFaceDeck(const QString& folder);
+    // The table window's size, place and state (maximised, full screen) as Qt saves them; empty
+    // when none is remembered or what is kept cannot be read.
+    QByteArray windowGeometry() const;
+    void saveWindowGeometry(const QByteArray& geometry);
 
     // Copies a picture imported for the backs into the program's data folder, so the original
     // may move. The copy's path, or `file` itself when no copy could be kept (or nothing is kept).

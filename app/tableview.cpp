@@ -10,11 +10,13 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -71,21 +73,6 @@ private:
     QSvgRenderer* m_renderer = nullptr;
 };
 
-QFrame* makeBox(QWidget* parent, const char* name, QRect place)
-{
-    auto* box = new QFrame(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    box->setFrameStyle(QFrame::Box | QFrame::Plain);
-    box->setAutoFillBackground(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    box->setPalette(palette);
-    box->hide();
-    return box;
-}
-
 struct ListPlace {
     const char* name;
     const char* description;
@@ -106,7 +93,7 @@ const std::array<ListPlace, 6> kLists{{
 TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tableCloth"));
-    setFixedSize(pixels(kTableWidth), pixels(kTableHeight));
+    resize(kDefaultCloth);
     setAutoFillBackground(true);
     QPalette cloth = palette();
     cloth.setColor(QPalette::Window, kCloth);
@@ -115,26 +102,29 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
 
     // Created back to front: labels and boxes lie under the cards, the debug lists over them.
     const QFont plain = tableFont(kDialogPoints);
-    m_opponentName = makeLabel("opponentName", twipRect(60, 45, 1680, 1425), plain, "Opponent's name and contract");
+    // From the left edge of the column to the first back of the opponent's row: room for
+    // "Computer - 6 no trumps" on one line.
+    m_opponentName = makeLabel("opponentName", twipRect(30, 45, 1710, 1425), plain, "Opponent's name and contract");
     m_opponentToPlay = new TurnMarker(kOpponentTurnResource, false, this);
     m_opponentToPlay->setObjectName(QStringLiteral("opponentTurnMarker"));
-    m_opponentToPlay->setGeometry(twipRect(30, 1455, 405, 525));
+    keepScaled(m_opponentToPlay, twipRect(30, 1455, 405, 525));
     m_opponentToPlay->setAccessibleName(QStringLiteral("Opponent's turn"));
     m_opponentToPlay->hide();
-    m_opponentTricksBox = makeBox(this, "opponentTricksBox", twipRect(30, 2025, 405, 345));
+    m_opponentTricksBox = makeBox("opponentTricksBox", twipRect(30, 2025, 405, 345));
     m_opponentTricks = makeLabel("opponentTricks", twipRect(60, 2025, 375, 345), tableFont(15.75, true), "Opponent's tricks");
     m_opponentScore = makeLabel("opponentScore", twipRect(30, 2355, 405, 195), tableFont(6.75), "Opponent's score");
     m_localScore = makeLabel("localScore", twipRect(30, 3810, 405, 195), tableFont(6.75), "Your score");
-    m_localTricksBox = makeBox(this, "localTricksBox", twipRect(30, 3990, 405, 345));
+    m_localTricksBox = makeBox("localTricksBox", twipRect(30, 3990, 405, 345));
     m_localTricks = makeLabel("localTricks", twipRect(60, 3990, 375, 345), tableFont(15.75, true), "Your tricks");
     m_localToPlay = new TurnMarker(kLocalTurnResource, true, this);
     m_localToPlay->setObjectName(QStringLiteral("localTurnMarker"));
-    m_localToPlay->setGeometry(twipRect(30, 4395, 405, 525));
+    keepScaled(m_localToPlay, twipRect(30, 4395, 405, 525));
     m_localToPlay->setAccessibleName(QStringLiteral("Your turn"));
     m_localToPlay->hide();
     m_localName = makeLabel("localName", twipRect(30, 4995, 1515, 1695), plain, "Your name and contract");
-    m_status = makeLabel("status", twipRect(0, 6675, 6885, 285), tableFont(9.75, true), "Status line");
-    m_debugCorner = makeLabel("debugCorner", twipRect(6825, 6660, 135, 150), plain, "Double-click opens the debug view");
+    m_status = makeLabel("status", twipRect(0, 6675, 6885, 285), tableFont(9.75, true), "Status line", Anchor::BottomBar);
+    m_debugCorner = makeLabel("debugCorner", twipRect(6825, 6660, 135, 150), plain, "Double-click opens the debug view",
+                              Anchor::BottomRight);
     m_debugCorner->setAccessibleName(QStringLiteral("Debug view"));
     m_debugCorner->installEventFilter(this);
 
@@ -144,7 +134,7 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
         label->setAlignment(Qt::AlignCenter);
     for (QLabel* label : {m_localName, m_opponentName})
         label->setWordWrap(true);
-    for (QLabel* label : {m_localScore, m_opponentScore, m_status, m_debugCorner})
+    for (QLabel* label : {m_localScore, m_opponentScore, m_status})
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     for (QLabel* label : {m_localScore, m_opponentScore, m_status}) {
         QPalette palette = label->palette();
@@ -182,24 +172,118 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
         list->setObjectName(QString::fromLatin1(kLists[i].name));
         list->setAccessibleName(QString::fromLatin1(kLists[i].name));
         list->setAccessibleDescription(QString::fromLatin1(kLists[i].description));
-        list->setGeometry(kLists[i].place);
         list->setFont(plain);
+        keepScaled(list, kLists[i].place);
         list->hide();
         m_lists[i] = list;
     }
+    relayout();
 }
 
-QLabel* TableView::makeLabel(const char* name, QRect place, const QFont& font, const char* description)
+QFrame* TableView::makeBox(const char* name, QRect place)
+{
+    auto* box = new QFrame(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    box->setPalette(palette);
+    keepScaled(box, place);
+    box->hide();
+    return box;
+}
+
+void TableView::keepScaled(QWidget* widget, QRect place, Anchor anchor)
+{
+    const QFont font = widget->font();
+    m_scaled.push_back({widget, place, anchor, font.pixelSize() > 0 ? font.pixelSize() : 0});
+    placeScaled(m_scaled.back());
+}
+
+void TableView::placeScaled(const Scaled& item) const
+{
+    const QRect& r = item.design;
+    QRect place;
+    switch (item.anchor) {
+    case Anchor::Table:
+        place = m_scale.rect(r);
+        break;
+    case Anchor::BottomBar:
+    case Anchor::BottomRight: {
+        const int top = height() - m_scale.length(kDefaultCloth.height() - r.top());
+        const int left = item.anchor == Anchor::BottomBar ? 0 : width() - m_scale.length(kDefaultCloth.width() - r.left());
+        const int right = item.anchor == Anchor::BottomBar ? width() : left + m_scale.length(r.width());
+        place = QRect(left, top, right - left, m_scale.length(r.height()));
+        break;
+    }
+    }
+    if (item.widget->geometry() != place)
+        item.widget->setGeometry(place);
+    if (item.fontPixels > 0) {
+        QFont font = item.widget->font();
+        const int pixelSize = m_scale.length(item.fontPixels);
+        if (font.pixelSize() != pixelSize) {
+            font.setPixelSize(pixelSize);
+            item.widget->setFont(font);
+        }
+    }
+    // Frame lines thicken with the table, so a box keeps its look.
+    if (auto* frame = qobject_cast<QFrame*>(item.widget); frame && frame->frameShape() != QFrame::NoFrame)
+        frame->setLineWidth(std::max(1, static_cast<int>(m_scale.factor)));
+}
+
+void TableView::placeCard(QWidget* card, QPoint twips) const
+{
+    const QPoint at = m_scale.card(twips.x(), twips.y());
+    if (card->pos() != at)
+        card->move(at);
+}
+
+void TableView::relayout()
+{
+    m_scale = TableScale::fit(size());
+    for (const Scaled& item : m_scaled)
+        placeScaled(item);
+    const QSize card = m_scale.cardSize();
+    for (std::size_t i = 0; i < m_faces.size(); ++i) {
+        m_faces[i]->resize(card);
+        placeCard(m_faces[i], m_cardPlaces[i]);
+    }
+    for (std::size_t i = 0; i < m_backs.size(); ++i) {
+        m_backs[i]->resize(card);
+        placeCard(m_backs[i], m_cardPlaces[m_faces.size() + i]);
+    }
+    if (m_handFocus)
+        m_handFocus->updateStrips();
+    for (QLabel* label : {m_localName, m_opponentName})
+        fitOnOneLine(label);
+}
+
+void TableView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+QLabel* TableView::makeLabel(const char* name, QRect place, const QFont& font, const char* description, Anchor anchor)
 {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     // Names come from the other player over the network: never read them as markup.
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
     label->setFont(font);
     label->setAccessibleDescription(QString::fromLatin1(description));
+    keepScaled(label, place, anchor);
     label->hide();
     return label;
+}
+
+void TableView::redrawFaces()
+{
+    for (CardPicture* face : m_faces)
+        face->redraw();
 }
 
 CardPicture* TableView::face(int code) const
@@ -226,9 +310,29 @@ void TableView::syncLabel(QLabel* label, const Label& model)
     const QString text = QString::fromStdString(model.caption);
     // setText tells the accessibility tree that the name changed (a label's text is its
     // name), so a screen reader hears the status line, the trick counts and the scores.
-    if (label->text() != text)
+    if (label->text() != text) {
         label->setText(text);
+        if (label == m_localName || label == m_opponentName)
+            fitOnOneLine(label);
+    }
     label->setVisible(model.visible);
+}
+
+// A name and its contract stay on one line where slightly narrower letters let them: a long
+// contract is a few pixels wider than the corner it sits in. A longer name still wraps.
+void TableView::fitOnOneLine(QLabel* label)
+{
+    constexpr int kNarrowest = 85; // per cent of the letters' own width
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    int stretch = 100;
+    font.setStretch(stretch);
+    while (stretch > kNarrowest && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setStretch(--stretch);
+    if (QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setStretch(QFont::Unstretched);
+    if (font != label->font())
+        label->setFont(font);
 }
 
 void TableView::syncList(int index, const CardList& list, bool visible)
@@ -290,10 +394,9 @@ void TableView::restack(const TableState& state)
 
 void TableView::sync(const TableState& state)
 {
-    const auto place = [](QWidget* w, const Picture& p) {
-        const QPoint at(pixels(p.left), pixels(p.top));
-        if (w->pos() != at)
-            w->move(at);
+    const auto place = [this](QWidget* w, std::size_t index, const Picture& p) {
+        m_cardPlaces[index] = QPoint(p.left, p.top);
+        placeCard(w, m_cardPlaces[index]);
         w->setVisible(p.visible);
     };
     for (std::size_t i = 0; i < m_faces.size(); ++i) {
@@ -301,10 +404,10 @@ void TableView::sync(const TableState& state)
         // The card a hint suggests stands a little above the hand row, below a discard mark.
         if (state.hintCard == kFirstCode + static_cast<int>(i) && p.top == kHandTop)
             p.top = kHintTop;
-        place(m_faces[i], p);
+        place(m_faces[i], i, p);
     }
     for (std::size_t i = 0; i < m_backs.size(); ++i)
-        place(m_backs[i], state.backs[i]);
+        place(m_backs[i], m_faces.size() + i, state.backs[i]);
     syncBacks(state);
     restack(state);
 

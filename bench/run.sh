@@ -26,6 +26,10 @@ if [ -x "$build/bench/bench_net" ]; then
 fi
 
 echo
+echo "== The table window painted whole at 1920 x 1080 (goal: a repaint in 8 ms at most)"
+"$build/bench/bench_repaint" --benchmark_min_time=0.5 2>/dev/null | grep -E '^[a-zA-Z]'
+
+echo
 echo "== The program under Xvfb"
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &

@@ -5,6 +5,7 @@
 #include "rules/cards.h"
 #include "ui/backpatterns.h"
 #include "ui/backs.h"
+#include "ui/facedecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,9 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
-#include <QTextStream>
 
+#include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -27,44 +29,7 @@ const QStringList kPreferredDecks{"svg-nicu-white", "svg-nicu-ornamental"};
 const QString kSystemDecks = QStringLiteral("/usr/share/carddecks");
 constexpr int kCacheLimit = 600; // pixmaps; a table needs about 50 at one size
 
-QStringList systemRoots()
-{
-    QStringList roots = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "carddecks",
-                                                  QStandardPaths::LocateDirectory);
-    if (!roots.contains(kSystemDecks) && QDir(kSystemDecks).exists())
-        roots << kSystemDecks;
-    return roots;
-}
-
-// The picture file of a deck folder: named by its index.desktop, else the first SVG in it.
-QString deckFile(const QDir& dir)
-{
-    QFile index(dir.filePath("index.desktop"));
-    if (index.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream in(&index);
-        while (!in.atEnd()) {
-            const QString line = in.readLine().trimmed();
-            if (line.startsWith("SVG=")) {
-                const QString file = dir.filePath(line.mid(4).trimmed());
-                if (QFileInfo::exists(file))
-                    return file;
-            }
-        }
-    }
-    const QStringList svgs = dir.entryList({"*.svgz", "*.svg"}, QDir::Files, QDir::Name);
-    return svgs.isEmpty() ? QString() : dir.filePath(svgs.first());
-}
-
 bool isDeckFolder(const QDir& dir) { return dir.exists() && !deckFile(dir).isEmpty(); }
-
-QStringList missingCards(const QSvgRenderer& svg)
-{
-    QStringList missing;
-    for (int code = kFirstCode; code <= kLastCode; ++code)
-        if (!svg.elementExists(CardArt::elementName(code)))
-            missing << CardArt::elementName(code);
-    return missing;
-}
 
 QSize devicePixels(QSize size, qreal dpr)
 {
@@ -120,6 +85,9 @@ void paintPlainFace(QPainter& p, const QRectF& r, int code)
 
 struct CardArt::Private {
     QString givenDeck;                           // where to look; empty: the system's place
+    QString preferredDeck;                       // the player's choice of faces; empty: ours
+    QString facesFolder;                         // the deck the faces come from
+    QString notice;                              // why the player's choice is not in use
     bool searched = false;                       // the deck is looked for on first use
     QStringList roots;                           // carddecks folders, for the back designs
     std::unique_ptr<QSvgRenderer> faces;         // null when no complete deck was found
@@ -148,13 +116,32 @@ struct CardArt::Private {
 
 void CardArt::Private::findFaces(const QString& deckDir)
 {
+    faces.reset();
+    facesFolder.clear();
+    error.clear();
+    notice.clear();
+    if (!preferredDeck.isEmpty()) {
+        FaceDeck chosen;
+        if (readCompleteDeck(preferredDeck, &chosen)) {
+            faces = std::make_unique<QSvgRenderer>(chosen.file);
+            facesFolder = chosen.folder;
+            if (roots.isEmpty())
+                roots = deckDir.isEmpty() ? systemDeckRoots() : QStringList{deckDir};
+            return;
+        }
+        // Uninstalled, moved or damaged since it was chosen: the table still has faces.
+        notice = QStringLiteral("The card deck %1 chosen for the faces cannot be used any more; "
+                                "the default deck is used.")
+                     .arg(QDir::toNativeSeparators(preferredDeck));
+        std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
+    }
     QList<QDir> candidates;
     const QDir given(deckDir);
     if (!deckDir.isEmpty() && isDeckFolder(given)) {
         candidates << given;
         roots << QFileInfo(given.absolutePath()).absolutePath();
     } else {
-        roots = deckDir.isEmpty() ? systemRoots() : QStringList{deckDir};
+        roots = deckDir.isEmpty() ? systemDeckRoots() : QStringList{deckDir};
         for (const QString& root : roots) {
             QStringList names = kPreferredDecks;
             for (const QString& name : QDir(root).entryList({"svg-*"}, QDir::Dirs, QDir::Name))
@@ -178,6 +165,7 @@ void CardArt::Private::findFaces(const QString& deckDir)
         const QStringList missing = missingCards(*svg);
         if (missing.isEmpty()) {
             faces = std::move(svg);
+            facesFolder = dir.absolutePath();
             return;
         }
         if (firstFault.isEmpty())
@@ -224,6 +212,21 @@ CardArt::CardArt(const QString& deckDir) : d(new Private)
 CardArt::~CardArt() { delete d; }
 
 bool CardArt::ok() const { return d->ready().faces != nullptr; }
+
+void CardArt::preferFaceDeck(const QString& folder)
+{
+    d->preferredDeck = folder;
+    if (!d->searched)
+        return; // read on first use, as ever
+    d->findFaces(d->givenDeck);
+    // Only the faces change: the backs' pictures stay in the cache.
+    for (auto it = d->cache.begin(); it != d->cache.end();)
+        it = it.key().startsWith(QLatin1Char('f')) ? d->cache.erase(it) : std::next(it);
+}
+
+QString CardArt::faceDeck() const { return d->ready().facesFolder; }
+
+QString CardArt::notice() const { return d->ready().notice; }
 
 QString CardArt::error() const { return d->ready().error; }
 

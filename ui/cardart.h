@@ -24,6 +24,15 @@ public:
     bool ok() const;
     QString error() const;
 
+    // The faces from the deck in `folder` (a deck folder, e.g. .../carddecks/svg-nicu-white)
+    // rather than the default; empty: the default. A deck that cannot be read or lacks a card
+    // leaves the default, with a notice (also on stderr).
+    void preferFaceDeck(const QString& folder);
+    // The folder of the deck the faces come from; empty when none was found.
+    QString faceDeck() const;
+    // Why the preferred deck is not in use; empty when it is (or none was preferred).
+    QString notice() const;
+
     // Element name of a card code in the deck: "1_club" ... "king_heart", "red_joker".
     static QString elementName(int code);
 

@@ -4,6 +4,7 @@
 
 #include "ui/backs.h"
 #include "ui/cardart.h"
+#include "ui/facedialog.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -24,6 +26,9 @@ namespace orvane {
 namespace {
 
 constexpr int kTwips = 15;
+// The heading over the grid, and the row of Faces and Cancel under the arrows.
+constexpr int kHeadingTwips = 300;
+constexpr int kSecondRowTwips = 405;
 constexpr QColor kCloth{0, 128, 0};
 const char* const kCaption = "Orvane : Choose a card deck";
 
@@ -102,11 +107,25 @@ ChooserPage::ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent)
     setObjectName(m_page == 1 ? "backChooserPage1" : "backChooserPage2");
     setWindowTitle(kCaption);
     setModal(true);
-    setFixedSize(4320 / kTwips, 6195 / kTwips);
+    setFixedSize(4320 / kTwips, (6195 + kHeadingTwips + kSecondRowTwips) / kTwips);
     QPalette cloth = palette();
     cloth.setColor(QPalette::Window, kCloth);
     setPalette(cloth);
     setAutoFillBackground(true);
+
+    auto* heading = new QLabel(m_page == 1 ? QStringLiteral("Choose a card back (page 1 of 2)")
+                                           : QStringLiteral("Choose a card back (page 2 of 2)"),
+                               this);
+    heading->setObjectName(QStringLiteral("heading"));
+    heading->setGeometry(twips(60, 0, 4200, kHeadingTwips));
+    heading->setAlignment(Qt::AlignCenter);
+    QPalette white = heading->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    heading->setPalette(white);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    constexpr int top = kHeadingTwips / kTwips;
 
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
@@ -114,7 +133,7 @@ ChooserPage::ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent)
             auto* picture = new BackPicture(art, place.design, this);
             picture->setObjectName(QStringLiteral("backPicture%1").arg(place.control));
             const QSize size = backPictureSize(place.design);
-            picture->setGeometry(QRect(QPoint(column * 1080 / kTwips, row * 1440 / kTwips), size));
+            picture->setGeometry(QRect(QPoint(column * 1080 / kTwips, top + row * 1440 / kTwips), size));
             connect(picture, &QAbstractButton::clicked, this,
                     [this, design = place.design] { answer(QString::number(design)); });
             picture->installEventFilter(this);
@@ -123,18 +142,27 @@ ChooserPage::ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent)
 
     auto* import = new QPushButton(QStringLiteral("Import"), this);
     import->setObjectName("importButton");
-    import->setGeometry(twips(60, 5790, 2205, 375));
+    import->setGeometry(twips(60, 5790 + kHeadingTwips, 2205, 375));
     connect(import, &QPushButton::clicked, this, [this] { answer(QStringLiteral("99")); });
 
     auto* previous = arrowButton("previousPageButton", kArrowLeftResource, QStringLiteral("Previous page"), this);
-    previous->setGeometry(twips(2280, 5790, 1005, 375));
+    previous->setGeometry(twips(2280, 5790 + kHeadingTwips, 1005, 375));
     previous->setEnabled(m_page == 2);
     connect(previous, &QPushButton::clicked, this, [this] { answer(QStringLiteral("0")); });
 
     auto* next = arrowButton("nextPageButton", kArrowRightResource, QStringLiteral("Next page"), this);
-    next->setGeometry(twips(3285, 5790, 1005, 375));
+    next->setGeometry(twips(3285, 5790 + kHeadingTwips, 1005, 375));
     next->setEnabled(m_page == 1);
     connect(next, &QPushButton::clicked, this, [this] { answer(QStringLiteral("-1")); });
+
+    auto* faces = new QPushButton(QStringLiteral("Card faces..."), this);
+    faces->setObjectName("facesButton");
+    faces->setGeometry(twips(60, 5790 + kHeadingTwips + kSecondRowTwips, 2205, 375));
+    connect(faces, &QPushButton::clicked, this, [this] { answer(QStringLiteral("98")); });
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName("cancelButton");
+    cancel->setGeometry(twips(2280, 5790 + kHeadingTwips + kSecondRowTwips, 2010, 375));
+    connect(cancel, &QPushButton::clicked, this, &ChooserPage::reject);
 }
 
 int ChooserPage::designAt(int page, int row, int column)
@@ -170,17 +198,20 @@ void ChooserPage::showEvent(QShowEvent* event)
 
 void ChooserPage::closeEvent(QCloseEvent* event)
 {
-    // No close box and no cancel: a close the window system asks for (Alt+F4) is refused.
-    // A close from the program itself still ends the showing, and the chooser then
-    // changes nothing.
+    // The window system's close (Alt+F4) is Cancel. A close from the program itself ends the
+    // showing without an answer, and the chooser then changes nothing.
     if (event->spontaneous()) {
         event->ignore();
+        reject();
         return;
     }
     QDialog::closeEvent(event);
 }
 
-void ChooserPage::reject() {}
+void ChooserPage::reject()
+{
+    answer(QString::fromLatin1(CardBackChooser::kCancelled));
+}
 
 bool ChooserPage::eventFilter(QObject* watched, QEvent* event)
 {
@@ -227,7 +258,7 @@ void ChooserPage::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
-CardBackChooser::CardBackChooser(CardArt& art, QWidget* parent) : m_parent(parent)
+CardBackChooser::CardBackChooser(CardArt& art, QWidget* parent) : m_art(art), m_parent(parent)
 {
     initArtResources();
     m_pages[0] = new ChooserPage(1, art, m_tag, parent);
@@ -262,9 +293,11 @@ std::optional<ChooserResult> CardBackChooser::run()
     const int n = m_tag.toInt();
     if (n == 99)
         return import();
+    if (n == 98)
+        return chooseFaces();
     if (n < 1 || n > kBackDesignCount)
         return std::nullopt;
-    return ChooserResult{n, {}, {}};
+    return ChooserResult{n, {}, {}, {}};
 }
 
 std::optional<ChooserResult> CardBackChooser::import()
@@ -280,7 +313,22 @@ std::optional<ChooserResult> CardBackChooser::import()
         tell(QStringLiteral("%1\n\n%2").arg(QString::fromLatin1(kNotAPicture), QDir::toNativeSeparators(file)), true);
         return std::nullopt;
     }
-    return ChooserResult{0, file, std::move(picture)};
+    return ChooserResult{0, file, std::move(picture), {}};
+}
+
+std::optional<ChooserResult> CardBackChooser::chooseFaces()
+{
+    const QString folder = askFaceDeck();
+    if (folder.isEmpty())
+        return std::nullopt;
+    ChooserResult result;
+    result.faceDeck = folder;
+    return result;
+}
+
+QString CardBackChooser::askFaceDeck()
+{
+    return FaceDeckDialog::choose(m_art, m_parent);
 }
 
 QString CardBackChooser::askFile()

@@ -21,6 +21,7 @@ struct ChooserResult {
     int design = 0;  // 1..32; 0 when a file was imported
     QString file;    // the imported file, when design is 0
     QPixmap picture; // its picture, to be drawn stretched over every back
+    QString faceDeck; // not empty: the folder of the deck chosen for the faces, and nothing else
 };
 
 // One page: page 1 or page 2. A click on a grid picture or an enabled
@@ -44,7 +45,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override; // the pages offer no cancel: Escape does nothing
+    void reject() override; // Cancel, Escape: the chooser changes nothing
     // From the keyboard: the arrows move over the grid, Enter picks the design in focus,
     // Page Down and Page Up turn to the other page.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,29 +70,34 @@ public:
     CardBackChooser(const CardBackChooser&) = delete;
     CardBackChooser& operator=(const CardBackChooser&) = delete;
 
-    // Shows page 1 and lets the user move between the pages until a design or "Import" is
-    // clicked. Nothing when the import ended without a picture (cancelled: "No file";
-    // unreadable: a message): the backs stay as they were.
+    // Shows page 1 and lets the user move between the pages until a design, "Import", "Card
+    // faces..." or Cancel is clicked. Nothing when cancelled, or when the import ended without a
+    // picture (cancelled: "No file"; unreadable: a message), or no deck was chosen for the faces.
     std::optional<ChooserResult> run();
 
-    // The chooser's answer: "0" whenever no page is showing; "1".."32", "-1" or "99" while
-    // the answer of the last page is being read.
+    // The chooser's answer: "0" whenever no page is showing; "1".."32", "-1", "98", "99" or
+    // "-2" (cancelled) while the answer of the last page is being read.
     QString tag() const { return m_tag; }
 
     ChooserPage& page(int n) { return *m_pages.at(n == 2 ? 1 : 0); }
 
     static constexpr const char* kNoFile = "No file";
     static constexpr const char* kNotAPicture = "This file is not a picture Orvane can read.";
+    static constexpr const char* kCancelled = "-2";
 
 protected:
     // The file dialog "Importer", filter "Bitmap (*.bmp)"; an empty name when cancelled.
     virtual QString askFile();
     // A message box titled "Orvane" with an OK button.
     virtual void tell(const QString& text, bool warning);
+    // The faces' dialog: the folder of the deck chosen, or empty when cancelled.
+    virtual QString askFaceDeck();
 
 private:
     std::optional<ChooserResult> import();
+    std::optional<ChooserResult> chooseFaces();
 
+    CardArt& m_art;
     QWidget* m_parent;
     QString m_tag = QStringLiteral("0");
     std::array<QPointer<ChooserPage>, 2> m_pages;

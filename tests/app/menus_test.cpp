@@ -9,11 +9,15 @@
 #include "modal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +57,8 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         {"expertAction", "Expert", "", "opponentMenu"},
         {"leaveMatchAction", "Leave the match", "Esc", "gameMenu"},
         {"exitAction", "Exit", "", "gameMenu"},
+        {"viewMenu", "View", "", ""},
+        {"fullScreenAction", "Full screen", "F11", "viewMenu"},
         {"helpMenu", "?", "", ""},
         {"helpAction", "Help", "F1", "helpMenu"},
         {"hintAction", "Hint", "H", "helpMenu"},
@@ -70,7 +76,7 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
                                                       : form.menuBar()->actions();
         EXPECT_TRUE(siblings.contains(a)) << item.name << " belongs in " << item.parent;
     }
-    EXPECT_EQ(form.menuBar()->actions().size(), 3);
+    EXPECT_EQ(form.menuBar()->actions().size(), 4);
     EXPECT_TRUE(action(form, "rulesCheckAction")->isCheckable());
     EXPECT_FALSE(action(form, "rulesCheckAction")->isChecked());
     // Exit and About... each follow a separator.
@@ -176,6 +182,11 @@ TEST(Menus, AboutShowsTheSplashModallyAndMinimizeMinimizes)
     ModalWatch about("aboutBox", [](QWidget* w) {
         EXPECT_EQ(w->size(), QSize(231, 135)); // 3465 x 2025 twips
         EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+        // The title's word ends well short of the box's right edge.
+        auto* title = w->findChild<QLabel*>("titleLabel");
+        ASSERT_NE(title, nullptr);
+        const int word = QFontMetrics(title->font()).horizontalAdvance(title->text());
+        EXPECT_LE(title->geometry().center().x() + word / 2, w->width() - 8);
         clickChild(w, "okButton");
     });
     action(form, "aboutAction")->trigger();
@@ -210,17 +221,40 @@ TEST(Menus, CardsDecksPutsTheChosenDesignOnEveryBack)
     EXPECT_EQ(form.view().back(1)->grab().toImage(), form.view().back(16)->grab().toImage());
 }
 
-// The help page travels in the program and is written out for the browser.
-TEST(Menus, HelpPageIsWrittenOutFromTheProgram)
+// F1 opens the help page, which travels in the program, in a window of Orvane; Escape and
+// Ctrl+W put it away, and F1 brings it back.
+TEST(Menus, HelpOpensInAWindowOfOrvane)
 {
-    HelpPage help;
-    const QString path = help.file();
-    ASSERT_FALSE(path.isEmpty());
-    QFile page(path);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QByteArray html = page.readAll();
-    EXPECT_TRUE(html.contains("<title>How to play Orvane</title>"));
-    EXPECT_EQ(help.file(), path); // written once
+    TableWindow form;
+    form.showTable();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F1);
+    HelpWindow& help = form.helpWindow();
+    ASSERT_TRUE(help.isVisible());
+    EXPECT_EQ(help.parentWidget(), &form);
+    EXPECT_EQ(help.windowTitle(), "Orvane : Help");
+    const QString text = help.browser().toPlainText();
+    EXPECT_EQ(help.browser().documentTitle(), "How to play Orvane");
+    // What a player needs beyond the rules: the opponents, hints, the records of the match,
+    // the keys, network play and the bot seat.
+    const QStringList topics{QStringLiteral("Expert"), QStringLiteral("Game \u203a Opponent"), QStringLiteral("Hint"),
+                             QStringLiteral("Score sheet"), QStringLiteral("Last trick"), QStringLiteral("F11"),
+                             QStringLiteral("Leave the match"), QStringLiteral("--bot expert --host")};
+    for (const QString& topic : topics)
+        EXPECT_TRUE(text.contains(topic)) << topic.toStdString();
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        // A window beside the table counts as active as soon as the table is: wait until the
+        // keys really go to it.
+        help.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &help; }));
+        QTest::keySequence(&help.browser(), keys);
+        EXPECT_FALSE(help.isVisible()) << keys.toString().toStdString();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F1);
+        ASSERT_TRUE(help.isVisible());
+    }
 }
 
 // Start-up: the About box alone, then its OK brings up the table.

@@ -3,6 +3,7 @@
 #include "game/table.h"
 #include "modal.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -53,12 +54,21 @@ TEST(OptionsDialog, LaidOutAsTheWindowNamesIt)
 {
     OptionsDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Orvane : Play against the computer");
-    EXPECT_EQ(dialog.size(), QSize(190, 242));
+    EXPECT_EQ(dialog.size(), QSize(190, 222));
     const char* names[] = {"namesFrame", "scoreTableFrame", "localNameEdit", "opponentNameEdit", "targetEdit", "targetSpinner", "traditionalTable",
                            "originalTable", "reversedTable", "targetLabel", "okButton", "cancelButton"};
     for (const char* name : names)
         EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr) << name;
     const Controls c = controlsOf(&dialog);
+    // Each name box has its label; OK and Cancel stand side by side at one height.
+    EXPECT_EQ(dialog.findChild<QLabel*>("localNameLabel")->buddy(), c.text1);
+    EXPECT_EQ(dialog.findChild<QLabel*>("opponentNameLabel")->buddy(), c.text2);
+    const QRect ok = dialog.findChild<QWidget*>("okButton")->geometry();
+    const QRect cancel = dialog.findChild<QWidget*>("cancelButton")->geometry();
+    EXPECT_EQ(ok.top(), cancel.top());
+    EXPECT_EQ(ok.size(), cancel.size());
+    EXPECT_LT(ok.right(), cancel.left());
+    EXPECT_TRUE(dialog.rect().contains(cancel));
     EXPECT_TRUE(c.text3->isReadOnly());
     EXPECT_EQ(c.text3->maxLength(), 4);
     EXPECT_EQ(c.spinner->minimum(), 1);
@@ -102,6 +112,9 @@ TEST(OptionsDialog, CancelKeepsTheEditsAndOkTakesThem)
     MatchSettings settings;
     {
         ModalWatch edit("optionsDialog", [](QWidget* w) {
+            // Keys reach the name box only once the dialog is the active window.
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
             const Controls c = controlsOf(w);
             EXPECT_TRUE(c.text1->hasFocus());
             EXPECT_EQ(c.text1->selectedText(), "You"); // typing replaces the whole name
@@ -128,6 +141,8 @@ TEST(OptionsDialog, CancelKeepsTheEditsAndOkTakesThem)
             EXPECT_EQ(c.text2->text(), "Bob");
             EXPECT_EQ(c.text3->text(), "530");
             EXPECT_TRUE(w->findChild<QRadioButton*>("reversedTable")->isChecked());
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
             QTest::keyClick(w, Qt::Key_Return); // OK is the default button
         });
         EXPECT_TRUE(dialog.run(settings));

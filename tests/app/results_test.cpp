@@ -6,11 +6,15 @@
 #include "rules/cards.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orvane {
 namespace {
@@ -69,6 +73,33 @@ TEST(Results, TheScoreSheetOpensBesideTheTableAndFollowsTheMatch)
     form.sync();
     EXPECT_EQ(rows.rowCount(), 0);
     EXPECT_TRUE(sheet.findChild<QLabel*>("scoreSheetEmpty")->isVisible());
+}
+
+// Its Close button, Escape and Ctrl+W each put it away, with the focus in its rows; Ctrl+S
+// brings it back.
+TEST(Results, TheScoreSheetClosesByButtonEscapeOrCtrlW)
+{
+    TableWindow form;
+    form.showTable();
+    form.table().state().sheet.add(hand(7, kNoTrumps, true, 8, true, 220));
+    ScoreSheetWindow& sheet = form.scoreSheet();
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"Close", [&] { sheet.findChild<QPushButton*>("closeButton")->click(); }},
+        {"Escape", [&] { QTest::keyClick(&sheet.rows(), Qt::Key_Escape); }},
+        {"Ctrl+W", [&] { QTest::keyClick(&sheet.rows(), Qt::Key_W, Qt::ControlModifier); }},
+    };
+    for (const auto& [how, close] : closings) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; })) << how;
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(sheet.isVisible()) << how;
+        // The sheet counts as active as soon as the table is: wait until the keys go to it.
+        sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &sheet; })) << how;
+        sheet.rows().setFocus();
+        close();
+        EXPECT_FALSE(sheet.isVisible()) << how;
+    }
 }
 
 TEST(Results, TheLastTrickShowsOverTheTableUntilAClickAKeyOrTimeEnds)

@@ -6,7 +6,10 @@
 #include "app/tableview.h"
 #include "modal.h"
 #include "ui/chooser.h"
+#include "ui/facedecks.h"
+#include "ui/facedialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -266,6 +269,49 @@ TEST(Settings, WindowRemembersWhatThePlayerChanges)
     EXPECT_EQ(s.chosenOpponent, Opponent::Expert);
     EXPECT_TRUE(action(again, "expertAction")->isChecked());
     EXPECT_EQ(s.backDesign, ChooserPage::designAt(1, 2, 3));
+}
+
+// "Card faces..." in the chooser: the deck picked draws the faces and is remembered; a deck that
+// has gone by the next start leaves the default deck, with a word.
+TEST(Settings, TheFacesChosenAreRememberedAndAGoneDeckFallsBack)
+{
+    const std::vector<FaceDeck> decks = completeFaceDecks(systemDeckRoots());
+    if (decks.size() < 2)
+        GTEST_SKIP() << "fewer than two complete card decks are installed";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("orvane.ini");
+    QString picked;
+    {
+        TableWindow form(Settings::open(file));
+        form.showTable();
+        const QString before = form.art().faceDeck();
+        ModalWatch page("backChooserPage1", [](QWidget* w) { clickChild(w, "facesButton"); });
+        ModalWatch faces("faceDeckDialog", [&](QWidget* w) {
+            auto* dialog = qobject_cast<FaceDeckDialog*>(w);
+            ASSERT_EQ(dialog->deckCount(), static_cast<int>(decks.size()));
+            for (int i = 0; i < dialog->deckCount(); ++i)
+                if (!dialog->deckButton(i)->isChecked()) {
+                    dialog->deckButton(i)->click();
+                    break;
+                }
+            picked = dialog->chosen();
+            clickChild(w, "okButton");
+        });
+        action(form, "cardBacksAction")->trigger();
+        ASSERT_TRUE(faces.done());
+        EXPECT_NE(picked, before);
+        EXPECT_EQ(form.art().faceDeck(), picked);
+    }
+    {
+        TableWindow again(Settings::open(file));
+        EXPECT_EQ(again.art().faceDeck(), picked);
+        EXPECT_TRUE(again.art().notice().isEmpty());
+    }
+    QSettings(file, QSettings::IniFormat).setValue("faces/deck", dir.filePath("svg-gone"));
+    TableWindow gone(Settings::open(file));
+    EXPECT_TRUE(gone.art().ok());
+    EXPECT_NE(gone.art().faceDeck(), dir.filePath("svg-gone"));
+    EXPECT_FALSE(gone.art().notice().isEmpty());
 }
 
 // A window made without a store (as every other window test makes it) writes nothing anywhere.

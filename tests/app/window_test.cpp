@@ -6,6 +6,7 @@
 #include "rules/cards.h"
 #include "modal.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,16 +21,17 @@ namespace {
 
 using testing::ModalWatch;
 
-TEST(Window, TitleFixedSizeClientAreaAndCloth)
+// It opens at the table's own size, and may be resized and maximised from there.
+TEST(Window, TitleDefaultSizeClientAreaAndCloth)
 {
     TableWindow form;
     form.showTable();
     EXPECT_EQ(form.windowTitle(), "Orvane v.1.10");
     EXPECT_EQ(form.centralWidget()->size(), QSize(459, 464)); // 6885 x 6960 twips
     EXPECT_EQ(form.size(), QSize(459, 464 + form.menuBar()->height()));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_NE(form.minimumSize(), form.maximumSize());
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form.view().scale().factor, 1.0);
     EXPECT_EQ(form.view().palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_FALSE(form.windowIcon().isNull());
 }
@@ -150,6 +152,38 @@ TEST(Window, DebugViewOpensWithThePassword)
     EXPECT_EQ(localHand->item(0)->text(), "123");
     EXPECT_EQ(localHand->geometry(), QRect(34, 122, 41, 175));
     qunsetenv("ORVANE_DEBUG_PASSWORD");
+}
+
+// A contract beside the opponent's name stays on one line at the default size; a name too long
+// for the corner still wraps, in letters of their own width.
+TEST(Window, TheContractStaysOnOneLine)
+{
+    struct Case {
+        const char* caption;
+        bool oneLine;
+    };
+    const Case cases[] = {
+        {"Computer - 6 no trumps", true},
+        {"Computer - 10 no trumps", true},
+        {"Computer - 7 diamond", true},
+        {"Bartholomew Montgomery-Featherstonehaugh - 8 heart", false},
+    };
+    TableWindow form;
+    form.showTable();
+    TableState& s = form.table().state();
+    auto* label = form.view().findChild<QLabel*>("opponentName");
+    for (const Case& c : cases) {
+        s.opponentName = {c.caption, true};
+        form.sync();
+        EXPECT_EQ(label->text(), c.caption);
+        const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        EXPECT_EQ(width <= label->contentsRect().width(), c.oneLine) << c.caption;
+        if (!c.oneLine) {
+            EXPECT_EQ(label->font().stretch(), QFont::Unstretched) << c.caption;
+        }
+        // Clear of the first back of the opponent's row.
+        EXPECT_LE(label->geometry().right(), pixels(1110 + 210 * 3) - 1);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,12 +26,19 @@ public:
     int asked = 0;
     QStringList messages;
     QList<bool> warnings;
+    QString faceDeck;
+    int facesAsked = 0;
 
 protected:
     QString askFile() override
     {
         ++asked;
         return file;
+    }
+    QString askFaceDeck() override
+    {
+        ++facesAsked;
+        return faceDeck;
     }
     void tell(const QString& text, bool warning) override
     {
@@ -121,7 +129,7 @@ TEST_P(ChooserGrid, EachPlaceShowsAndGivesItsDesign)
 
     auto* picture = page.findChild<QAbstractButton*>(c.control);
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->pos(), QPoint(c.column * 72, c.row * 96));
+    EXPECT_EQ(picture->pos(), QPoint(c.column * 72, 20 + c.row * 96)); // under the heading
     EXPECT_EQ(picture->size(), c.design == 29 ? QSize(71, 95) : QSize(71, 96));
     EXPECT_EQ(picture->accessibleName(), QString("Card back design %1").arg(c.design));
 
@@ -168,14 +176,36 @@ TEST(Chooser, ArrowsGoBackAndForthThenADesignIsTaken)
     EXPECT_EQ(out.result->design, 32);
 }
 
-TEST(Chooser, EscapeIsNoWayOut)
+// Escape and Cancel, on either page, change nothing and end the chooser.
+TEST(Chooser, EscapeAndCancelChangeNothing)
 {
-    ScriptedChooser chooser(art());
-    const Outcome out = play(chooser, {"Escape", "backPicture1"});
-    EXPECT_TRUE(out.scriptKept);
-    EXPECT_EQ(out.pages, QStringList({"backChooserPage1", "backChooserPage1"}));
-    ASSERT_TRUE(out.result.has_value());
-    EXPECT_EQ(out.result->design, 1);
+    const QStringList scripts[] = {{"Escape"}, {"cancelButton"}, {"nextPageButton", "Escape"}, {"nextPageButton", "cancelButton"}};
+    for (const QStringList& script : scripts) {
+        ScriptedChooser chooser(art());
+        const Outcome out = play(chooser, script);
+        EXPECT_TRUE(out.scriptKept) << script.join(' ').toStdString();
+        EXPECT_EQ(out.pages.size(), script.size()) << script.join(' ').toStdString();
+        EXPECT_FALSE(out.result.has_value()) << script.join(' ').toStdString();
+        EXPECT_EQ(chooser.tag(), "0");
+    }
+}
+
+// "Card faces..." asks for a deck; the one chosen is the whole answer, none chosen is none.
+TEST(Chooser, CardFacesAnswersWithTheDeckChosen)
+{
+    for (const QString& folder : {QStringLiteral("/decks/svg-fine"), QString()}) {
+        ScriptedChooser chooser(art());
+        chooser.faceDeck = folder;
+        const Outcome out = play(chooser, {"facesButton"});
+        EXPECT_TRUE(out.scriptKept);
+        EXPECT_EQ(chooser.facesAsked, 1);
+        ASSERT_EQ(out.result.has_value(), !folder.isEmpty());
+        if (out.result) {
+            EXPECT_EQ(out.result->faceDeck, folder);
+            EXPECT_EQ(out.result->design, 0);
+            EXPECT_TRUE(out.result->file.isEmpty());
+        }
+    }
 }
 
 TEST(Chooser, PagesAreLaidOutAsTheTableIs)
@@ -186,7 +216,7 @@ TEST(Chooser, PagesAreLaidOutAsTheTableIs)
         EXPECT_EQ(page.page(), n);
         EXPECT_EQ(page.objectName(), n == 1 ? "backChooserPage1" : "backChooserPage2");
         EXPECT_EQ(page.windowTitle(), "Orvane : Choose a card deck");
-        EXPECT_EQ(page.size(), QSize(288, 413));
+        EXPECT_EQ(page.size(), QSize(288, 460));
         EXPECT_EQ(page.minimumSize(), page.maximumSize());
         EXPECT_EQ(page.palette().color(QPalette::Window), QColor(0, 128, 0));
         EXPECT_FALSE(page.windowFlags() & Qt::WindowCloseButtonHint);
@@ -196,9 +226,15 @@ TEST(Chooser, PagesAreLaidOutAsTheTableIs)
         auto* next = page.findChild<QPushButton*>("nextPageButton");
         ASSERT_TRUE(import && previous && next);
         EXPECT_EQ(import->text(), "Import");
-        EXPECT_EQ(import->geometry(), QRect(4, 386, 147, 25));
-        EXPECT_EQ(previous->geometry(), QRect(152, 386, 67, 25));
-        EXPECT_EQ(next->geometry(), QRect(219, 386, 67, 25));
+        EXPECT_EQ(import->geometry(), QRect(4, 406, 147, 25));
+        EXPECT_EQ(previous->geometry(), QRect(152, 406, 67, 25));
+        EXPECT_EQ(next->geometry(), QRect(219, 406, 67, 25));
+        // A heading says what the page is for; Cancel and the faces sit under the arrows.
+        auto* heading = page.findChild<QLabel*>("heading");
+        EXPECT_TRUE(heading->text().startsWith("Choose a card back (page"));
+        EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->width()); // never cut
+        EXPECT_EQ(page.findChild<QPushButton*>("facesButton")->geometry(), QRect(4, 433, 147, 25));
+        EXPECT_EQ(page.findChild<QPushButton*>("cancelButton")->geometry(), QRect(152, 433, 134, 25));
         EXPECT_EQ(previous->accessibleName(), "Previous page");
         EXPECT_EQ(next->accessibleName(), "Next page");
         EXPECT_FALSE(previous->icon().isNull());
