@@ -219,7 +219,10 @@ void TableWindow::buildMenus()
     hint->setShortcut(QKeySequence(Qt::Key_H));
     connect(hint, &QAction::triggered, this, [this] {
         runFlow([this] { m_table.hint(); });
-        view().handFocus().focusHint(m_table.state().hintCard);
+        // The Expert may still be thinking: the focus follows the hint once it is there.
+        m_hintFocusPending = true;
+        if (!busy())
+            focusHint();
     });
     m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
     QAction* credits = m_helpMenu->addAction(QStringLiteral("&About..."));
@@ -313,11 +316,19 @@ bool TableWindow::busy() const
 }
 
 // A flow of the table ended (it may have run to its end inside runFlow).
+void TableWindow::focusHint()
+{
+    if (!std::exchange(m_hintFocusPending, false))
+        return;
+    view().handFocus().focusHint(m_table.state().hintCard);
+}
+
 void TableWindow::flowEnded()
 {
     if (m_running || m_closing)
         return; // runFlow is still on the stack and finishes the work
     sync();
+    focusHint();
     if (m_quitRequested)
         QCoreApplication::quit();
 }

@@ -84,6 +84,7 @@ private:
     void runFlow(Flow&& flow);
     void recover(const char* why);
     void flowEnded();
+    void focusHint();
     // "Leave the match": a flow of its own between waits, or a question inside a wait.
     void leaveMatch();
     // The menus' enabled states from the model and the flow under way.
@@ -111,6 +112,7 @@ private:
     QAction* m_lastTrickAction = nullptr;
     QAction* m_leave = nullptr;
     bool m_closing = false;
+    bool m_hintFocusPending = false;
     bool m_running = false; // a command of the window's own (a dialog) is under way
     QAction* m_fullScreen = nullptr;
     bool m_maximizedBeforeFullScreen = false;

@@ -54,7 +54,7 @@ struct Fixture {
         window.showTable();
         layHand(window);
         window.resize(kScreen);
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(); // the resize and the layout it asks for
         QImage screen(window.size(), QImage::Format_ARGB32_Premultiplied);
         paintWhole(window, screen); // the cards are drawn at this size once
     }
@@ -100,7 +100,7 @@ void firstRepaintAfterResize(benchmark::State& state)
     int step = 0;
     for (auto _ : state) {
         window.resize(kScreen.width(), kScreen.height() - 8 * (++step % 50));
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(); // the resize and the layout it asks for
         QImage screen(window.size(), QImage::Format_ARGB32_Premultiplied);
         paintWhole(window, screen);
     }

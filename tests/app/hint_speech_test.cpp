@@ -24,6 +24,12 @@ namespace {
 using testing::clickChild;
 using testing::ModalWatch;
 
+// The flow a key or a click started has run to where it waits for the player.
+void settle(TableWindow& form)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.busy(); }, 60'000));
+}
+
 void startGame(TableWindow& form, std::function<void(QWidget*)> bid)
 {
     form.showTable();
@@ -32,6 +38,7 @@ void startGame(TableWindow& form, std::function<void(QWidget*)> bid)
     ModalWatch options("optionsDialog", [](QWidget* w) { clickChild(w, "okButton"); });
     ModalWatch bidding("bidDialog", std::move(bid));
     QTest::keyClick(&form, Qt::Key_F2);
+    settle(form);
 }
 
 // H raises the Expert's card and moves the focus onto it, from wherever it was, also when
@@ -49,6 +56,7 @@ TEST(HintFocus, TheHintedCardTakesTheFocusAndEnterPlaysIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
 
     QTest::keyClick(&form, Qt::Key_H);
+    settle(form);
     const int hint = s.hintCard;
     ASSERT_NE(hint, 0);
     EXPECT_EQ(focus.focused(), hint);
@@ -58,10 +66,12 @@ TEST(HintFocus, TheHintedCardTakesTheFocusAndEnterPlaysIt)
     QTest::keyClick(QApplication::focusWidget(), focus.hand().front() == hint ? Qt::Key_End : Qt::Key_Home);
     ASSERT_NE(focus.focused(), hint);
     QTest::keyClick(&form, Qt::Key_H);
+    settle(form);
     ASSERT_EQ(s.hintCard, hint);
     EXPECT_EQ(focus.focused(), hint);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle(form);
     EXPECT_EQ(s.localHand.count(), 9);
     EXPECT_EQ(s.localHand.find(hint), -1);
     EXPECT_EQ(s.lastTrick.localCard(), hint);
@@ -137,6 +147,7 @@ TEST(Speech, EveryCardTheOpponentPlaysIsHeard)
             nextHand.emplace("bidDialog", [](QWidget* w) { clickChild(w, "passButton"); });
         for (int code : form.view().handFocus().hand()) {
             form.view().face(code)->click();
+            settle(form);
             if (s.localHand.count() < before)
                 break;
         }
