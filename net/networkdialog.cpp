@@ -252,10 +252,22 @@ Detached NetworkDialog::onHost()
 
 void NetworkDialog::onCancel()
 {
-    // Finish first, so a handler whose wait this ends sees that it was called off.
+    // Finish first, so a handler whose wait this ends sees that it was called off; the wait
+    // ends now, while the dialog it would go back to still stands.
     finish(GameMode::Cancelled);
     showAddresses(false);
     m_connection.close();
+    m_connection.endWait();
+}
+
+NetworkDialog::~NetworkDialog()
+{
+    // An attempt or a wait still under way ends before the dialog goes.
+    m_finished = true;
+    if (m_busy) {
+        m_connection.close();
+        m_connection.endWait();
+    }
 }
 
 void NetworkDialog::onSpin(int value)

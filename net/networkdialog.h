@@ -24,6 +24,7 @@ class NetworkDialog : public QDialog {
 
 public:
     explicit NetworkDialog(Connection& connection, QWidget* parent = nullptr);
+    ~NetworkDialog() override;
 
     // Shows the dialog modally until Connect or Host succeeds (Remote, Host) or Cancel closes
     // the connection (Cancelled). Writes the name box into settings.localName once the user
