@@ -374,6 +374,10 @@ void Table::clearTable()
     m_s.localToPlay = m_s.opponentToPlay = false;
     m_s.trick.clear();
     m_s.discardMarks.clear();
+    // Nothing lies on an idle table: the lists no longer follow the hand that was left.
+    m_handInMatch = false;
+    m_s.localHand.clear();
+    m_s.opponentHand.clear();
     m_s.phase = HandPhase::Dealing;
     m_s.cardsToDiscard = 0;
     m_s.mode = GameMode::None;
