@@ -1,10 +1,14 @@
 // The bot seat: connect or host over the unchanged protocol, then let the Expert answer
-// every dialog and play every card until the match is over.
+// every dialog and play every card until the match is over. A watchdog ends it when the
+// other side stays silent too long.
 #include "app/botseat.h"
 
 #include "app/commandline.h"
 #include "game/botplayer.h"
+#include "net/addresses.h"
 #include "net/connection.h"
+
+#include <QTimer>
 
 #include <cstdio>
 #include <random>
@@ -14,33 +18,53 @@ namespace orvane {
 
 namespace {
 
+// One line per event, whatever the names and the peer's texts hold.
 void logLine(const std::string& line)
 {
-    std::fprintf(stderr, "orvane bot: %s\n", line.c_str());
+    std::fprintf(stderr, "orvane bot: %s\n", escapedForLog(line).c_str());
     std::fflush(stderr);
 }
 
-} // namespace
-
-int runBotSeat(const CommandLine& options)
-{
-    Connection connection(options.port);
-    if (options.host) {
-        if (!connection.listen()) {
-            logLine("cannot host: port " + std::to_string(options.port) + " is taken.");
-            return 1;
-        }
-        logLine("waiting for a player on port " + std::to_string(connection.listeningPort()) + "...");
-        if (!connection.waitForPeer()) {
-            logLine("no player came.");
-            return 1;
-        }
-    } else if (!connection.connectTo(options.connectTo)) {
-        logLine("cannot connect to " + options.connectTo.toStdString() + " on port " + std::to_string(options.port) + ".");
-        return 1;
+// Gives up on a silent other side: every byte it sends starts the count again. On expiry
+// it closes the connection, so that the wait under way (for a player to join, or for the
+// next message) fails, and remembers that this was the reason.
+class Watchdog {
+public:
+    Watchdog(Connection& connection, int seconds) : m_connection(connection), m_seconds(seconds)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(seconds * 1000);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_expired = true;
+            m_connection.close();
+        });
+        QObject::connect(&connection, &Connection::bytesArrived, &m_timer, [this] { restart(); });
     }
-    logLine("connected.");
 
+    void restart()
+    {
+        if (!m_expired)
+            m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    bool expired() const { return m_expired; }
+    std::string message() const
+    {
+        return "no word from the other player for " + std::to_string(m_seconds) + " s.";
+    }
+
+private:
+    Connection& m_connection;
+    int m_seconds;
+    QTimer m_timer;
+    bool m_expired = false;
+};
+
+enum class Outcome { Played, LostBeforeTheDeal, Failed };
+
+// One match over a standing connection.
+Outcome playMatch(Connection& connection, const CommandLine& options, Watchdog& watchdog)
+{
     const GameMode mode = options.host ? GameMode::Host : GameMode::Remote;
     BotPorts ports(mode, options.name.toStdString(), logLine);
     SeededRandom random;
@@ -52,18 +76,91 @@ int runBotSeat(const CommandLine& options)
         playBotMatch(table, expert);
     } catch (const PeerError& e) {
         connection.close();
+        if (watchdog.expired()) {
+            logLine(watchdog.message());
+            return Outcome::Failed;
+        }
+        // A knock at the door (a port probe, a player who thought better of it) is no match:
+        // the host waits for the next one.
+        if (options.host && !ports.matchBegan()) {
+            logLine("the other side left before the first deal: " + std::string(e.what()));
+            return Outcome::LostBeforeTheDeal;
+        }
         logLine(e.what());
-        return 1;
+        return Outcome::Failed;
     }
+    watchdog.stop();
     const TableState& s = table.state();
     if (!ports.matchOver()) {
         logLine("the match did not come to its end.");
-        return 1;
+        return Outcome::Failed;
     }
     logLine("the match is over: " + std::to_string(numberOf(s.localScore.caption)) + " to " +
             std::to_string(numberOf(s.opponentScore.caption)) + ".");
     connection.close();
-    return 0;
+    return Outcome::Played;
+}
+
+// Says where a player finds us: the families listened on and this machine's addresses in them.
+void logListening(const Connection& connection)
+{
+    const bool ipv6 = connection.listensOnIPv6();
+    QStringList addresses;
+    for (const QString& a : thisMachineAddresses())
+        if (ipv6 || !a.contains(QLatin1Char(':')))
+            addresses << a;
+    logLine(std::string(ipv6 ? "listening on IPv4 and IPv6" : "listening on IPv4 only") + " at " +
+            addresses.join(QStringLiteral(", ")).toStdString() + ".");
+}
+
+bool listen(Connection& connection)
+{
+    if (connection.listen())
+        return true;
+    logLine("cannot host: " + connection.listenError().toStdString());
+    return false;
+}
+
+} // namespace
+
+int runBotSeat(const CommandLine& options)
+{
+    Connection connection(options.port);
+    Watchdog watchdog(connection, options.waitSeconds);
+    if (!options.host) {
+        if (!connection.connectTo(options.connectTo)) {
+            logLine("cannot connect to " + options.connectTo.toStdString() + " on port " +
+                    std::to_string(options.port) + ".");
+            return 1;
+        }
+        watchdog.restart();
+        logLine("connected.");
+        return playMatch(connection, options, watchdog) == Outcome::Played ? 0 : 1;
+    }
+
+    if (!listen(connection))
+        return 1;
+    logListening(connection);
+    for (;;) {
+        logLine("waiting for a player on port " + std::to_string(connection.listeningPort()) + "...");
+        watchdog.restart();
+        if (!connection.waitForPeer()) {
+            logLine(watchdog.expired() ? watchdog.message() : "no player came.");
+            return 1;
+        }
+        watchdog.restart();
+        logLine("connected.");
+        switch (playMatch(connection, options, watchdog)) {
+        case Outcome::Played:
+            return 0;
+        case Outcome::Failed:
+            return 1;
+        case Outcome::LostBeforeTheDeal:
+            if (!listen(connection))
+                return 1;
+            break;
+        }
+    }
 }
 
 } // namespace orvane

@@ -20,25 +20,29 @@ void BotPorts::attach(Table& table, ExpertPolicy& expert)
     m_expert = &expert;
 }
 
-// A hand's result stands on the status line for a moment: that is the hand's log line.
+// Each row the score sheet gains is a hand played to its end: that is the hand's log line.
+// The count comes from the sheet, never from what a status line happens to say.
 void BotPorts::changed()
 {
     if (!m_table)
         return;
-    const TableState& s = m_table->state();
-    const std::string& status = s.status.caption;
-    if (status == m_lastStatus)
-        return;
-    m_lastStatus = status;
-    if (status.find(" points.") == std::string::npos)
-        return;
-    ++m_hands;
-    const std::string holder = s.opponentHoldsContract ? s.terms.opponentName : s.terms.localName;
-    const int level = s.opponentHoldsContract ? s.contractLevel : s.tricksNeeded;
-    m_log("hand " + std::to_string(m_hands) + ": " + holder + " held " + std::to_string(level) + " " +
-          std::string(suitWord(s.trump)) + "; tricks " + std::to_string(numberOf(s.localTricks.caption)) + "-" +
-          std::to_string(numberOf(s.opponentTricks.caption)) + "; " + status + " Scores " +
-          std::to_string(numberOf(s.localScore.caption)) + "-" + std::to_string(numberOf(s.opponentScore.caption)));
+    const std::vector<HandRecord>& hands = m_table->state().sheet.hands();
+    // A new match starts a new sheet.
+    if (static_cast<int>(hands.size()) < m_hands)
+        m_hands = 0;
+    for (; m_hands < static_cast<int>(hands.size()); ++m_hands) {
+        const HandRecord& h = hands[static_cast<std::size_t>(m_hands)];
+        m_log("hand " + std::to_string(h.number) + ": " + h.holderName + " held " + contractText(h.level, h.suit) +
+              "; tricks " + std::to_string(h.localTricks) + "-" + std::to_string(h.opponentTricks) + "; " +
+              (h.localScored ? "You won " : "I won ") + std::to_string(h.points) + " points. Scores " +
+              std::to_string(h.localTotal) + "-" + std::to_string(h.opponentTotal));
+    }
+}
+
+bool BotPorts::matchBegan() const
+{
+    // A hand's terms are agreed by the deal exchange; until then they are blank.
+    return m_table && !m_table->state().terms.target.empty();
 }
 
 void BotPorts::bid(BidDialogState& state)
@@ -82,6 +86,60 @@ bool BotPorts::message(const std::string& text, const std::string& title, Icon, 
     if (text == "Bravo ! You won !" || text == "Yeah ! I won !")
         m_matchOver = true;
     return buttons == Buttons::Ok;
+}
+
+std::string escapedForLog(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    const auto hex = [&out](const char* prefix, unsigned value) {
+        out += prefix;
+        out += kHex[(value >> 4) & 0xf];
+        out += kHex[value & 0xf];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\0': out += "\\0"; break;
+            default:
+                if (c < 0x20 || c == 0x7f)
+                    hex("\\x", c);
+                else
+                    out += static_cast<char>(c);
+            }
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 character, or else this one byte escaped.
+        const std::size_t length = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        unsigned code = length == 2 ? c & 0x1fu : length == 3 ? c & 0x0fu : c & 0x07u;
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            whole = (next & 0xc0) == 0x80;
+            code = (code << 6) | (next & 0x3fu);
+        }
+        // Overlong forms, surrogates and what lies past U+10FFFF are not UTF-8 either.
+        whole = whole && !(length == 3 && (code < 0x800 || (code >= 0xd800 && code <= 0xdfff)))
+                && !(length == 4 && (code < 0x10000 || code > 0x10ffff));
+        if (!whole) {
+            hex("\\x", c);
+            ++i;
+        } else if (code < 0xa0) { // the C1 controls, which some terminals obey
+            hex("\\u00", code);
+            i += length;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
 }
 
 void playBotMatch(Table& table, ExpertPolicy& expert)
