@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -172,10 +171,10 @@ void Settings::load(TableState& state) const
     state.backDesign = readInt(kDesign, 1, kBackDesignCount, 1, kStartBackDesign);
     state.backFile.clear();
     if (const QString imported = readText(kImported); !imported.isEmpty()) {
-        // Only the header is read here; the table reads the picture itself when it draws it.
-        QImageReader reader(imported);
-        reader.setDecideFormatFromContent(true);
-        if (reader.canRead())
+        // Only the head of a regular file is read here, and never by the window's thread (a
+        // pipe there would block the start for ever); the table reads the picture itself
+        // when it draws it.
+        if (looksLikeBackPicture(imported))
             state.backFile = imported.toStdString();
         else
             state.backDesign = kStartBackDesign;

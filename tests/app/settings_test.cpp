@@ -5,10 +5,13 @@
 #include "app/settings.h"
 #include "app/tableview.h"
 #include "modal.h"
+#include "stuck_pipe.h"
+#include "ui/backs.h"
 #include "ui/chooser.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -21,6 +24,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace orvane {
@@ -232,6 +236,70 @@ TEST(Settings, ImportedBackIsACopyThatOutlivesTheOriginal)
     const QRgb middle = back.pixel(back.width() / 2, back.height() / 2);
     EXPECT_EQ(qRed(middle), 250);
     EXPECT_EQ(qGreen(middle), 0);
+}
+
+// An imported back that is no picture file any more (a pipe, a folder, a device, a file too
+// large) gives the design at once: a pipe used to keep the window from ever showing. One that
+// reads but shows nothing leaves the design on the backs too.
+TEST(Settings, ImportedBackThatIsNoPictureFileGivesTheDesignAtOnce)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<testing::StuckPipe> pipe;
+    const struct {
+        const char* what;
+        std::function<QString()> make;
+        bool kept; // the file is still named in the state (it reads, but draws nothing)
+    } cases[] = {
+        {"a named pipe", [&] {
+             const QString path = dir.filePath("back.png");
+             pipe = std::make_unique<testing::StuckPipe>(path);
+             EXPECT_TRUE(pipe->made());
+             return path;
+         }, false},
+        {"a folder", [&] {
+             const QString path = dir.filePath("folder.bmp");
+             EXPECT_TRUE(QDir().mkpath(path));
+             return path;
+         }, false},
+        {"a device", [] { return QStringLiteral("/dev/zero"); }, false},
+        {"a file over 64 MB", [&] {
+             QFile out(dir.filePath("huge.bmp"));
+             EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+             out.write(QByteArray("BM") + QByteArray(52, '\0'));
+             EXPECT_TRUE(out.resize(kLargestBackFile + 1));
+             return out.fileName();
+         }, false},
+        {"a blank picture", [&] {
+             QImage clear(20, 30, QImage::Format_ARGB32);
+             clear.fill(Qt::transparent);
+             const QString path = dir.filePath("clear.png");
+             EXPECT_TRUE(clear.save(path, "PNG"));
+             return path;
+         }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir.filePath("orvane.ini");
+        const QString picture = c.make();
+        writeIni(file, "[backs]\ndesign=5\nimported=" + picture.toUtf8() + "\n");
+        QElapsedTimer clock;
+        clock.start();
+        Settings settings = Settings::open(file);
+        TableState loaded;
+        settings.load(loaded);
+        EXPECT_LT(clock.elapsed(), 1000);
+        TableWindow form(std::move(settings));
+        form.showTable();
+        const TableState& s = form.table().state();
+        const QImage back = form.view().back(1)->grab().toImage();
+        EXPECT_EQ(s.backFile.empty(), !c.kept);
+        EXPECT_EQ(s.backDesign, c.kept ? 5 : TableState().backDesign);
+        EXPECT_EQ(qAlpha(back.pixel(back.width() / 2, back.height() / 2)), 255) << "the back shows nothing";
+        if (pipe) {
+            EXPECT_FALSE(pipe->rescued()) << "the start opened the pipe and waited on it";
+            pipe.reset();
+        }
+    }
 }
 
 // The window reads its store at start and writes each change into it at once.
