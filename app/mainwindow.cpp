@@ -25,6 +25,8 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include <cstdio>
+
 // The artwork lives in a static library's resources: nothing would pull them in unasked.
 static void initResources()
 {
@@ -73,6 +75,12 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     setObjectName(QStringLiteral("TableWindow"));
     setWindowTitle(QStringLiteral("Orvane v.1.10"));
     m_settings.load(m_table.state());
+    // A choice that cannot be kept is still the player's for this run: a word, and play goes on.
+    m_settings.onUnsaved([this](const QString& text) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        m_table.state().status.caption = text.toStdString();
+        sync();
+    });
     m_dialogs.remember(&m_settings);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,9 @@
 #include <map>
 #include <memory>
 #include <string>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -172,6 +176,16 @@ TEST(Settings, UnreadableFileGivesTheDefaultsForWhatItLost)
              return file;
          }, true, false},
         {"a folder that is not there yet", [&] { return dir.filePath("missing/deeper/orvane.ini"); }, false, true},
+        // Far too large to be settings: kept aside unread (it would take seconds and hundreds of
+        // megabytes to parse), so even its good lines give way to the defaults.
+        {"a file over 1 MB", [&] {
+             const QString file = dir.filePath("huge.ini");
+             QByteArray text = "[match]\ntarget=300\n[junk]\n";
+             for (int i = 0; text.size() <= Settings::kLargestFile; ++i)
+                 text += "key" + QByteArray::number(i) + "=value\n";
+             writeIni(file, text);
+             return file;
+         }, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,6 +215,99 @@ TEST(Settings, UnreadableFileGivesTheDefaultsForWhatItLost)
     QFile kept(dir.filePath("garbage.ini.damaged"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), junk);
+    const QFileInfo huge(dir.filePath("huge.ini.damaged"));
+    EXPECT_GT(huge.size(), Settings::kLargestFile) << "the large file was not kept aside whole";
+}
+
+// fd 2 into a file for a while, to read what the program says on stderr.
+class StderrCapture {
+public:
+    StderrCapture() : m_saved(::dup(2))
+    {
+        m_file.open();
+        std::fflush(stderr);
+        ::dup2(m_file.handle(), 2);
+    }
+    ~StderrCapture() { release(); }
+    QString text()
+    {
+        release();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll());
+    }
+
+private:
+    void release()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved;
+};
+
+// Settings that cannot be written: the player is told once, on the status line and on stderr,
+// why; the choice still holds for this run and play goes on.
+TEST(Settings, SettingsThatCannotBeSavedAreToldOnce)
+{
+    QTemporaryDir dir;
+    const auto readOnly = [](const QString& path) {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                        QFileDevice::ExeUser);
+        return !QFileInfo(path).isWritable(); // as root, nothing is read-only
+    };
+    const struct {
+        const char* what;
+        std::function<QString(bool&)> make; // sets its flag when the case cannot be made here
+        QString why;
+    } cases[] = {
+        {"under a file", [&](bool&) {
+             writeIni(dir.filePath("plain"), "not a folder");
+             return dir.filePath("plain/orvane.ini");
+         }, "%1/plain is not a folder"},
+        {"under missing folders under a file", [&](bool&) {
+             writeIni(dir.filePath("plain2"), "not a folder");
+             return dir.filePath("plain2/missing/deeper/orvane.ini");
+         }, "%1/plain2 is not a folder"},
+        {"a read-only file", [&](bool& skip) {
+             const QString file = dir.filePath("locked.ini");
+             writeIni(file, "[match]\ntarget=300\n");
+             skip = !readOnly(file);
+             return file;
+         }, "%1/locked.ini is read-only"},
+        {"in a read-only folder", [&](bool& skip) {
+             QDir().mkpath(dir.filePath("shut"));
+             skip = !readOnly(dir.filePath("shut"));
+             return dir.filePath("shut/orvane.ini");
+         }, "the folder %1/shut is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool skip = false;
+        const QString file = c.make(skip);
+        if (skip) {
+            std::printf("[ SKIPPED  ] %s: permissions do not stop this user\n", c.what);
+            continue;
+        }
+        const QString told = QStringLiteral("Your settings cannot be saved: %1.").arg(c.why.arg(QDir(dir.path()).absolutePath()));
+        StderrCapture err;
+        TableWindow form(Settings::open(file));
+        form.showTable();
+        ModalWatch warning("QMessageBox", [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+        action(form, "rulesCheckAction")->trigger();
+        EXPECT_TRUE(form.table().state().rulesCheck) << "the choice holds for this run";
+        EXPECT_EQ(form.table().state().status.caption, told.toStdString());
+        action(form, "rulesCheckAction")->trigger();
+        action(form, "expertAction")->trigger();
+        EXPECT_FALSE(form.table().state().rulesCheck);
+        EXPECT_EQ(form.table().state().chosenOpponent, Opponent::Expert);
+        EXPECT_EQ(err.text().count(QStringLiteral("Your settings cannot be saved")), 1);
+    }
+    QFile::setPermissions(dir.filePath("shut"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // The back is a copy in the data folder: the original may move and the back still shows.
