@@ -48,10 +48,10 @@ struct ReadJob {
     QString why;
 };
 
-// The decoders at work. The application's end waits for them, since they use Qt's image
-// plugins, which go with it; decoding always ends on its own. A reader stuck in the file
-// system is not waited for: it holds nothing but its own bytes. Never destroyed, since such
-// a reader may outlive every static object.
+// The decoders at work. They use Qt's image plugins and fonts, which go with the application,
+// so its end waits for them a moment (see stopBackReaders); a reader stuck in the file system
+// is not waited for, since it holds nothing but its own bytes. Never destroyed: such a reader
+// may outlive every static object.
 struct Decoders {
     std::mutex mutex;
     std::condition_variable idle;
@@ -65,12 +65,12 @@ Decoders& decoders()
     return *d;
 }
 
-void waitForDecoders()
+constexpr std::chrono::seconds kLastWait{2};
+
+// The application's teardown, should the program not have asked itself.
+void stopAtTeardown()
 {
-    Decoders& d = decoders();
-    std::unique_lock lock(d.mutex);
-    d.closed = true;
-    d.idle.wait(lock, [&d] { return d.running == 0; });
+    stopBackReaders(kLastWait);
 }
 
 // The file's bytes, at most `most` of them; the file is opened only when it is a regular file
@@ -189,7 +189,7 @@ std::shared_ptr<ReadJob> readOffThread(const QString& file, bool headOnly)
         job->done = true;
         return job;
     }
-    static const bool registered = (qAddPostRoutine(waitForDecoders), true);
+    static const bool registered = (qAddPostRoutine(stopAtTeardown), true);
     (void)registered;
     std::thread([job, file, headOnly] {
         QByteArray bytes;
@@ -243,6 +243,14 @@ QString backFileProblem(const QString& file)
     if (info.size() > kLargestBackFile)
         return QStringLiteral("The file is too large for a picture.");
     return {};
+}
+
+bool stopBackReaders(std::chrono::milliseconds limit)
+{
+    Decoders& d = decoders();
+    std::unique_lock lock(d.mutex);
+    d.closed = true;
+    return d.idle.wait_for(lock, limit, [&d] { return d.running == 0; });
 }
 
 bool looksLikeBackPicture(const QString& file)

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <chrono>
+
 class QPainter;
 
 namespace orvane {
@@ -50,6 +52,12 @@ bool looksLikeBackPicture(const QString& file);
 // picture is shrunk on loading and an SVG drawn at a card's size, since either is only ever
 // drawn stretched over a 71 x 96 back.
 QPixmap loadBackPicture(const QString& file, QString* why = nullptr, bool* blank = nullptr);
+
+// At the program's end: lets no new picture decoding start and waits at most `limit` for any
+// that a window gave up on (an SVG may take minutes to draw). False when one is still at
+// work: the program should then end at once (std::_Exit), without tearing down the plugins
+// and fonts it uses.
+bool stopBackReaders(std::chrono::milliseconds limit);
 
 // An imported picture stretched over a back of `size` logical pixels at `dpr`.
 QPixmap stretchedBack(const QPixmap& picture, QSize size, qreal dpr);
