@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QString>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -30,11 +29,12 @@ public:
             std::unique_lock lock(m_mutex);
             if (m_done.wait_for(lock, rescueAfter, [this] { return m_finished; }))
                 return;
-            // Someone is blocked opening it for reading: a writer that comes and goes frees them.
-            m_rescued = true;
-            for (int i = 0; i < 100 && !m_finished; ++i) {
+            // A writer's open succeeds only while someone holds the pipe open for reading: the
+            // code under test, blocked there. Its coming frees them.
+            while (!m_finished) {
                 const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
                 if (fd >= 0) {
+                    m_rescued = true;
                     ::close(fd);
                     return;
                 }
@@ -44,28 +44,39 @@ public:
     }
     ~StuckPipe()
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        m_rescuer.join();
+        finish();
         ::unlink(m_path.constData());
     }
     StuckPipe(const StuckPipe&) = delete;
     StuckPipe& operator=(const StuckPipe&) = delete;
 
     bool made() const { return m_made; }
-    // The code under test was still at it when the rescue came: it opened the pipe and waited.
-    bool rescued() const { return m_rescued; }
+    // The code under test opened the pipe for reading and was still there when the rescue
+    // came. Ends the rescuer: ask once the code under test is done with the pipe.
+    bool rescued()
+    {
+        finish();
+        return m_rescued;
+    }
 
 private:
+    void finish()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        if (m_rescuer.joinable())
+            m_rescuer.join();
+    }
+
     QByteArray m_path;
     bool m_made = false;
     std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_finished = false;
-    std::atomic<bool> m_rescued = false;
+    bool m_rescued = false; // read once the rescuer is joined
     std::thread m_rescuer;
 };
 
