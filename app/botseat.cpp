@@ -1,9 +1,11 @@
 // The bot seat: connect or host over the unchanged protocol, then let the Expert answer
-// every dialog and play every card until the match is over.
+// every dialog and play every card until the match is over. A watchdog ends it when the
+// other side stays silent too long.
 #include "app/botseat.h"
 
 #include "app/commandline.h"
 #include "game/botplayer.h"
+#include "net/addresses.h"
 #include "net/connection.h"
 
 #include <QCoreApplication>
@@ -18,9 +20,10 @@ namespace orvane {
 
 namespace {
 
+// One line per event, whatever the names and the peer's texts hold.
 void logLine(const std::string& line)
 {
-    std::fprintf(stderr, "orvane bot: %s\n", line.c_str());
+    std::fprintf(stderr, "orvane bot: %s\n", escapedForLog(line).c_str());
     std::fflush(stderr);
 }
 
@@ -39,28 +42,46 @@ struct MatchDone {
     }
 };
 
-Task<int> playSeat(const CommandLine& options, Connection& connection)
-{
-    if (options.host) {
-        if (!connection.listen()) {
-            logLine("cannot host: port " + std::to_string(options.port) + " is taken.");
-            co_return 1;
-        }
-        logLine("waiting for a player on port " + std::to_string(connection.listeningPort()) + "...");
-        const bool joined = co_await connection.waitForPeer();
-        if (!joined) {
-            logLine("no player came.");
-            co_return 1;
-        }
-    } else {
-        const bool connected = co_await connection.connectTo(options.connectTo);
-        if (!connected) {
-            logLine("cannot connect to " + options.connectTo.toStdString() + " on port " + std::to_string(options.port) + ".");
-            co_return 1;
-        }
+// Gives up on a silent other side: every byte it sends starts the count again. On expiry
+// it closes the connection, so that the wait under way (for a player to join, or for the
+// next message) fails, and remembers that this was the reason.
+class Watchdog {
+public:
+    Watchdog(Connection& connection, int seconds) : m_connection(connection), m_seconds(seconds)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(seconds * 1000);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_expired = true;
+            m_connection.close();
+        });
+        QObject::connect(&connection, &Connection::bytesArrived, &m_timer, [this] { restart(); });
     }
-    logLine("connected.");
 
+    void restart()
+    {
+        if (!m_expired)
+            m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    bool expired() const { return m_expired; }
+    std::string message() const
+    {
+        return "no word from the other player for " + std::to_string(m_seconds) + " s.";
+    }
+
+private:
+    Connection& m_connection;
+    int m_seconds;
+    QTimer m_timer;
+    bool m_expired = false;
+};
+
+enum class Outcome { Played, LostBeforeTheDeal, Failed };
+
+// One match over a standing connection.
+Task<Outcome> playMatch(Connection& connection, const CommandLine& options, Watchdog& watchdog)
+{
     const GameMode mode = options.host ? GameMode::Host : GameMode::Remote;
     BotPorts ports(mode, options.name.toStdString(), logLine);
     SeededRandom random;
@@ -83,17 +104,91 @@ Task<int> playSeat(const CommandLine& options, Connection& connection)
     co_await done;
     if (!table.failure().empty()) {
         connection.close();
+        if (watchdog.expired()) {
+            logLine(watchdog.message());
+            co_return Outcome::Failed;
+        }
+        // A knock at the door (a port probe, a player who thought better of it) is no match:
+        // the host waits for the next one.
+        if (options.host && !ports.matchBegan()) {
+            logLine("the other side left before the first deal: " + table.failure());
+            co_return Outcome::LostBeforeTheDeal;
+        }
         logLine(table.failure());
-        co_return 1;
+        co_return Outcome::Failed;
     }
+    watchdog.stop();
     if (!ports.matchOver()) {
         logLine("the match did not come to its end.");
-        co_return 1;
+        co_return Outcome::Failed;
     }
     logLine("the match is over: " + std::to_string(table.match().score(Seat::Local)) + " to " +
             std::to_string(table.match().score(Seat::Opponent)) + ".");
     connection.close();
-    co_return 0;
+    co_return Outcome::Played;
+}
+
+// Says where a player finds us: the families listened on and this machine's addresses in them.
+void logListening(const Connection& connection)
+{
+    const bool ipv6 = connection.listensOnIPv6();
+    QStringList addresses;
+    for (const QString& a : thisMachineAddresses())
+        if (ipv6 || !a.contains(QLatin1Char(':')))
+            addresses << a;
+    logLine(std::string(ipv6 ? "listening on IPv4 and IPv6" : "listening on IPv4 only") + " at " +
+            addresses.join(QStringLiteral(", ")).toStdString() + ".");
+}
+
+bool listen(Connection& connection)
+{
+    if (connection.listen())
+        return true;
+    logLine("cannot host: " + connection.listenError().toStdString());
+    return false;
+}
+
+Task<int> playSeat(const CommandLine& options, Connection& connection)
+{
+    Watchdog watchdog(connection, options.waitSeconds);
+    if (!options.host) {
+        const bool connected = co_await connection.connectTo(options.connectTo);
+        if (!connected) {
+            logLine("cannot connect to " + options.connectTo.toStdString() + " on port " +
+                    std::to_string(options.port) + ".");
+            co_return 1;
+        }
+        watchdog.restart();
+        logLine("connected.");
+        const Outcome outcome = co_await playMatch(connection, options, watchdog);
+        co_return outcome == Outcome::Played ? 0 : 1;
+    }
+
+    if (!listen(connection))
+        co_return 1;
+    logListening(connection);
+    for (;;) {
+        logLine("waiting for a player on port " + std::to_string(connection.listeningPort()) + "...");
+        watchdog.restart();
+        const bool joined = co_await connection.waitForPeer();
+        if (!joined) {
+            logLine(watchdog.expired() ? watchdog.message() : "no player came.");
+            co_return 1;
+        }
+        watchdog.restart();
+        logLine("connected.");
+        const Outcome outcome = co_await playMatch(connection, options, watchdog);
+        switch (outcome) {
+        case Outcome::Played:
+            co_return 0;
+        case Outcome::Failed:
+            co_return 1;
+        case Outcome::LostBeforeTheDeal:
+            if (!listen(connection))
+                co_return 1;
+            break;
+        }
+    }
 }
 
 Detached runSeat(const CommandLine& options, Connection& connection, int& status)

@@ -3,11 +3,16 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <array>
+#include <optional>
 
 namespace orvane {
 namespace {
+
+// A day: longer than any player thinks, and well within a timer's range.
+constexpr int kLongestWait = 86'400;
 
 // QApplication takes these itself (-platform offscreen, -style fusion ...), so they pass here
 // unchecked; hidden from the help, which names them in one line.
@@ -44,6 +49,10 @@ struct Options {
     QCommandLineOption name{QStringLiteral("name"), QStringLiteral("With --bot: the bot's name at the table (Expert)."),
                             QStringLiteral("NAME")};
     QCommandLineOption port{QStringLiteral("port"), QStringLiteral("With --bot: the TCP port (7335)."), QStringLiteral("PORT")};
+    QCommandLineOption wait{QStringLiteral("wait"),
+                            QStringLiteral("With --bot: give up when the other player says nothing for SECONDS, "
+                                           "or no player joins in that time (600)."),
+                            QStringLiteral("SECONDS")};
 };
 
 void addOptions(QCommandLineParser& parser, const Options& options)
@@ -52,13 +61,26 @@ void addOptions(QCommandLineParser& parser, const Options& options)
         "Orvane, a trick-taking card game for two, against the computer or over the network.\n"
         "Qt's own options (-platform, -style ...) are accepted too."));
     parser.addOptions({options.help, options.version, options.settings, options.bot, options.host, options.connect,
-                       options.name, options.port});
+                       options.name, options.port, options.wait});
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
                                   qt.takesValue ? QStringLiteral("value") : QString());
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// A whole number from lo to hi written in plain digits: no sign, blank, base prefix or
+// exponent, which toUInt() would let through (" 17" would be port 17).
+std::optional<int> plainNumber(const QString& text, int lo, int hi)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value < lo || value > hi)
+        return std::nullopt;
+    return value;
 }
 
 // Fills `line` from a parsed command line; returns the complaint, empty when all is well.
@@ -71,8 +93,11 @@ QString readOptions(const QCommandLineParser& parser, const Options& options, Co
     }
     const bool botOnly = parser.isSet(options.host) || parser.isSet(options.connect) || parser.isSet(options.name) ||
                          parser.isSet(options.port);
-    if (!parser.isSet(options.bot))
-        return botOnly ? QStringLiteral("--host, --connect, --name and --port go with --bot.") : QString();
+    if (!parser.isSet(options.bot)) {
+        if (botOnly)
+            return QStringLiteral("--host, --connect, --name and --port go with --bot.");
+        return parser.isSet(options.wait) ? QStringLiteral("--wait goes with --bot.") : QString();
+    }
     line.bot = parser.value(options.bot);
     if (line.bot != QLatin1String("expert"))
         return QStringLiteral("Unknown bot '%1': the bot is 'expert'.").arg(line.bot);
@@ -86,11 +111,16 @@ QString readOptions(const QCommandLineParser& parser, const Options& options, Co
     if (line.name.trimmed().isEmpty())
         return QStringLiteral("The option '--name' needs a name.");
     if (parser.isSet(options.port)) {
-        bool ok = false;
-        const uint port = parser.value(options.port).toUInt(&ok);
-        if (!ok || port == 0 || port > 65535)
+        const std::optional<int> port = plainNumber(parser.value(options.port), 1, 65535);
+        if (!port)
             return QStringLiteral("The port must be a number from 1 to 65535.");
-        line.port = static_cast<quint16>(port);
+        line.port = static_cast<quint16>(*port);
+    }
+    if (parser.isSet(options.wait)) {
+        const std::optional<int> seconds = plainNumber(parser.value(options.wait), 1, kLongestWait);
+        if (!seconds)
+            return QStringLiteral("The wait must be a number of seconds from 1 to %1.").arg(kLongestWait);
+        line.waitSeconds = *seconds;
     }
     return {};
 }

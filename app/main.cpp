@@ -3,10 +3,13 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/settings.h"
+#include "ui/backs.h"
 
 #include <QApplication>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 int main(int argc, char* argv[])
@@ -35,7 +38,17 @@ int main(int argc, char* argv[])
     orvane::Settings settings = orvane::Settings::open(commandLine.options.settingsFile);
     if (!settings.problem().isEmpty())
         std::fprintf(stderr, "%s\n", settings.problem().toLocal8Bit().constData());
-    orvane::TableWindow table(std::move(settings));
-    table.start();
-    return QApplication::exec();
+    int status = 0;
+    {
+        orvane::TableWindow table(std::move(settings));
+        table.start();
+        status = QApplication::exec();
+    }
+    // A picture the window gave up reading may still be decoding on its thread: the end waits
+    // for it a moment, then goes without tearing down what it uses.
+    if (!orvane::stopBackReaders(std::chrono::seconds(2))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

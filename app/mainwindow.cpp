@@ -25,6 +25,8 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include <cstdio>
+
 // The artwork lives in a static library's resources: nothing would pull them in unasked.
 static void initResources()
 {
@@ -76,6 +78,12 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     m_settings.load(m_table.state());
     // Read with the deck, on first use; a deck gone since falls back to the default then.
     m_art.preferFaceDeck(m_settings.faceDeck());
+    // A choice that cannot be kept is still the player's for this run: a word, and play goes on.
+    m_settings.onUnsaved([this](const QString& text) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        m_table.state().status.caption = text.toStdString();
+        sync();
+    });
     m_dialogs.remember(&m_settings);
     buildMenus();
 

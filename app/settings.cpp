@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -76,6 +75,12 @@ QStringList ourKeys()
     return keys;
 }
 
+// Where QSettings keeps Orvane's settings when given no file, known before it reads them.
+QString usualFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Orvane/Orvane.conf");
+}
+
 // Reading the keys is what makes QSettings parse its file and learn whether it could.
 bool readable(QSettings& store)
 {
@@ -118,8 +123,20 @@ Settings Settings::open(const QString& file, const QString& dataDir)
         return file.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Orvane"), QStringLiteral("Orvane"))
                               : std::make_unique<QSettings>(file, QSettings::IniFormat);
     };
-    std::unique_ptr<QSettings> store = make();
     QString problem;
+    // A huge file would take seconds and hundreds of megabytes to parse, for nothing: it is
+    // put aside unread, as a damaged one is.
+    const QString onDisk = file.isEmpty() ? usualFile() : file;
+    if (const QFileInfo info(onDisk); info.isFile() && info.size() > kLargestFile) {
+        const QString aside = onDisk + QStringLiteral(".damaged");
+        if ((!QFile::exists(aside) || QFile::remove(aside)) && QFile::rename(onDisk, aside))
+            problem = QStringLiteral("The settings in %1 are far larger than settings ever are; the file was kept as %2, "
+                                     "and the defaults are used.")
+                          .arg(QDir::toNativeSeparators(onDisk), QDir::toNativeSeparators(aside));
+        else
+            return Settings::unusable(onDisk);
+    }
+    std::unique_ptr<QSettings> store = make();
     if (!readable(*store)) {
         const QString path = store->fileName();
         const QString where = QDir::toNativeSeparators(path);
@@ -143,9 +160,11 @@ Settings Settings::open(const QString& file, const QString& dataDir)
                                      "what could still be read is used.")
                           .arg(where, QDir::toNativeSeparators(aside));
         } else {
-            problem = QStringLiteral("The settings in %1 cannot be read; the defaults are used and nothing "
-                                     "will be remembered.")
-                          .arg(where);
+            Settings settings(std::move(store), dataDir);
+            settings.m_problem = unreadable(path);
+            // The player knows already that nothing will be remembered.
+            settings.m_unsavedTold = true;
+            return settings;
         }
     }
     Settings settings(std::move(store), dataDir);
@@ -171,7 +190,7 @@ void Settings::saveStatistics(const Statistics& statistics)
         eachCount(statistics.of(entry.first), [&](const QString& key, const int& count) {
             m_store->setValue(entry.second + key, QString::number(count));
         });
-    m_store->sync();
+    flush();
 }
 
 QString Settings::savedMatchFile() const
@@ -181,6 +200,19 @@ QString Settings::savedMatchFile() const
     // The same rule as the imported back's copy: with a settings file of its own, beside it.
     const bool named = m_store->format() == QSettings::IniFormat;
     return orvane::savedMatchFile(named ? m_store->fileName() : QString(), m_dataDir);
+}
+
+QString Settings::unreadable(const QString& path)
+{
+    return QStringLiteral("The settings in %1 cannot be read; the defaults are used and nothing will be remembered.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+Settings Settings::unusable(const QString& path)
+{
+    Settings settings;
+    settings.m_problem = unreadable(path);
+    return settings;
 }
 
 QString Settings::fileName() const
@@ -195,7 +227,41 @@ void Settings::write(const QString& key, const QString& value)
     if (!m_store)
         return;
     m_store->setValue(key, value);
+    flush();
+}
+
+void Settings::flush()
+{
     m_store->sync(); // on disk at once: a crash later loses nothing chosen before it
+    if (m_store->status() == QSettings::NoError || std::exchange(m_unsavedTold, true))
+        return;
+    if (m_tellUnsaved)
+        m_tellUnsaved(QStringLiteral("Your settings cannot be saved: %1.").arg(whyUnsaved()));
+}
+
+QString Settings::whyUnsaved() const
+{
+    const QFileInfo file(m_store->fileName());
+    if (file.exists())
+        return file.isWritable() && !file.isDir()
+                   ? QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(file.absoluteFilePath()))
+                   : QStringLiteral("%1 is read-only").arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    // The file is not there yet: its folder, or the nearest one above it that is there, is
+    // where the trouble lies.
+    QFileInfo folder(file.absolutePath());
+    bool missing = false;
+    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath()) {
+        missing = true;
+        folder = QFileInfo(folder.absolutePath());
+    }
+    const QString where = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (!folder.isDir())
+        return QStringLiteral("%1 is not a folder").arg(where);
+    if (!folder.isWritable())
+        return QStringLiteral("the folder %1 is read-only").arg(where);
+    return missing ? QStringLiteral("the folder %1 cannot be made")
+                         .arg(QDir::toNativeSeparators(file.absolutePath()))
+                   : QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(file.absoluteFilePath()));
 }
 
 QString Settings::readText(const QString& key) const
@@ -234,10 +300,10 @@ void Settings::load(TableState& state) const
     state.backDesign = readInt(kDesign, 1, kBackDesignCount, 1, kStartBackDesign);
     state.backFile.clear();
     if (const QString imported = readText(kImported); !imported.isEmpty()) {
-        // Only the header is read here; the table reads the picture itself when it draws it.
-        QImageReader reader(imported);
-        reader.setDecideFormatFromContent(true);
-        if (reader.canRead())
+        // Only the head of a regular file is read here, and never by the window's thread (a
+        // pipe there would block the start for ever); the table reads the picture itself
+        // when it draws it.
+        if (looksLikeBackPicture(imported))
             state.backFile = imported.toStdString();
         else
             state.backDesign = kStartBackDesign;

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -20,7 +21,8 @@ public:
     // tests use it, so they never see or change the player's own settings.
     Settings();
     // The store in `file` (an INI file), or in Qt's usual place for Orvane when `file` is empty.
-    // A file that cannot be read as settings is moved aside (".damaged") and a fresh one begun.
+    // A file that cannot be read as settings, or one larger than settings ever are (over
+    // kLargestFile), is moved aside (".damaged") and a fresh one begun.
     static Settings open(const QString& file);
     // The same, with the imported back's copy kept in `dataDir` rather than the usual place.
     static Settings open(const QString& file, const QString& dataDir);
@@ -69,9 +71,24 @@ public:
     // What went wrong with the store, one sentence for the player; empty when nothing did.
     QString problem() const { return m_problem; }
 
+    // Called once in the life of the store, at the first value that does not reach the disk,
+    // with the sentence for the player ("Your settings cannot be saved: <why>."). Play goes
+    // on; what is chosen holds for this run.
+    void onUnsaved(std::function<void(const QString&)> tell) { m_tellUnsaved = std::move(tell); }
+
+    // A settings file is a few hundred bytes; one past this is no settings file.
+    static constexpr qint64 kLargestFile = 1024 * 1024;
+
 private:
     Settings(std::unique_ptr<QSettings> store, QString dataDir);
+    static QString unreadable(const QString& path);
+    // The store that keeps nothing, with the word that the file cannot be used.
+    static Settings unusable(const QString& path);
     void write(const QString& key, const QString& value);
+    // Puts what was set on disk; the first failure of the run is told.
+    void flush();
+    // Why the store's file cannot be written, as the end of a sentence.
+    QString whyUnsaved() const;
     QString readText(const QString& key) const;
     // An integer from lo to hi in steps of `step` from lo, else `fallback`.
     int readInt(const QString& key, int lo, int hi, int step, int fallback) const;
@@ -79,6 +96,8 @@ private:
     std::unique_ptr<QSettings> m_store; // null: keeps nothing
     QString m_dataDir;                  // where the imported back's copy lives
     QString m_problem;
+    std::function<void(const QString&)> m_tellUnsaved;
+    bool m_unsavedTold = false;
 };
 
 } // namespace orvane

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints every figure we watch, in one run: the rules' per-call costs, whole hands, a
-# network hand over loopback, and the real program's start-up time and peak memory under
-# Xvfb. Figures only: nothing here passes or fails on a number.
+# network hand over loopback, a soak of bot-against-bot matches, and the real program's
+# start-up time and peak memory under Xvfb. Figures only: nothing here passes or fails on a number.
 # Usage: bench/run.sh [build-dir]   (default: build-bench, a Release build made here)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,6 +28,8 @@ fi
 echo
 echo "== The table window painted whole at 1920 x 1080 (goal: a repaint in 8 ms at most)"
 "$build/bench/bench_repaint" --benchmark_min_time=0.5 2>/dev/null | grep -E '^[a-zA-Z]'
+echo "== Soak: bot against bot over 127.0.0.1 for ${ORVANE_SOAK_SECONDS:-20} s (ORVANE_SOAK_SECONDS)"
+"$here/bench/soak.sh" "$build/app/orvane"
 
 echo
 echo "== The program under Xvfb"

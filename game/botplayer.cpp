@@ -48,6 +48,12 @@ bool BotPorts::matchOver() const
     return m_table && m_table->match().over();
 }
 
+bool BotPorts::matchBegan() const
+{
+    // A hand's terms are agreed by the deal exchange; until then they are blank.
+    return m_table && !m_table->state().terms.target.empty();
+}
+
 void BotPorts::bid(BidDialogState& state)
 {
     const auto open = [&state](Bid b) {
@@ -117,6 +123,60 @@ bool playBotMove(Table& table, ExpertPolicy& expert)
         return true;
     }
     return false;
+}
+
+std::string escapedForLog(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    const auto hex = [&out](const char* prefix, unsigned value) {
+        out += prefix;
+        out += kHex[(value >> 4) & 0xf];
+        out += kHex[value & 0xf];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\0': out += "\\0"; break;
+            default:
+                if (c < 0x20 || c == 0x7f)
+                    hex("\\x", c);
+                else
+                    out += static_cast<char>(c);
+            }
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 character, or else this one byte escaped.
+        const std::size_t length = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        unsigned code = length == 2 ? c & 0x1fu : length == 3 ? c & 0x0fu : c & 0x07u;
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            whole = (next & 0xc0) == 0x80;
+            code = (code << 6) | (next & 0x3fu);
+        }
+        // Overlong forms, surrogates and what lies past U+10FFFF are not UTF-8 either.
+        whole = whole && !(length == 3 && (code < 0x800 || (code >= 0xd800 && code <= 0xdfff)))
+                && !(length == 4 && (code < 0x10000 || code > 0x10ffff));
+        if (!whole) {
+            hex("\\x", c);
+            ++i;
+        } else if (code < 0xa0) { // the C1 controls, which some terminals obey
+            hex("\\u00", code);
+            i += length;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
 }
 
 void playBotMatch(Table& table, ExpertPolicy& expert)

@@ -7,11 +7,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
 // The screen and the dialogs of a table no one looks at. The network dialog answers with
 // the seat already connected; every message box is written to the log, and a question (another match?) answered No.
+// Each event is one call of the log, with names and the peer's texts as they came: the log
+// writes it as one line through escapedForLog().
 class BotPorts : public Screen, public Dialogs {
 public:
     using Log = std::function<void(const std::string&)>;
@@ -37,6 +40,8 @@ public:
     std::optional<std::string> password(const std::string&, const std::string&) override { return std::nullopt; }
 
     int handsScored() const { return m_hands; }
+    // The first hand's deal went through: the other side is a player, not a knock at the door.
+    bool matchBegan() const;
     // The end of the match was announced: it was played to its target.
     bool matchOver() const;
 
@@ -46,9 +51,14 @@ private:
     Log m_log;
     Table* m_table = nullptr;
     ExpertPolicy* m_expert = nullptr;
-    int m_hands = 0;
+    int m_hands = 0; // the hands logged so far
     std::function<void()> m_onIdle;
 };
+
+// `text` fit for one line of a log: a control character becomes \n, \t, \r, \0 or \xNN (\u00NN
+// for those beyond ASCII), a byte that is not UTF-8 \xNN, and a backslash \\; the rest, other
+// scripts included, stays as it is. A name cannot cut a line short or start a line of its own.
+std::string escapedForLog(std::string_view text);
 
 // The local seat's next move, when the table waits for one: its discard or its card. False
 // when the table waits for nothing from it.

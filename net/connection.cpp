@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
@@ -96,26 +97,53 @@ Task<bool> Connection::connectTo(const QString& hostOrAddress)
 
 bool Connection::listen()
 {
-    if (isOpen())
-        return false;
-    dropSocket();
-    dropServer();
-    auto* server = new QTcpServer(this);
-    server->setMaxPendingConnections(1);
-    // Both address families where the system has them, so a host name that resolves to an
-    // IPv6 address reaches us too; IPv4 alone where it has not.
-    if (!server->listen(QHostAddress::Any, m_port) && !server->listen(QHostAddress::AnyIPv4, m_port)) {
-        delete server;
+    m_listenError.clear();
+    if (isOpen()) {
+        m_listenError = QStringLiteral("a match is already under way.");
         return false;
     }
-    m_server = server;
-    connect(server, &QTcpServer::newConnection, this, &Connection::wakeWaiter);
-    return true;
+    dropSocket();
+    dropServer();
+    auto server = std::make_unique<QTcpServer>(this);
+    server->setMaxPendingConnections(1);
+    // Both address families where the system has them, so a host name that resolves to an
+    // IPv6 address reaches us too (Qt itself takes IPv4 alone where there is no IPv6).
+    if (server->listen(QHostAddress::Any, m_port)) {
+        m_server = server.release();
+        connect(m_server, &QTcpServer::newConnection, this, &Connection::wakeWaiter);
+        return true;
+    }
+    const QString port = QString::number(m_port);
+    if (server->serverError() == QAbstractSocket::AddressInUseError) {
+        // Taken in one family at least: never host on the other alone without a word, since a
+        // player whose address for us is of the taken family would reach someone else.
+        QTcpServer ipv4;
+        const bool ipv4Free = ipv4.listen(QHostAddress::AnyIPv4, m_port);
+        m_listenError = ipv4Free ? QStringLiteral("port %1 is taken for IPv6.").arg(port)
+                                 : QStringLiteral("port %1 is taken.").arg(port);
+        return false;
+    }
+    // IPv6 there but not usable for listening: IPv4 alone, as on a system without it.
+    if (server->listen(QHostAddress::AnyIPv4, m_port)) {
+        m_server = server.release();
+        connect(m_server, &QTcpServer::newConnection, this, &Connection::wakeWaiter);
+        return true;
+    }
+    m_listenError = server->serverError() == QAbstractSocket::AddressInUseError
+                        ? QStringLiteral("port %1 is taken.").arg(port)
+                        : QStringLiteral("port %1 cannot be listened on (%2).").arg(port, server->errorString());
+    return false;
 }
 
 quint16 Connection::listeningPort() const
 {
     return m_server && m_server->isListening() ? m_server->serverPort() : 0;
+}
+
+bool Connection::listensOnIPv6() const
+{
+    return m_server && m_server->isListening()
+        && m_server->serverAddress().protocol() != QAbstractSocket::IPv4Protocol;
 }
 
 Task<bool> Connection::waitForPeer(std::function<bool()> cancelled)
@@ -272,6 +300,7 @@ void Connection::adopt(QTcpSocket* socket)
     tuneKeepAlive(socket->socketDescriptor());
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { m_lastError = socket->errorString(); });
     connect(socket, &QTcpSocket::disconnected, this, &Connection::closed);
+    connect(socket, &QTcpSocket::readyRead, this, &Connection::bytesArrived);
 }
 
 void Connection::dropSocket()

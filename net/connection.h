@@ -38,10 +38,16 @@ public:
     // connection is already open.
     Task<bool> connectTo(const QString& hostOrAddress);
 
-    // Starts listening for one peer. False when the port is taken or a connection is open.
+    // Starts listening for one peer, on IPv4 and IPv6 where the system has both. False when
+    // the port is taken in either family or a connection is open; listenError() says why.
     bool listen();
+    // Why the last listen() failed, as the end of a sentence ("port 7335 is taken for IPv6.");
+    // empty after one that succeeded.
+    QString listenError() const { return m_listenError; }
     // The port being listened on, 0 when not listening.
     quint16 listeningPort() const;
+    // Whether the listener takes IPv6 peers as well as IPv4 ones.
+    bool listensOnIPv6() const;
     // Waits for the one peer, then stops listening. False when close() was called meanwhile,
     // `cancelled` (asked a few times a second) said so, or the program is quitting; the
     // listener is then closed too.
@@ -68,6 +74,8 @@ signals:
     void closed();
     // receive() starts or stops waiting for bytes that are not there yet.
     void waiting(bool on);
+    // The peer sent something (read or not yet): it is still there and talking.
+    void bytesArrived();
 
 private:
     enum class WaitEnd { Ready, Closed, TimedOut };
@@ -101,6 +109,7 @@ private:
     bool m_wakePosted = false;
     QTimer m_limit;
     QTimer m_poll;
+    QString m_listenError;
 };
 
 } // namespace orvane

@@ -1,11 +1,10 @@
 // The catalogue of the 32 back designs (our own pattern and colours for each, and the
-// installed deck whose back a few of them show), and the loading of an imported picture.
+// installed deck whose back a few of them show), and the stretching of an imported picture.
 #include "ui/backs.h"
 
 #include "ui/backpatterns.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -90,9 +89,6 @@ constexpr QSizeF kCard{71, 96};
 constexpr qreal kCorner = 4;
 constexpr qreal kMargin = 4;
 
-// A picture of this many device pixels or fewer keeps its own resolution.
-constexpr QSize kLargestImport{71 * 4, 96 * 4};
-
 } // namespace
 
 void paintBackDesign(QPainter& painter, const QRectF& rect, int design)
@@ -129,32 +125,6 @@ QString deckBackOf(int design)
 }
 
 QSize backPictureSize(int design) { return design == 29 ? QSize(71, 95) : QSize(71, 96); }
-
-QPixmap loadBackPicture(const QString& file, QString* why)
-{
-    // The content decides the format, so a picture with the wrong suffix still loads and
-    // a text file named .bmp does not.
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    // A picture larger than a card ever needs is decoded at the smaller size where the format
-    // can (PNG, JPEG): a big photo or panorama loads quickly and is not refused for the memory
-    // its full size would take. A bitmap is always decoded whole first.
-    if (const QSize full = reader.size();
-        full.isValid() && (full.width() > kLargestImport.width() || full.height() > kLargestImport.height()))
-        reader.setScaledSize(full.boundedTo(kLargestImport));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        if (why)
-            *why = reader.errorString();
-        return {};
-    }
-    if (image.width() > kLargestImport.width() || image.height() > kLargestImport.height())
-        image = image.scaled(std::min(image.width(), kLargestImport.width()),
-                             std::min(image.height(), kLargestImport.height()),
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(std::move(image));
-}
 
 QPixmap stretchedBack(const QPixmap& picture, QSize size, qreal dpr)
 {

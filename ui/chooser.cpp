@@ -307,10 +307,13 @@ std::optional<ChooserResult> CardBackChooser::import()
         tell(QString::fromLatin1(kNoFile), false);
         return std::nullopt;
     }
-    // One read serves all sixteen backs; a file that is no picture changes nothing.
-    QPixmap picture = loadBackPicture(file);
+    // One read serves all sixteen backs; a file that is no picture (a pipe, a folder, a device,
+    // a huge file, one that takes too long to read) or a picture that shows nothing changes nothing.
+    bool blank = false;
+    QPixmap picture = loadBackPicture(file, nullptr, &blank);
     if (picture.isNull()) {
-        tell(QStringLiteral("%1\n\n%2").arg(QString::fromLatin1(kNotAPicture), QDir::toNativeSeparators(file)), true);
+        const char* why = blank ? kBlankPicture : kNotAPicture;
+        tell(QStringLiteral("%1\n\n%2").arg(QString::fromLatin1(why), QDir::toNativeSeparators(file)), true);
         return std::nullopt;
     }
     return ChooserResult{0, file, std::move(picture), {}};

@@ -84,6 +84,7 @@ public:
     static constexpr const char* kNoFile = "No file";
     static constexpr const char* kNotAPicture = "This file is not a picture Orvane can read.";
     static constexpr const char* kCancelled = "-2";
+    static constexpr const char* kBlankPicture = "This picture is blank: nothing of it would show on the backs.";
 
 protected:
     // The file dialog "Importer", filter "Bitmap (*.bmp)"; an empty name when cancelled.

@@ -58,7 +58,7 @@ TEST(CommandLine, HelpNamesEveryOptionButNotQtsOwn)
 {
     const QString help = parseCommandLine({QStringLiteral("orvane"), QStringLiteral("--help")}).text;
     for (const char* option : {"--help", "--version", "--settings <FILE>", "Keep the settings in FILE", "--bot <KIND>",
-                               "--host", "--connect <ADDRESS>", "--name <NAME>", "--port <PORT>"})
+                               "--host", "--connect <ADDRESS>", "--name <NAME>", "--port <PORT>", "--wait <SECONDS>"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option << "\n" << help.toStdString();
     EXPECT_FALSE(help.contains(QLatin1String("--platform"))) << help.toStdString();
 }
@@ -77,12 +77,15 @@ TEST(CommandLine, BotSeat)
     EXPECT_TRUE(host.options.host);
     EXPECT_EQ(host.options.name, "Expert");
     EXPECT_EQ(host.options.port, 7335);
-    const ParseResult remote = parse({"--bot", "expert", "--connect", " 127.0.0.1 ", "--name", "Ann", "--port", "9000"});
+    EXPECT_EQ(host.options.waitSeconds, 600);
+    const ParseResult remote =
+        parse({"--bot", "expert", "--connect", " 127.0.0.1 ", "--name", "Ann", "--port", "9000", "--wait", "2"});
     ASSERT_EQ(remote.action, CommandLineAction::Play);
     EXPECT_FALSE(remote.options.host);
     EXPECT_EQ(remote.options.connectTo, "127.0.0.1");
     EXPECT_EQ(remote.options.name, "Ann");
     EXPECT_EQ(remote.options.port, 9000);
+    EXPECT_EQ(remote.options.waitSeconds, 2);
 
     const struct {
         QStringList args;
@@ -93,6 +96,21 @@ TEST(CommandLine, BotSeat)
         {{"--bot", "genius", "--host"}, "Unknown bot 'genius'"},
         {{"--host"}, "go with --bot"},
         {{"--bot", "expert", "--host", "--port", "70000"}, "from 1 to 65535"},
+        // Only plain digits make a port or a wait: no blank, sign, base or exponent.
+        {{"--bot", "expert", "--host", "--port", " 17"}, "from 1 to 65535"},
+        {{"--bot", "expert", "--host", "--port", "17 "}, "from 1 to 65535"},
+        {{"--bot", "expert", "--host", "--port", "+17"}, "from 1 to 65535"},
+        {{"--bot", "expert", "--host", "--port", "0x11"}, "from 1 to 65535"},
+        {{"--bot", "expert", "--host", "--port", "1e3"}, "from 1 to 65535"},
+        {{"--bot", "expert", "--host", "--port", "0"}, "from 1 to 65535"},
+        {{"--bot", "expert", "--host", "--port", "99999999999"}, "from 1 to 65535"},
+        {{"--bot", "expert", "--host", "--port", ""}, "from 1 to 65535"},
+        {{"--bot", "expert", "--host", "--wait", "0"}, "seconds from 1 to 86400"},
+        {{"--bot", "expert", "--host", "--wait", "-5"}, "seconds from 1 to 86400"},
+        {{"--bot", "expert", "--host", "--wait", " 2"}, "seconds from 1 to 86400"},
+        {{"--bot", "expert", "--host", "--wait", "2.5"}, "seconds from 1 to 86400"},
+        {{"--bot", "expert", "--host", "--wait", "86401"}, "seconds from 1 to 86400"},
+        {{"--wait", "5"}, "--wait goes with --bot"},
         {{"--bot", "expert", "--host", "--name", " "}, "needs a name"},
     };
     for (const auto& b : bad) {

@@ -5,6 +5,8 @@
 #include "app/settings.h"
 #include "app/tableview.h"
 #include "modal.h"
+#include "stuck_pipe.h"
+#include "ui/backs.h"
 #include "ui/chooser.h"
 #include "ui/facedecks.h"
 #include "ui/facedialog.h"
@@ -12,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -19,12 +22,17 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -171,6 +179,16 @@ TEST(Settings, UnreadableFileGivesTheDefaultsForWhatItLost)
              return file;
          }, true, false},
         {"a folder that is not there yet", [&] { return dir.filePath("missing/deeper/orvane.ini"); }, false, true},
+        // Far too large to be settings: kept aside unread (it would take seconds and hundreds of
+        // megabytes to parse), so even its good lines give way to the defaults.
+        {"a file over 1 MB", [&] {
+             const QString file = dir.filePath("huge.ini");
+             QByteArray text = "[match]\ntarget=300\n[junk]\n";
+             for (int i = 0; text.size() <= Settings::kLargestFile; ++i)
+                 text += "key" + QByteArray::number(i) + "=value\n";
+             writeIni(file, text);
+             return file;
+         }, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,6 +218,99 @@ TEST(Settings, UnreadableFileGivesTheDefaultsForWhatItLost)
     QFile kept(dir.filePath("garbage.ini.damaged"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), junk);
+    const QFileInfo huge(dir.filePath("huge.ini.damaged"));
+    EXPECT_GT(huge.size(), Settings::kLargestFile) << "the large file was not kept aside whole";
+}
+
+// fd 2 into a file for a while, to read what the program says on stderr.
+class StderrCapture {
+public:
+    StderrCapture() : m_saved(::dup(2))
+    {
+        m_file.open();
+        std::fflush(stderr);
+        ::dup2(m_file.handle(), 2);
+    }
+    ~StderrCapture() { release(); }
+    QString text()
+    {
+        release();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll());
+    }
+
+private:
+    void release()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved;
+};
+
+// Settings that cannot be written: the player is told once, on the status line and on stderr,
+// why; the choice still holds for this run and play goes on.
+TEST(Settings, SettingsThatCannotBeSavedAreToldOnce)
+{
+    QTemporaryDir dir;
+    const auto readOnly = [](const QString& path) {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                        QFileDevice::ExeUser);
+        return !QFileInfo(path).isWritable(); // as root, nothing is read-only
+    };
+    const struct {
+        const char* what;
+        std::function<QString(bool&)> make; // sets its flag when the case cannot be made here
+        QString why;
+    } cases[] = {
+        {"under a file", [&](bool&) {
+             writeIni(dir.filePath("plain"), "not a folder");
+             return dir.filePath("plain/orvane.ini");
+         }, "%1/plain is not a folder"},
+        {"under missing folders under a file", [&](bool&) {
+             writeIni(dir.filePath("plain2"), "not a folder");
+             return dir.filePath("plain2/missing/deeper/orvane.ini");
+         }, "%1/plain2 is not a folder"},
+        {"a read-only file", [&](bool& skip) {
+             const QString file = dir.filePath("locked.ini");
+             writeIni(file, "[match]\ntarget=300\n");
+             skip = !readOnly(file);
+             return file;
+         }, "%1/locked.ini is read-only"},
+        {"in a read-only folder", [&](bool& skip) {
+             QDir().mkpath(dir.filePath("shut"));
+             skip = !readOnly(dir.filePath("shut"));
+             return dir.filePath("shut/orvane.ini");
+         }, "the folder %1/shut is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool skip = false;
+        const QString file = c.make(skip);
+        if (skip) {
+            std::printf("[ SKIPPED  ] %s: permissions do not stop this user\n", c.what);
+            continue;
+        }
+        const QString told = QStringLiteral("Your settings cannot be saved: %1.").arg(c.why.arg(QDir(dir.path()).absolutePath()));
+        StderrCapture err;
+        TableWindow form(Settings::open(file));
+        form.showTable();
+        ModalWatch warning("QMessageBox", [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+        action(form, "rulesCheckAction")->trigger();
+        EXPECT_TRUE(form.table().state().rulesCheck) << "the choice holds for this run";
+        EXPECT_EQ(form.table().state().status.caption, told.toStdString());
+        action(form, "rulesCheckAction")->trigger();
+        action(form, "expertAction")->trigger();
+        EXPECT_FALSE(form.table().state().rulesCheck);
+        EXPECT_EQ(form.table().state().chosenOpponent, Opponent::Expert);
+        EXPECT_EQ(err.text().count(QStringLiteral("Your settings cannot be saved")), 1);
+    }
+    QFile::setPermissions(dir.filePath("shut"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // The back is a copy in the data folder: the original may move and the back still shows.
@@ -235,6 +346,70 @@ TEST(Settings, ImportedBackIsACopyThatOutlivesTheOriginal)
     const QRgb middle = back.pixel(back.width() / 2, back.height() / 2);
     EXPECT_EQ(qRed(middle), 250);
     EXPECT_EQ(qGreen(middle), 0);
+}
+
+// An imported back that is no picture file any more (a pipe, a folder, a device, a file too
+// large) gives the design at once: a pipe used to keep the window from ever showing. One that
+// reads but shows nothing leaves the design on the backs too.
+TEST(Settings, ImportedBackThatIsNoPictureFileGivesTheDesignAtOnce)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<testing::StuckPipe> pipe;
+    const struct {
+        const char* what;
+        std::function<QString()> make;
+        bool kept; // the file is still named in the state (it reads, but draws nothing)
+    } cases[] = {
+        {"a named pipe", [&] {
+             const QString path = dir.filePath("back.png");
+             pipe = std::make_unique<testing::StuckPipe>(path);
+             EXPECT_TRUE(pipe->made());
+             return path;
+         }, false},
+        {"a folder", [&] {
+             const QString path = dir.filePath("folder.bmp");
+             EXPECT_TRUE(QDir().mkpath(path));
+             return path;
+         }, false},
+        {"a device", [] { return QStringLiteral("/dev/zero"); }, false},
+        {"a file over 64 MB", [&] {
+             QFile out(dir.filePath("huge.bmp"));
+             EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+             out.write(QByteArray("BM") + QByteArray(52, '\0'));
+             EXPECT_TRUE(out.resize(kLargestBackFile + 1));
+             return out.fileName();
+         }, false},
+        {"a blank picture", [&] {
+             QImage clear(20, 30, QImage::Format_ARGB32);
+             clear.fill(Qt::transparent);
+             const QString path = dir.filePath("clear.png");
+             EXPECT_TRUE(clear.save(path, "PNG"));
+             return path;
+         }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir.filePath("orvane.ini");
+        const QString picture = c.make();
+        writeIni(file, "[backs]\ndesign=5\nimported=" + picture.toUtf8() + "\n");
+        QElapsedTimer clock;
+        clock.start();
+        Settings settings = Settings::open(file);
+        TableState loaded;
+        settings.load(loaded);
+        EXPECT_LT(clock.elapsed(), 1000);
+        TableWindow form(std::move(settings));
+        form.showTable();
+        const TableState& s = form.table().state();
+        const QImage back = form.view().back(1)->grab().toImage();
+        EXPECT_EQ(s.backFile.empty(), !c.kept);
+        EXPECT_EQ(s.backDesign, c.kept ? 5 : TableState().backDesign);
+        EXPECT_EQ(qAlpha(back.pixel(back.width() / 2, back.height() / 2)), 255) << "the back shows nothing";
+        if (pipe) {
+            EXPECT_FALSE(pipe->rescued()) << "the start opened the pipe and waited on it";
+            pipe.reset();
+        }
+    }
 }
 
 // The window reads its store at start and writes each change into it at once.

@@ -1,10 +1,11 @@
 // The headless Expert seat plays whole network matches against a scripted table over a pipe,
-// as host and as the remote side, and logs a line per hand.
+// as host and as the remote side, and logs a line per hand, whatever the other side's name.
 #include "game/botplayer.h"
 #include "game/pipe_side.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace orvane {
@@ -67,6 +68,99 @@ TEST_P(BotMatch, PlaysAWholeMatchAndLogsEachHand)
 INSTANTIATE_TEST_SUITE_P(Seats, BotMatch,
                          ::testing::Values(BotCase{GameMode::Host, 3}, BotCase{GameMode::Remote, 8}),
                          [](const auto& param) { return param.param.botMode == GameMode::Host ? "AsHost" : "AsRemote"; });
+
+// A name can hold anything the wire carries. Each hand still gives exactly one log line, from
+// the score sheet, and no line of the log carries a control character once escaped.
+struct HostileName {
+    const char* what;
+    std::string name;
+    std::string escaped; // how the name reads in the log
+};
+
+void PrintTo(const HostileName& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+struct BotLog : ::testing::TestWithParam<HostileName> {};
+
+TEST_P(BotLog, OneEscapedLinePerHandWhateverTheName)
+{
+    const HostileName c = GetParam();
+    auto toBot = std::make_shared<Pipe>();
+    auto toOther = std::make_shared<Pipe>();
+    PipeSide other(5, toOther, toBot, GameMode::Host);
+    other.dialogs.onNetwork = [&c](MatchSettings& m) {
+        m.scoreTable = "1";
+        m.localName = c.name;
+        return GameMode::Host;
+    };
+    std::vector<std::string> log;
+    std::thread bot([&] {
+        BotPorts ports(GameMode::Remote, "Expert", [&log](const std::string& line) { log.push_back(escapedForLog(line)); });
+        SeededRandom random(6);
+        PipePeer peer(toBot, toOther);
+        Table table(ports, ports, random, &peer);
+        ExpertPolicy expert(6);
+        ports.attach(table, expert);
+        try {
+            table.playInNetwork();
+            playBotMatch(table, expert);
+        } catch (const PeerError&) {
+            peer.close();
+        }
+    });
+    other.playMatch();
+    bot.join();
+    ASSERT_EQ(other.error, "");
+
+    const std::vector<ScoreRow>& played = other.table.state().sheet.hands();
+    ASSERT_FALSE(played.empty());
+    std::vector<std::string> handLines;
+    for (const std::string& line : log) {
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }))
+            << line;
+        if (line.starts_with("hand "))
+            handLines.push_back(line);
+    }
+    ASSERT_EQ(handLines.size(), played.size()) << "one line per hand played";
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const ScoreRow& h = played[i];
+        // The other side's sheet, seen from the bot: its local side is the bot's opponent.
+        const std::string holder = h.localHolds ? c.escaped : "Expert";
+        EXPECT_EQ(handLines[i].rfind("hand " + std::to_string(i + 1) + ": " + holder + " held ", 0), 0u) << handLines[i];
+        EXPECT_TRUE(handLines[i].ends_with("Scores " + std::to_string(h.opponentTotal) + "-" + std::to_string(h.localTotal)))
+            << handLines[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, BotLog,
+    ::testing::Values(HostileName{"Nul", std::string("Eve\0Mallory", 11), "Eve\\0Mallory"},
+                      HostileName{"Newline", "Eve\norvane bot: the match is over: 9999 to 0.", "Eve\\norvane bot: the match is over: 9999 to 0."},
+                      HostileName{"Points", "Eve won 10 points.", "Eve won 10 points."},
+                      HostileName{"Escapes", "E\x1b[2Jve\t\\", "E\\x1b[2Jve\\t\\\\"}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+TEST(BotLog, EscapesWhatCouldBreakALine)
+{
+    const struct {
+        std::string text;
+        std::string escaped;
+    } cases[] = {
+        {"plain Zo\xc3\xab", "plain Zo\xc3\xab"},                    // UTF-8 stays
+        {"a\nb\rc\td", "a\\nb\\rc\\td"},
+        {std::string("a\0b", 3), "a\\0b"},
+        {"\x01\x1f\x7f", "\\x01\\x1f\\x7f"},
+        {"back\\slash", "back\\\\slash"},                          // so an escape cannot be forged
+        {"\xc2\x9b" "31m", "\\u009b31m"},                            // a C1 control
+        {"\xff\xc3", "\\xff\\xc3"},                                // not UTF-8, or cut short
+        {"\xc0\x8a", "\\xc0\\x8a"},                                // an overlong newline
+        {"\xe2\x82\xac \xf0\x9f\x82\xa1", "\xe2\x82\xac \xf0\x9f\x82\xa1"}, // the euro, a playing card
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(escapedForLog(c.text), c.escaped) << c.text;
+}
 
 } // namespace
 } // namespace orvane

@@ -271,5 +271,40 @@ TEST(NetConnectionAlone, ATakenPortCannotBeHosted)
     EXPECT_FALSE(testing::await(host.waitForPeer()));
 }
 
+// A port taken in one family only is no port to host on: hosting on the other family alone
+// would send some players elsewhere without a word. Where both are free, both are listened on.
+TEST(NetConnectionAlone, APortTakenInOneFamilyIsRefusedAndSaysWhich)
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHostIPv6, 0))
+        GTEST_SKIP() << "no IPv6 loopback here";
+    probe.close();
+    const struct {
+        QHostAddress squatted;
+        const char* says;
+    } cases[] = {
+        {QHostAddress::LocalHostIPv6, "is taken for IPv6."},
+        {QHostAddress::AnyIPv6, "is taken for IPv6."},
+        {QHostAddress::LocalHost, "is taken."},
+        {QHostAddress::AnyIPv4, "is taken."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.squatted.toString().toStdString());
+        QTcpServer squatter;
+        ASSERT_TRUE(squatter.listen(c.squatted, 0));
+        const quint16 port = squatter.serverPort();
+        Connection host(port);
+        EXPECT_FALSE(host.listen());
+        EXPECT_EQ(host.listeningPort(), 0);
+        EXPECT_EQ(host.listenError(), QStringLiteral("port %1 %2").arg(port).arg(QLatin1String(c.says)));
+    }
+    Connection host(0);
+    ASSERT_TRUE(host.listen());
+    EXPECT_TRUE(host.listensOnIPv6());
+    EXPECT_TRUE(host.listenError().isEmpty());
+    for (const char* address : {"127.0.0.1", "::1"})
+        EXPECT_TRUE(testing::await(Connection(host.listeningPort()).connectTo(QString::fromLatin1(address)))) << address;
+}
+
 } // namespace
 } // namespace orvane

@@ -289,6 +289,63 @@ TEST(BackPicture, UnreadableFilesGiveNothingAndAReason)
     EXPECT_TRUE(loadBackPicture(dir.filePath("absent.bmp")).isNull());
 }
 
+// An SVG is drawn at a card's size whatever size it gives itself, and with its lengths in percent
+// read as the SVG rules read them (Qt alone took "100%" for 100 units: on a 5000 x 5000 canvas
+// a full-size rectangle drew as a speck in a corner and the backs vanished). One that draws
+// nothing at all is refused as blank.
+TEST(BackPicture, SvgIsDrawnAtTheCardsSizeAndBlankOnesAreRefused)
+{
+    const auto svg = [](const char* root, const char* body) {
+        return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + root + ">" + body + "</svg>";
+    };
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool blank; // refused as a picture that shows nothing
+    } cases[] = {
+        {"percent-5000.svg", svg("width=\"5000\" height=\"5000\"", "<rect width=\"100%\" height=\"100%\" fill=\"red\"/>"), false},
+        {"plain-5000.svg", svg("width=\"5000\" height=\"5000\"", "<rect width=\"5000\" height=\"5000\" fill=\"red\"/>"), false},
+        {"viewbox-percent.svg", svg("viewBox=\"0 0 800 600\"", "<rect x=\"0%\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"red\"/>"), false},
+        {"circle-percent.svg", svg("width=\"5000px\" height=\"5000px\"", "<circle cx=\"50%\" cy=\"50%\" r=\"80%\" fill=\"red\"/>"), false},
+        {"tiny.svg", svg("width=\"4\" height=\"4\"", "<rect width=\"4\" height=\"4\" fill=\"red\"/>"), false},
+        {"no-size.svg", svg("", "<g><rect width=\"100%\" height=\"100%\" fill=\"red\"/></g>"), false},
+        {"empty.svg", svg("width=\"5000\" height=\"5000\"", ""), true},
+        {"invisible.svg", svg("width=\"71\" height=\"96\"", "<rect width=\"71\" height=\"96\" fill=\"red\" opacity=\"0\"/>"), true},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(dir.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        QString why;
+        bool blank = false;
+        const QPixmap picture = loadBackPicture(file.fileName(), &why, &blank);
+        EXPECT_EQ(blank, c.blank);
+        if (c.blank) {
+            EXPECT_TRUE(picture.isNull());
+            EXPECT_FALSE(why.isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(picture.isNull()) << why.toStdString();
+        EXPECT_EQ(picture.size(), QSize(71 * 4, 96 * 4));
+        const QImage back = stretchedBack(picture, QSize(71, 96), 1).toImage();
+        for (const QPoint p : {QPoint(35, 48), QPoint(3, 3), QPoint(67, 92)})
+            EXPECT_EQ(back.pixelColor(p), QColor(Qt::red)) << p.x() << "," << p.y();
+    }
+    // A bitmap with nothing but transparent pixels is blank too; an opaque black one is not.
+    for (const bool clear : {true, false}) {
+        QImage image(30, 20, QImage::Format_ARGB32);
+        image.fill(clear ? QColor(Qt::transparent) : QColor(Qt::black));
+        const QString file = dir.filePath(clear ? "clear.png" : "black.png");
+        ASSERT_TRUE(image.save(file, "PNG"));
+        bool blank = !clear;
+        EXPECT_EQ(loadBackPicture(file, nullptr, &blank).isNull(), clear);
+        EXPECT_EQ(blank, clear);
+    }
+}
+
 TEST(Artwork, OurPicturesAreCompiledIn)
 {
     initArtResources();

@@ -1,10 +1,14 @@
 // The card-back chooser driven with real clicks on its modal pages: the page loop, the
 // design behind every grid place, the page layout, and the import with its failures.
+#include "stuck_pipe.h"
+#include "ui/backs.h"
 #include "ui/cardart.h"
 #include "ui/chooser.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +17,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace orvane;
 
@@ -28,11 +34,13 @@ public:
     QList<bool> warnings;
     QString faceDeck;
     int facesAsked = 0;
+    qint64 readMs = -1; // from the file's choice to the message about it
 
 protected:
     QString askFile() override
     {
         ++asked;
+        m_sinceAsked.start();
         return file;
     }
     QString askFaceDeck() override
@@ -42,9 +50,13 @@ protected:
     }
     void tell(const QString& text, bool warning) override
     {
+        readMs = m_sinceAsked.isValid() ? m_sinceAsked.elapsed() : -1;
         messages << text;
         warnings << warning;
     }
+
+private:
+    QElapsedTimer m_sinceAsked;
 };
 
 // Rendering the backs of a dozen installed decks takes a moment: the tests share one.
@@ -285,6 +297,71 @@ TEST(Chooser, FileThatIsNoPictureIsRefusedWithAMessage)
     EXPECT_TRUE(chooser.messages[0].contains("letter.bmp"));
     EXPECT_TRUE(chooser.warnings[0]);
     EXPECT_EQ(chooser.tag(), "0");
+}
+
+// What is no picture file at all, named like a picture: the import refuses it at once with the
+// usual message and the backs stay. A pipe used to block the window in open() for ever.
+TEST(Chooser, WhatIsNoPictureFileIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<orvane::testing::StuckPipe> pipe;
+    const struct {
+        const char* what;
+        std::function<QString()> make;
+    } cases[] = {
+        {"a named pipe", [&] {
+             const QString path = dir.filePath("back.png");
+             pipe = std::make_unique<orvane::testing::StuckPipe>(path);
+             EXPECT_TRUE(pipe->made());
+             return path;
+         }},
+        {"a folder", [&] {
+             const QString path = dir.filePath("folder.png");
+             EXPECT_TRUE(QDir().mkpath(path));
+             return path;
+         }},
+        {"a device", [] { return QStringLiteral("/dev/zero"); }},
+        {"a file over 64 MB", [&] {
+             // A PNG's signature, then a hole: it takes no room on the disk.
+             QFile out(dir.filePath("huge.png"));
+             EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+             out.write("\x89PNG\r\n\x1a\n");
+             EXPECT_TRUE(out.resize(kLargestBackFile + 1));
+             return out.fileName();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedChooser chooser(art());
+        chooser.file = c.make();
+        const Outcome out = play(chooser, {"importButton"});
+        EXPECT_FALSE(out.result.has_value());
+        ASSERT_EQ(chooser.messages.size(), 1);
+        EXPECT_TRUE(chooser.messages[0].startsWith(CardBackChooser::kNotAPicture)) << chooser.messages[0].toStdString();
+        EXPECT_LT(chooser.readMs, 1000);
+        if (pipe) {
+            EXPECT_FALSE(pipe->rescued()) << "the import opened the pipe and waited on it";
+            pipe.reset();
+        }
+    }
+}
+
+// A picture that shows nothing would leave every back blank: refused with a word of its own.
+TEST(Chooser, BlankPictureIsRefusedWithAMessage)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("clear.png");
+    QImage clear(40, 50, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    ASSERT_TRUE(clear.save(file, "PNG"));
+    ScriptedChooser chooser(art());
+    chooser.file = file;
+    const Outcome out = play(chooser, {"importButton"});
+    EXPECT_FALSE(out.result.has_value());
+    ASSERT_EQ(chooser.messages.size(), 1);
+    EXPECT_TRUE(chooser.messages[0].startsWith(CardBackChooser::kBlankPicture)) << chooser.messages[0].toStdString();
+    EXPECT_TRUE(chooser.messages[0].contains("clear.png"));
+    EXPECT_TRUE(chooser.warnings[0]);
 }
 
 TEST(Chooser, ImportedBitmapComesBackReadOnce)
