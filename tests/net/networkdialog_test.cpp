@@ -81,7 +81,7 @@ TEST_F(NetDialog, FailedConnectSaysSoAndLeavesEverythingUsable)
         control<QLineEdit>("addressEdit")->setText("  127.0.0.1 ");
         click("connectButton");
         // The attempt goes on while the dialog answers: wait for its word.
-        QTest::qWaitFor([&] { return !text("connectStatus").isEmpty(); }, kWatchdogMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !text("connectStatus").isEmpty(); }, kWatchdogMs));
         status = text("connectStatus");
         hostUsable = enabled("hostButton");
         connectUsable = enabled("connectButton");
