@@ -144,6 +144,12 @@ Task<> Table::playAgainstComputerFlow()
     if (m_peer && m_peer->isOpen())
         m_peer->close();
     abandonDiscard();
+    beginComputerMatch();
+    co_await startHand();
+}
+
+void Table::beginComputerMatch()
+{
     m_s.mode = GameMode::Computer;
     // The opponent chosen in the menu plays from this match on; the player bids first.
     m_s.opponent = m_s.chosenOpponent;
@@ -156,7 +162,6 @@ Task<> Table::playAgainstComputerFlow()
     startMatch();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
-    co_await startHand();
 }
 
 Task<> Table::playInNetworkFlow()
@@ -555,6 +560,7 @@ void Table::startTimer()
 void Table::showChanges()
 {
     showHands();
+    showStory();
     m_screen.changed();
 }
 
