@@ -123,7 +123,7 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
     m_localToPlay->hide();
     m_localName = makeLabel("localName", twipRect(30, 4995, 1515, 1695), plain, "Your name and contract");
     // Beside them, in room the old table left: a second line under each name, captions right
-    // of the counts and scores, the last hand's result in the corner right of the opponent's row.
+    // of the counts and scores, the last hand's result down the right edge.
     m_opponentWord = makeLabel("opponentWord", twipRect(30, 300, 1650, 240), plain, "Opponent's word in the bidding");
     m_opponentTricksCaption = makeLabel("opponentTricksCaption", twipRect(480, 2100, 1050, 195), plain, "Caption of the opponent's tricks");
     m_opponentScoreCaption = makeLabel("opponentScoreCaption", twipRect(480, 2355, 1050, 195), plain, "Caption of the opponent's score");
@@ -132,7 +132,8 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
     m_toDefeat = makeLabel("toDefeat", twipRect(480, 4260, 1050, 195), tableFont(kDialogPoints, true),
                            "Tricks you need to defeat the contract");
     m_localWord = makeLabel("localWord", twipRect(30, 5250, 1500, 240), plain, "Your word in the bidding");
-    m_lastHand = makeLabel("lastHand", twipRect(4800, 60, 2025, 1380), plain, "Result of the last hand");
+    // Right of where the bid dialog comes up over the table, so the dialog never hides it.
+    m_lastHand = makeLabel("lastHand", twipRect(5640, 60, 1200, 2400), plain, "Result of the last hand");
     m_lastHand->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lastHand->setWordWrap(true);
     for (QLabel* caption : {m_opponentTricksCaption, m_localTricksCaption})
