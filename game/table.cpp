@@ -520,6 +520,8 @@ void Table::closeDeal()
         m_s.terms = termsOf(m_s.settings, m_dealtTarget);
     m_s.opponentName.caption = m_s.terms.opponentName;
     m_s.localName.caption = m_s.terms.localName;
+    // The names stand from the deal on, so each word of the bidding shows beside its speaker's.
+    m_s.opponentName.visible = m_s.localName.visible = true;
     m_s.sheet.localName = m_s.terms.localName;
     m_s.sheet.opponentName = m_s.terms.opponentName;
     beginMatchIfNew();
