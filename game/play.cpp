@@ -242,12 +242,14 @@ Task<> Table::scoreHand()
         co_return;
     }
     startTimer();
+    // Nobody is to play any more: no turn marker stands beside the end box.
+    m_s.localToPlay = m_s.opponentToPlay = false;
+    showChanges();
     if (m_match.winner() == Seat::Local)
         m_dialogs.message("Bravo ! You won !", "Orvane", Icon::None, Buttons::Ok);
     else
         m_dialogs.message("Yeah ! I won !", "Orvane", Icon::None, Buttons::Ok);
     // The final table and scores stay for the player to read while another match is offered.
-    m_s.localToPlay = m_s.opponentToPlay = false;
     showChanges();
     if (m_s.network())
         co_await offerRematch();

@@ -202,8 +202,8 @@ std::string acrossName(const ::testing::TestParamInfo<Across>& info)
 INSTANTIATE_TEST_SUITE_P(Opponents, Story, ::testing::Values(Across::Classic, Across::Expert, Across::Host, Across::Remote),
                          acrossName);
 
-// Another match against the computer: Yes starts one from blank scores and no result; No leaves
-// the final table as it ended.
+// Another match against the computer: the end box with no turn marker beside it, then the offer;
+// Yes starts a match from blank scores and no result; No leaves the final table as it ended.
 TEST(ComputerRematch, YesStartsAFreshMatchAndNoLeavesTheFinalTable)
 {
     ScriptedScreen screen;
@@ -228,6 +228,11 @@ TEST(ComputerRematch, YesStartsAFreshMatchAndNoLeavesTheFinalTable)
             starts.push_back({s.localScore.caption, s.opponentScore.caption, s.lastHand.visible ? s.lastHand.caption : "",
                               s.sheet.hands().size()});
         testing::bidOf(7, kNoTrumps)(b);
+    };
+    dialogs.onMessage = [&](const std::string& text) {
+        if (text == "Bravo ! You won !" || text == "Yeah ! I won !") {
+            EXPECT_FALSE(s.localToPlay || s.opponentToPlay) << "no turn marker beside the end box";
+        }
     };
     dialogs.onQuestion = [&](const std::string& question) {
         asked.push_back(question);
