@@ -284,13 +284,21 @@ void TableWindow::updateMenus()
 {
     const TableState& s = m_table.state();
     // While a flow runs the window answers no command, whatever the model says meanwhile;
-    // only a wait for the other player may be left.
-    const bool enabled = s.menusEnabled && !busy();
+    // only a wait for the other player may be left. During the discard the table waits for
+    // the player's marks: everything answers (the hint names six cards) but a new game.
+    const bool discarding = s.phase == HandPhase::Discarding;
+    const bool enabled = (s.menusEnabled || discarding) && !busy();
+    const bool newGame = s.menusEnabled && !busy();
     const bool leave = m_table.canLeave() && !m_leaving && (busy() ? s.waitingForOpponent : s.menusEnabled);
     // Reading the score sheet or the last trick starts no flow: those stay on throughout.
     for (QAction* action : m_gameMenu->actions())
         if (action != m_leave && action != m_scoreSheet && action != m_lastTrickAction)
             action->setEnabled(enabled);
+    if (auto* newGames = m_gameMenu->findChild<QMenu*>(QStringLiteral("newGameMenu"))) {
+        newGames->menuAction()->setEnabled(newGame);
+        for (QAction* action : newGames->actions())
+            action->setEnabled(newGame);
+    }
     m_leave->setEnabled(leave);
     m_gameMenu->menuAction()->setEnabled(enabled || leave);
     m_helpMenu->menuAction()->setEnabled(enabled);

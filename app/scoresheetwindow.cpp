@@ -1,5 +1,5 @@
-// Rows of the score sheet: number, contract and holder, tricks of each side, who scored
-// what, and both running totals; a Close button, Escape and Ctrl+W put it away.
+// Rows of the score sheet: number, contract and holder, each side's word of the bidding, tricks
+// of each side, who scored what, and both running totals; a Close button, Escape and Ctrl+W put it away.
 #include "app/scoresheetwindow.h"
 
 #include "game/scoresheet.h"
@@ -21,7 +21,7 @@ namespace orvane {
 
 namespace {
 
-enum Column { kHand, kContract, kLocalTricks, kOpponentTricks, kScored, kLocalTotal, kOpponentTotal, kColumns };
+enum Column { kHand, kContract, kLocalWord, kOpponentWord, kLocalTricks, kOpponentTricks, kScored, kLocalTotal, kOpponentTotal, kColumns };
 
 QString text(const std::string& s)
 {
@@ -73,7 +73,8 @@ void ScoreSheetWindow::sync(const ScoreSheet& sheet)
 {
     const QString local = sheet.localName.empty() ? QStringLiteral("You") : text(sheet.localName);
     const QString opponent = sheet.opponentName.empty() ? QStringLiteral("Opponent") : text(sheet.opponentName);
-    m_rows->setHorizontalHeaderLabels({QStringLiteral("Hand"), QStringLiteral("Contract"), QStringLiteral("Tricks (%1)").arg(local),
+    m_rows->setHorizontalHeaderLabels({QStringLiteral("Hand"), QStringLiteral("Contract"), QStringLiteral("Bid (%1)").arg(local),
+        QStringLiteral("Bid (%1)").arg(opponent), QStringLiteral("Tricks (%1)").arg(local),
         QStringLiteral("Tricks (%1)").arg(opponent), QStringLiteral("Scored"), QStringLiteral("Total (%1)").arg(local),
         QStringLiteral("Total (%1)").arg(opponent)});
     const auto& hands = sheet.hands();
@@ -83,6 +84,8 @@ void ScoreSheetWindow::sync(const ScoreSheet& sheet)
         const ScoreRow& h = hands[static_cast<std::size_t>(r)];
         m_rows->setItem(r, kHand, cell(QString::number(h.number)));
         m_rows->setItem(r, kContract, cell(text(contractText(h.level, h.suit)) + QStringLiteral(", ") + text(h.holderName), Qt::AlignLeft));
+        m_rows->setItem(r, kLocalWord, cell(text(wordText(h.localWord))));
+        m_rows->setItem(r, kOpponentWord, cell(text(wordText(h.opponentWord))));
         m_rows->setItem(r, kLocalTricks, cell(QString::number(h.localTricks)));
         m_rows->setItem(r, kOpponentTricks, cell(QString::number(h.opponentTricks)));
         m_rows->setItem(r, kScored, cell(text(h.scorerName) + QStringLiteral(" +") + QString::number(h.points), Qt::AlignLeft));

@@ -122,6 +122,24 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
     m_localToPlay->setAccessibleName(QStringLiteral("Your turn"));
     m_localToPlay->hide();
     m_localName = makeLabel("localName", twipRect(30, 4995, 1515, 1695), plain, "Your name and contract");
+    // Beside them, in room the old table left: a second line under each name, captions right
+    // of the counts and scores, the last hand's result down the right edge.
+    m_opponentWord = makeLabel("opponentWord", twipRect(30, 300, 1650, 240), plain, "Opponent's word in the bidding");
+    m_opponentTricksCaption = makeLabel("opponentTricksCaption", twipRect(480, 2100, 1050, 195), plain, "Caption of the opponent's tricks");
+    m_opponentScoreCaption = makeLabel("opponentScoreCaption", twipRect(480, 2355, 1050, 195), plain, "Caption of the opponent's score");
+    m_localScoreCaption = makeLabel("localScoreCaption", twipRect(480, 3810, 1050, 195), plain, "Caption of your score");
+    m_localTricksCaption = makeLabel("localTricksCaption", twipRect(480, 4065, 1050, 195), plain, "Caption of your tricks");
+    m_toDefeat = makeLabel("toDefeat", twipRect(480, 4260, 1050, 195), tableFont(kDialogPoints, true),
+                           "Tricks you need to defeat the contract");
+    m_localWord = makeLabel("localWord", twipRect(30, 5250, 1500, 240), plain, "Your word in the bidding");
+    // Right of where the bid dialog comes up over the table, so the dialog never hides it.
+    m_lastHand = makeLabel("lastHand", twipRect(5640, 60, 1200, 2400), plain, "Result of the last hand");
+    m_lastHand->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lastHand->setWordWrap(true);
+    for (QLabel* caption : {m_opponentTricksCaption, m_localTricksCaption})
+        caption->setText(QStringLiteral("Tricks"));
+    for (QLabel* caption : {m_opponentScoreCaption, m_localScoreCaption})
+        caption->setText(QStringLiteral("Score"));
     m_status = makeLabel("status", twipRect(0, 6675, 6885, 285), tableFont(9.75, true), "Status line", Anchor::BottomBar);
     m_debugCorner = makeLabel("debugCorner", twipRect(6825, 6660, 135, 150), plain, "Double-click opens the debug view",
                               Anchor::BottomRight);
@@ -421,6 +439,14 @@ void TableView::sync(const TableState& state)
     m_status->show(); // the status line is always there, empty or not
     m_opponentTricksBox->setVisible(state.opponentTricksBox);
     m_localTricksBox->setVisible(state.localTricksBox);
+    syncLabel(m_localWord, state.localWord);
+    syncLabel(m_opponentWord, state.opponentWord);
+    syncLabel(m_toDefeat, state.toDefeat);
+    syncLabel(m_lastHand, state.lastHand);
+    m_opponentTricksCaption->setVisible(state.opponentTricks.visible);
+    m_localTricksCaption->setVisible(state.localTricks.visible);
+    m_opponentScoreCaption->setVisible(state.opponentScore.visible);
+    m_localScoreCaption->setVisible(state.localScore.visible);
     m_localToPlay->setVisible(state.localToPlay);
     m_opponentToPlay->setVisible(state.opponentToPlay);
 

@@ -98,6 +98,16 @@ private:
     QLabel* m_localScore;
     QLabel* m_opponentScore;
     QLabel* m_status;
+    // The story beside the old labels: each side's word under its name, what the counts and
+    // scores are, what defeats the contract, the last hand's result.
+    QLabel* m_localWord;
+    QLabel* m_opponentWord;
+    QLabel* m_opponentTricksCaption;
+    QLabel* m_opponentScoreCaption;
+    QLabel* m_localScoreCaption;
+    QLabel* m_localTricksCaption;
+    QLabel* m_toDefeat;
+    QLabel* m_lastHand;
     QLabel* m_debugCorner;
     QFrame* m_opponentTricksBox;
     QFrame* m_localTricksBox;

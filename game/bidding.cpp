@@ -23,6 +23,7 @@ Task<> Table::biddingComputer()
         // The computer takes a no-trumps contract at random, without a look at its cards.
         const int level = computerContractLevel(m_random.below(10) + 1);
         apply(Action::bidOf(Seat::Opponent, {level, kNoTrumps}));
+        showOpponentWord();
     }
     co_await playContract();
 }
@@ -71,6 +72,7 @@ void Table::askLocalWord()
     readBid();
     apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, {m_s.tricksNeeded, m_s.trump})
                                            : Action::passOf(Seat::Local));
+    showChanges();
 }
 
 // The selected option of the bid dialog into `tricksNeeded` and `trump`. A bid the dialog let
@@ -131,12 +133,13 @@ Task<> Table::biddingNetwork()
         setStatus(kWhile + m_s.opponentName.caption + " bids.");
         showChanges();
         opponent = co_await receiveWord();
+        showOpponentWord();
     } else {
         setStatus(kWhile + m_s.opponentName.caption + " bids.");
         setMenus(false);
         showChanges();
         opponent = co_await receiveWord();
-        setStatus("");
+        showOpponentWord();
         setMenus(true);
         askLocalWord();
         co_await sendLocalWord(5);

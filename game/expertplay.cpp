@@ -62,7 +62,7 @@ Task<> Table::biddingExpert()
         if (bid.level == 0 && m_match.mustBid(Seat::Opponent))
             bid = bidOption(lowestOpenOption(m_match.openBids()));
         apply(bid.level == 0 ? Action::passOf(Seat::Opponent) : Action::bidOf(Seat::Opponent, bid));
-        setStatus("");
+        showOpponentWord();
     };
     const auto localBids = [this] {
         m_s.bid.hint = bidHintWork();

@@ -242,17 +242,28 @@ Task<> Table::scoreHand()
         co_return;
     }
     startTimer();
+    // Nobody is to play any more: no turn marker stands beside the end box.
+    m_s.localToPlay = m_s.opponentToPlay = false;
+    showChanges();
     if (m_match.winner() == Seat::Local)
         m_dialogs.message("Bravo ! You won !", "Orvane", Icon::None, Buttons::Ok);
     else
         m_dialogs.message("Yeah ! I won !", "Orvane", Icon::None, Buttons::Ok);
-    for (Label* l : {&m_s.localName, &m_s.opponentName, &m_s.localTricks, &m_s.opponentTricks, &m_s.localScore, &m_s.opponentScore})
-        l->visible = false;
-    m_s.opponentTricksBox = m_s.localTricksBox = false;
-    m_s.localToPlay = m_s.opponentToPlay = false;
+    // The final table and scores stay for the player to read while another match is offered.
     showChanges();
     if (m_s.network())
         co_await offerRematch();
+    else
+        co_await offerComputerRematch();
+}
+
+// Another match against the computer, on the same terms; a No leaves the final table.
+Task<> Table::offerComputerRematch()
+{
+    if (!m_dialogs.message("Play another match ?", "Orvane", Icon::Question, Buttons::YesNo))
+        co_return;
+    beginComputerMatch();
+    co_await startHand();
 }
 
 // Another match on the same connection. The host's Yes deals its first hand at once; the
@@ -299,6 +310,8 @@ void Table::recordHand(const HandRecord& h)
     hand.localScored = h.scorer == Seat::Local;
     hand.scorerName = hand.localScored ? m_s.terms.localName : m_s.terms.opponentName;
     hand.points = h.points;
+    hand.localWord = h.words[at(Seat::Local)];
+    hand.opponentWord = h.words[at(Seat::Opponent)];
     m_s.sheet.add(std::move(hand));
 }
 

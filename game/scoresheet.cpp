@@ -25,4 +25,11 @@ std::string contractText(int level, int suit)
     return std::to_string(level) + " " + std::string(suitWord(suit));
 }
 
+std::string wordText(const std::optional<Bid>& word)
+{
+    if (!word)
+        return {};
+    return word->level == 0 ? std::string("pass") : contractText(word->level, word->suit);
+}
+
 } // namespace orvane

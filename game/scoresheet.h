@@ -2,6 +2,9 @@
 // last trick taken, kept after the cards have slid off the table.
 #pragma once
 
+#include "rules/rules.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,9 @@ struct ScoreRow {
     bool localScored = false;
     std::string scorerName;
     int points = 0;
+    // Each side's word in the bidding (level 0 a pass); none for a side that did not speak.
+    std::optional<Bid> localWord;
+    std::optional<Bid> opponentWord;
     int localTotal = 0; // both match scores once this hand is added
     int opponentTotal = 0;
 };
@@ -60,5 +66,7 @@ struct LastTrick {
 
 // "7 no trumps", "6 heart".
 std::string contractText(int level, int suit);
+// A word of the bidding as the score sheet writes it: "7 heart", "pass", or "" when unsaid.
+std::string wordText(const std::optional<Bid>& word);
 
 } // namespace orvane

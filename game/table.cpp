@@ -144,6 +144,12 @@ Task<> Table::playAgainstComputerFlow()
     if (m_peer && m_peer->isOpen())
         m_peer->close();
     abandonDiscard();
+    beginComputerMatch();
+    co_await startHand();
+}
+
+void Table::beginComputerMatch()
+{
     m_s.mode = GameMode::Computer;
     // The opponent chosen in the menu plays from this match on; the player bids first.
     m_s.opponent = m_s.chosenOpponent;
@@ -156,7 +162,6 @@ Task<> Table::playAgainstComputerFlow()
     startMatch();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
-    co_await startHand();
 }
 
 Task<> Table::playInNetworkFlow()
@@ -515,6 +520,8 @@ void Table::closeDeal()
         m_s.terms = termsOf(m_s.settings, m_dealtTarget);
     m_s.opponentName.caption = m_s.terms.opponentName;
     m_s.localName.caption = m_s.terms.localName;
+    // The names stand from the deal on, so each word of the bidding shows beside its speaker's.
+    m_s.opponentName.visible = m_s.localName.visible = true;
     m_s.sheet.localName = m_s.terms.localName;
     m_s.sheet.opponentName = m_s.terms.opponentName;
     beginMatchIfNew();
@@ -555,6 +562,7 @@ void Table::startTimer()
 void Table::showChanges()
 {
     showHands();
+    showStory();
     m_screen.changed();
 }
 

@@ -131,6 +131,10 @@ struct TableState {
     int topZ = 0;
 
     Label localName, opponentName, localTricks, opponentTricks, localScore, opponentScore, status;
+    // The story of the hand beside the old labels: each side's last word under its name while
+    // the contract is being settled, the tricks that defeat the opponent's contract, and the
+    // result of the last hand scored.
+    Label localWord, opponentWord, toDefeat, lastHand;
     bool opponentTricksBox = false; // the boxes behind the two trick counts
     bool localTricksBox = false;
     bool localToPlay = false; // the turn markers
@@ -292,6 +296,14 @@ private:
     void setStatus(const std::string& text);
     void showChanges();
     Task<> offerRematch();
+    Task<> offerComputerRematch();
+    // A new match against the computer, with the opponent chosen in the menu.
+    void beginComputerMatch();
+    // The story labels, from the match: the words of the bidding, what defeats the contract,
+    // the last hand's result.
+    void showStory();
+    // "Computer bids 7 heart." or "Computer passes.": the opponent's word just given.
+    void showOpponentWord();
     std::string opponentCalled() const;
     // Every wait for the peer's message goes through here, so the player can leave during it.
     Task<std::string> awaitPeer();

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,12 +40,14 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
     EXPECT_TRUE(expert->isChecked());
 
     // Every bid dialog: pass when allowed, else the bid the dialog offers first. The end of
-    // the match: OK. Each dialog offers what the Expert's word left open: everything when the
+    // the match: OK, then No to another match. Each dialog offers what the Expert's word left open: everything when the
     // player speaks first, no pass after its pass, only higher bids after its bid.
     int bidDialogs = 0;
     int afterExpert = 0;
     int narrowed = 0;
     bool matchOver = false;
+    QString offer;
+    bool finalTableBehind = false;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -67,6 +70,14 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
             narrowed += shut;
             clickChild(modal, pass->isEnabled() ? "passButton" : "bidButton");
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (QAbstractButton* no = box->button(QMessageBox::No)) {
+                offer = box->text();
+                // The final scores still stand on the table behind the question.
+                finalTableBehind = form.view().findChild<QLabel*>("localScore")->isVisible() &&
+                                   form.view().findChild<QLabel*>("lastHand")->isVisible();
+                no->click();
+                return;
+            }
             matchOver = true;
             box->button(QMessageBox::Ok)->click();
         }
@@ -84,7 +95,7 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
     bool hinted = false;
     QElapsedTimer clock;
     clock.start();
-    while (!matchOver && clock.elapsed() < 240'000) {
+    while ((!matchOver || offer.isEmpty() || form.busy()) && clock.elapsed() < 240'000) {
         QTest::qWait(20);
         if (form.busy())
             continue;
@@ -115,6 +126,12 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
     }
     answer.stop();
     EXPECT_TRUE(matchOver);
+    EXPECT_EQ(offer, "Play another match ?");
+    EXPECT_TRUE(finalTableBehind);
+    // No leaves the final table: scores, names and the last result stay.
+    for (const char* name : {"localScore", "opponentScore", "localName", "opponentName", "lastHand"})
+        EXPECT_TRUE(form.view().findChild<QLabel*>(name)->isVisible()) << name;
+    EXPECT_TRUE(form.findChild<QAction*>("playComputerAction")->isEnabled());
     EXPECT_TRUE(hinted);
     EXPECT_GE(bidDialogs, 1);
     EXPECT_TRUE(numberOf(s.localScore.caption) >= 200 || numberOf(s.opponentScore.caption) >= 200);

@@ -156,6 +156,42 @@ TEST(HandKeys, BidAndDiscardFromTheKeyboard)
     }
 }
 
+// During the discard the keys a player reads the table with answer: H names six cards to put
+// away, F1 the help, Ctrl+S the score sheet, L the last trick; F2 would start a new game over
+// the hand and stays off.
+TEST(HandKeys, TheDiscardAnswersHintHelpSheetAndLastTrick)
+{
+    TableWindow form;
+    startGame(form, [](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Return); });
+    const TableState& s = form.table().state();
+    ASSERT_EQ(s.phase, HandPhase::Discarding);
+    ASSERT_TRUE(testing::activeForKeys(&form));
+    for (const char* name : {"hintAction", "helpAction", "scoreSheetAction", "lastTrickAction"})
+        EXPECT_TRUE(form.findChild<QAction*>(name)->isEnabled()) << name;
+    EXPECT_FALSE(form.findChild<QAction*>("playComputerAction")->isEnabled());
+    EXPECT_FALSE(form.findChild<QAction*>("playNetworkAction")->isEnabled());
+
+    key(form, Qt::Key_H);
+    EXPECT_EQ(s.status.caption.rfind("Hint: discard ", 0), 0u) << s.status.caption;
+    EXPECT_EQ(s.cardsToDiscard, 6) << "a hint marks nothing";
+    {
+        ModalWatch none("optionsDialog", [](QWidget* w) { clickChild(w, "cancelButton"); });
+        none.forbidden();
+        key(form, Qt::Key_F2);
+        testing::pump(100);
+    }
+    ASSERT_TRUE(testing::activeForKeys(&form));
+    QTest::keyClick(form.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(form.scoreSheet().isVisible());
+    form.scoreSheet().close();
+    ASSERT_TRUE(testing::activeForKeys(&form));
+    QTest::keyClick(form.focusWidget(), Qt::Key_F1);
+    EXPECT_TRUE(form.helpWindow().isVisible());
+    form.helpWindow().close();
+    EXPECT_EQ(s.phase, HandPhase::Discarding) << "nothing of the hand changed";
+    EXPECT_EQ(s.localHand.count(), 16);
+}
+
 // With the rules check on, a card that may not follow is named so and refused with "You can't !";
 // the opponent's card on the trick is named with its player, even after a cancelled options
 // dialog that held another name; a hand of one card keeps its focus on every key; the last card

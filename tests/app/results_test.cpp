@@ -31,6 +31,8 @@ ScoreRow hand(int level, int suit, bool localHolds, int localTricks, bool localS
     h.localScored = localScored;
     h.scorerName = localScored ? "Ann" : "Computer";
     h.points = points;
+    h.localWord = localHolds ? Bid{level, suit} : Bid{};
+    h.opponentWord = localHolds ? std::optional<Bid>() : Bid{level, suit};
     return h;
 }
 
@@ -54,19 +56,26 @@ TEST(Results, TheScoreSheetOpensBesideTheTableAndFollowsTheMatch)
     const auto text = [&](int r, int c) { return rows.item(r, c)->text(); };
     EXPECT_EQ(text(0, 0), "1");
     EXPECT_EQ(text(0, 1), "7 no trumps, Ann");
-    EXPECT_EQ(text(0, 2), "8");
-    EXPECT_EQ(text(0, 3), "2");
-    EXPECT_EQ(text(0, 4), "Ann +220");
-    EXPECT_EQ(text(1, 4), "Computer +120");
-    EXPECT_EQ(text(1, 5), "220");
-    EXPECT_EQ(text(1, 6), "120");
-    EXPECT_EQ(rows.horizontalHeaderItem(5)->text(), "Total (Ann)");
+    // Both words of the bidding: a side that did not speak has an empty cell.
+    EXPECT_EQ(text(0, 2), "7 no trumps");
+    EXPECT_EQ(text(0, 3), "");
+    EXPECT_EQ(text(1, 2), "pass");
+    EXPECT_EQ(text(1, 3), "6 no trumps");
+    EXPECT_EQ(rows.horizontalHeaderItem(2)->text(), "Bid (Ann)");
+    EXPECT_EQ(rows.horizontalHeaderItem(3)->text(), "Bid (Computer)");
+    EXPECT_EQ(text(0, 4), "8");
+    EXPECT_EQ(text(0, 5), "2");
+    EXPECT_EQ(text(0, 6), "Ann +220");
+    EXPECT_EQ(text(1, 6), "Computer +120");
+    EXPECT_EQ(text(1, 7), "220");
+    EXPECT_EQ(text(1, 8), "120");
+    EXPECT_EQ(rows.horizontalHeaderItem(7)->text(), "Total (Ann)");
 
     // It stays open and follows the next hand.
     s.sheet.add(hand(8, kHeart, true, 8, true, 300));
     form.sync();
     EXPECT_EQ(rows.rowCount(), 3);
-    EXPECT_EQ(text(2, 5), "520");
+    EXPECT_EQ(text(2, 7), "520");
 
     // A new match starts a blank sheet.
     s.sheet.clear();

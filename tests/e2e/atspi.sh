@@ -2,8 +2,8 @@
 # The table through a screen reader's ears: the real program on a virtual X display with the
 # accessibility bus of a private session, an AT-SPI listener beside it, and keys only: F2,
 # Enter, Alt+P to pass, Enter on the focused card. The listener must hear the focused card
-# named with what it can do, the computer's lead named with its player, and the status line
-# and a trick count change. Exit 77: skipped (no accessibility bus or python3-dbus/-gi here).
+# named with what it can do, the computer's word and lead, and the status line and a trick
+# count change. Exit 77: skipped (no accessibility bus or python3-dbus/-gi here).
 # Usage: atspi.sh path/to/orvane
 set -euo pipefail
 
@@ -86,6 +86,7 @@ heard "NameChanged 'I pass'" 10 || fail "the pass button is not named \"I pass\"
 keys_to "$bid" alt+p
 wait_gone "Orvane : Bid" 10 || fail "Alt+P did not pass"
 heard "NameChanged 'Dealing cards...' \| Status line" 10 || fail "the status line's change was not heard"
+heard "NameChanged 'Computer bids [6-9] no trumps\.' \| Status line" 10 || fail "the computer's word was not heard"
 heard "NameChanged '.*, played by Computer'" 20 || fail "the computer's lead was not named with its player"
 # The player's turn follows the lead: move the focus until a playable card is named.
 focus_named=0

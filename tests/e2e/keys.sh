@@ -3,7 +3,8 @@
 # About box, F2 and Enter for the options, Down and Enter to bid 10 heart, Enter and Right to
 # mark six discards, then Enter on each turn (the focus starts on the first card that may be
 # played) until the ten tricks are out and the next hand's bid dialog comes up (or, when that
-# hand decided the match, the result box, closed with Enter). No mouse.
+# hand decided the match, the result box, closed with Enter, and the offer of another match,
+# answered No with N). No mouse.
 # Screenshots go to $E2E_SHOTS (default /tmp/orvane-e2e-keys).
 # Usage: keys.sh path/to/orvane
 set -euo pipefail
@@ -78,7 +79,16 @@ for _ in $(seq 600); do
     if [[ -n $result ]]; then
         import -window root "$shots/4-result.png"
         keys_to "$result" Return # the match is decided: the box says who won
-        wait_gone "^Orvane$" 10 || fail "Enter did not close the result box"
+        for _ in $(seq 100); do
+            [[ $(xdotool search --onlyvisible --name "^Orvane$" 2>/dev/null | head -n1 || true) != "$result" ]] && break
+            sleep 0.1
+        done
+        # Then another match is offered over the final table: N says No and leaves it.
+        offer=$(wait_window "^Orvane$" 10) || fail "no other match was offered after the result box"
+        [[ $offer != "$result" ]] || fail "Enter did not close the result box"
+        import -window root "$shots/5-another-match.png"
+        keys_to "$offer" n
+        wait_gone "^Orvane$" 10 || fail "N did not answer the offer of another match"
         break
     fi
     if [[ -n $(xdotool search --onlyvisible --name "Orvane : Bid" 2>/dev/null || true) ]]; then

@@ -66,6 +66,7 @@ struct ScriptedDialogs : Dialogs {
     std::vector<std::string> messages;
     std::vector<std::string> titles;
     bool answerYes = true;
+    bool anotherComputerMatch = false;
     // When set, answers each Yes/No question instead of answerYes.
     std::function<bool(const std::string&)> onQuestion;
     // Sees every message box as it comes up.
@@ -83,7 +84,12 @@ struct ScriptedDialogs : Dialogs {
             onMessage(text);
         if (buttons == Buttons::Ok)
             return true;
-        return onQuestion ? onQuestion(text) : answerYes;
+        if (onQuestion)
+            return onQuestion(text);
+        // A match against the computer ends with its match unless a test asks for another.
+        if (text == "Play another match ?")
+            return anotherComputerMatch;
+        return answerYes;
     }
     std::optional<std::string> password(const std::string&, const std::string&) override { return passwordAnswer; }
 };

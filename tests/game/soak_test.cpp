@@ -71,6 +71,10 @@ TEST(Soak, ThousandsOfHandsAgainstTheComputer)
     screen.onChanged = [&] { checkTable(s, true); };
     while (hands < kComputerHands) {
         scores[0] = scores[1] = 0;
+        // The script's own record of the boxes would grow match after match: the heap watched
+        // is the table's.
+        dialogs.messages.clear();
+        dialogs.titles.clear();
         table.playAgainstComputer();
         while (testing::playOneStep(table)) {
         }

@@ -77,7 +77,9 @@ TEST_F(ExpertGame, FirstBidderAlternatesAndTheDialogIsNarrowedAsForASecondBidder
         EXPECT_TRUE(expertPassed ? offered[hand].openOptions == kBidOptions : offered[hand].openOptions < kBidOptions)
             << "hand " << hand + 1;
     }
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // The end box, then the offer of another match, which the script declines.
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1], "Play another match ?");
     EXPECT_TRUE(numberOf(s.localScore.caption) >= 400 || numberOf(s.opponentScore.caption) >= 400);
     EXPECT_GT(expertCards, 0);
 }

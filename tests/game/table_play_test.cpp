@@ -266,10 +266,15 @@ struct MatchEnd : LastCard {
 TEST_F(MatchEnd, ExactlyTheTargetEndsTheMatch)
 {
     finish(1, 500, {kNineDiamondMade}, {Seat::Local, {6, kNoTrumps}, 6}); // 380 + 120 = 500
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // The end box, then the offer of another match, which the script declines.
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1], "Play another match ?");
     EXPECT_EQ(dialogs.messages[0], "Bravo ! You won !");
     EXPECT_EQ(dialogs.titles[0], "Orvane");
-    EXPECT_FALSE(s.localScore.visible || s.localName.visible || s.localToPlay || s.localTricks.visible || s.opponentTricksBox);
+    // The final table stays to be read; only the turn markers go.
+    EXPECT_TRUE(s.localScore.visible && s.localName.visible && s.localTricks.visible && s.opponentTricksBox);
+    EXPECT_FALSE(s.localToPlay || s.opponentToPlay);
+    EXPECT_EQ(s.localScore.caption, " 500");
 }
 
 TEST_F(MatchEnd, TenShortOfTheTargetGoesOn)
@@ -288,7 +293,9 @@ TEST_F(MatchEnd, TenShortOfTheTargetGoesOn)
 TEST_F(MatchEnd, TheOpponentReachingTheTargetSaysYeah)
 {
     finish(1, 500, {kNineHeartFailed}, {Seat::Local, {6, kNoTrumps}, 0}); // 400 + 120
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // The end box, then the offer of another match, which the script declines.
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1], "Play another match ?");
     EXPECT_EQ(dialogs.messages[0], "Yeah ! I won !");
 }
 
@@ -332,10 +339,12 @@ TEST_P(WholeMatch, PlaysToTheTargetWithEveryCardAccountedFor)
             EXPECT_EQ(s.opponentHand.count(), s.tricksLeft - (s.trick.count() == 1 && s.localToPlay ? 1 : 0));
         }
     }
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // The end box, then the offer of another match, which the script declines.
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1], "Play another match ?");
     EXPECT_TRUE(dialogs.messages[0] == "Bravo ! You won !" || dialogs.messages[0] == "Yeah ! I won !");
     EXPECT_TRUE(numberOf(s.localScore.caption) >= 1000 || numberOf(s.opponentScore.caption) >= 1000);
-    EXPECT_FALSE(s.localScore.visible);
+    EXPECT_TRUE(s.localScore.visible) << "the final scores stay on the table";
     EXPECT_GT(hand, 1);
 }
 

@@ -194,7 +194,15 @@ TEST(LeaveTheMatch, AtEveryKindOfWaitNoWaitsOnAndYesClosesAndLeavesAnIdleTable)
 
     // The wait each status line stands for, and the first point of the match it shows up.
     std::map<std::string, std::size_t> kinds;
-    for (std::size_t cut = 0; cut < said.size() && kinds.size() < 4; ++cut) {
+    // A wait may also show the other player's word just given ("You passes."): go on until
+    // the four waits above have all been met.
+    const auto allMet = [&kinds] {
+        for (const char* wait : {"Dealing cards...", "Wait while You bids.", "Wait while You discards.", "Wait..."})
+            if (!kinds.count(wait))
+                return false;
+        return true;
+    };
+    for (std::size_t cut = 0; cut < said.size() && !allMet(); ++cut) {
         testing::ScriptedScreen screen;
         testing::ScriptedDialogs dialogs;
         SeededRandom random(1);

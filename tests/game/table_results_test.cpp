@@ -124,7 +124,9 @@ TEST_F(ResultsFixture, TheMatchEndKeepsItsResultUntilTheTimer)
     dialogs.onBid = testing::bidOf(10, kNoTrumps); // 520: whoever scores ends the match
     table.playAgainstComputer();
     finishHand();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // The end box, then the offer of another match, which the script declines.
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1], "Play another match ?");
     EXPECT_EQ(screen.pauses, 0) << "the end-of-match box follows the result at once";
     EXPECT_NE(s.status.caption.find("520 points."), std::string::npos);
     table.timerFired();
@@ -173,7 +175,9 @@ TEST_F(ResultsFixture, TheScoreSheetFollowsAWholeMatchAndKeepsItUntilTheNext)
     table.playAgainstComputer();
     while (testing::playOneStep(table)) {
     }
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // The end box, then the offer of another match, which the script declines.
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1], "Play another match ?");
     EXPECT_EQ(static_cast<int>(s.sheet.hands().size()), hands);
     EXPECT_GT(hands, 1);
     EXPECT_EQ(mismatches, 0) << "the totals equal the score labels whenever the table is shown";

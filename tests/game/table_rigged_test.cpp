@@ -82,7 +82,9 @@ TEST_F(Rigged, TheLocalPlayerTakesAllTenTricks)
     EXPECT_EQ(s.localScore.caption, " 520");
     // 520 passes the target of 500: the match is over, no hand follows.
     EXPECT_EQ(bids, 1);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // The end box, then the offer of another match, which the script declines.
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1], "Play another match ?");
     EXPECT_EQ(dialogs.messages[0], "Bravo ! You won !");
 }
 

@@ -1,0 +1,65 @@
+// The story of the hand told beside the old labels: each side's word of the bidding as it is
+// given, the tricks that defeat the opponent's contract, and the last hand's result.
+#include "game/table.h"
+
+#include "rules/cards.h"
+
+namespace orvane {
+
+namespace {
+
+// "Bid 7 heart" or "Passed", under the name of the side that said it.
+std::string wordCaption(const std::optional<Bid>& word)
+{
+    if (!word)
+        return {};
+    return word->level == 0 ? std::string("Passed") : "Bid " + contractText(word->level, word->suit);
+}
+
+// "Last hand: Computer 7 no trumps, 8 tricks, Computer +220": who held what, how many tricks
+// the holder took, who scored what.
+std::string resultCaption(const ScoreRow& r)
+{
+    const int tricks = r.localHolds ? r.localTricks : r.opponentTricks;
+    return "Last hand: " + r.holderName + " " + contractText(r.level, r.suit) + ", " + std::to_string(tricks) +
+           (tricks == 1 ? " trick, " : " tricks, ") + r.scorerName + " +" + std::to_string(r.points);
+}
+
+} // namespace
+
+void Table::showStory()
+{
+    const bool onTable = m_s.mode != GameMode::None && m_match.dealt();
+    const bool handShown = onTable && m_handInMatch;
+    const Phase phase = m_match.phase();
+    // The words stand until the kitty has gone to the holder of the contract they settled.
+    const bool bidding = handShown && (phase == Phase::Bidding || phase == Phase::Kitty);
+    const HandRecord* h = m_match.dealt() ? &m_match.hand() : nullptr;
+    m_s.localWord.caption = bidding ? wordCaption(h->words[at(Seat::Local)]) : std::string();
+    m_s.opponentWord.caption = bidding ? wordCaption(h->words[at(Seat::Opponent)]) : std::string();
+    m_s.localWord.visible = !m_s.localWord.caption.empty();
+    m_s.opponentWord.visible = !m_s.opponentWord.caption.empty();
+
+    const bool defending = handShown && h->holder == Seat::Opponent &&
+                           (phase == Phase::Kitty || phase == Phase::Discard || phase == Phase::Play);
+    m_s.toDefeat.caption = defending ? std::to_string(h->tricksNeeded(Seat::Local)) + " to defeat" : std::string();
+    m_s.toDefeat.visible = defending;
+
+    // The last hand scored on the sheet, until the next is scored; a new match starts blank.
+    const bool scored = m_s.mode != GameMode::None && !m_s.sheet.hands().empty();
+    m_s.lastHand.caption = scored ? resultCaption(m_s.sheet.hands().back()) : std::string();
+    m_s.lastHand.visible = scored;
+}
+
+// What the opponent just said, on the status line, in the words of the bid dialog.
+void Table::showOpponentWord()
+{
+    const std::optional<Bid>& word = m_match.hand().words[at(Seat::Opponent)];
+    if (!word)
+        return;
+    const std::string& name = m_s.terms.opponentName;
+    setStatus(word->level == 0 ? name + " passes." : name + " bids " + contractText(word->level, word->suit) + ".");
+    showChanges();
+}
+
+} // namespace orvane
