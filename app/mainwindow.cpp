@@ -5,7 +5,10 @@
 #include "app/aboutbox.h"
 #include "app/handfocus.h"
 #include "app/lasttrickoverlay.h"
+#include "app/recordsfile.h"
+#include "app/reviewwindow.h"
 #include "app/scoresheetwindow.h"
+#include "app/statisticsdialog.h"
 #include "app/tableview.h"
 #include "app/twips.h"
 #include "ui/backs.h"
@@ -13,7 +16,9 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
@@ -65,6 +70,7 @@ TableWindow::TableWindow(quint16 port, QWidget* parent) : TableWindow(Settings()
 TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     : QMainWindow(parent),
       m_settings(std::move(settings)),
+      m_keeper(m_settings.savedMatchFile(), m_settings.statistics()),
       m_connection(port),
       m_screen([this] { sync(); }),
       m_dialogs(this, m_connection),
@@ -79,11 +85,15 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     // Read with the deck, on first use; a deck gone since falls back to the default then.
     m_art.preferFaceDeck(m_settings.faceDeck());
     // A choice that cannot be kept is still the player's for this run: a word, and play goes on.
-    m_settings.onUnsaved([this](const QString& text) {
+    const auto tellUnsaved = [this](const QString& text) {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         m_table.state().status.caption = text.toStdString();
         sync();
-    });
+    };
+    m_settings.onUnsaved(tellUnsaved);
+    m_keeper.onUnsaved(tellUnsaved);
+    m_table.onAction([this] { actionHeard(); });
+    connect(m_sheet, &ScoreSheetWindow::reviewRequested, this, [this](int hand) { reviewHand(hand); });
     m_dialogs.remember(&m_settings);
     buildMenus();
 
@@ -193,6 +203,15 @@ void TableWindow::buildMenus()
     lastTrick->setObjectName(QStringLiteral("lastTrickAction"));
     lastTrick->setShortcut(QKeySequence(Qt::Key_L));
     connect(lastTrick, &QAction::triggered, this, &TableWindow::showLastTrick);
+    m_reviewAction = m_gameMenu->addAction(QStringLiteral("&Review last hand"));
+    m_reviewAction->setObjectName(QStringLiteral("reviewAction"));
+    connect(m_reviewAction, &QAction::triggered, this, [this] { reviewHand(); });
+    m_records = m_gameMenu->addAction(QStringLiteral("Save &hand records..."));
+    m_records->setObjectName(QStringLiteral("saveRecordsAction"));
+    connect(m_records, &QAction::triggered, this, [this] { runFlow([this] { saveRecords(); }); });
+    m_statistics = m_gameMenu->addAction(QStringLiteral("S&tatistics"));
+    m_statistics->setObjectName(QStringLiteral("statisticsAction"));
+    connect(m_statistics, &QAction::triggered, this, [this] { runFlow([this] { showStatistics(); }); });
     m_leave = m_gameMenu->addAction(QStringLiteral("Leave the &match"));
     m_leave->setObjectName(QStringLiteral("leaveMatchAction"));
     m_leave->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -290,10 +309,14 @@ void TableWindow::updateMenus()
     const bool enabled = (s.menusEnabled || discarding) && !busy();
     const bool newGame = s.menusEnabled && !busy();
     const bool leave = m_table.canLeave() && !m_leaving && (busy() ? s.waitingForOpponent : s.menusEnabled);
-    // Reading the score sheet or the last trick starts no flow: those stay on throughout.
+    // Reading the score sheet, the last trick or a hand's review starts no flow: those stay on
+    // throughout.
     for (QAction* action : m_gameMenu->actions())
-        if (action != m_leave && action != m_scoreSheet && action != m_lastTrickAction)
+        if (action != m_leave && action != m_scoreSheet && action != m_lastTrickAction && action != m_reviewAction)
             action->setEnabled(enabled);
+    const bool scored = !s.sheet.hands().empty();
+    m_reviewAction->setEnabled(scored);
+    m_records->setEnabled(enabled && scored);
     if (auto* newGames = m_gameMenu->findChild<QMenu*>(QStringLiteral("newGameMenu"))) {
         newGames->menuAction()->setEnabled(newGame);
         for (QAction* action : newGames->actions())
@@ -462,6 +485,108 @@ void TableWindow::showTable()
     show();
     raise();
     activateWindow();
+    if (!m_offered) {
+        m_offered = true;
+        // Once the table stands behind it.
+        QTimer::singleShot(0, this, &TableWindow::offerSavedMatch);
+    }
+}
+
+void TableWindow::offerSavedMatch()
+{
+    if (m_keeper.file().isEmpty() || m_quitRequested)
+        return;
+    runFlow([this] {
+        const auto ask = [this](const QString& question) {
+            return m_dialogs.message(question.toStdString(), "Orvane", Icon::Question, Buttons::YesNo);
+        };
+        const auto tell = [this](const QString& message) {
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+            m_dialogs.message(message.toStdString(), "Orvane", Icon::Error, Buttons::Ok);
+        };
+        const std::optional<SavedMatch> saved = savedMatchAtStart(m_keeper.file(), ask, tell);
+        if (!saved)
+            return;
+        // The generator where it stood, so the Classic computer draws on as it would have; the
+        // Expert thinks afresh from a seed of the same state.
+        m_random = ResumableRandom(saved->random);
+        const Match match = saved->match();
+        m_keeper.resumed(match);
+        m_lastMatchNetwork = false;
+        const std::uint64_t seed = (std::uint64_t{saved->random.seed} << 32) ^ saved->random.draws;
+        m_table.resume(match, ResumeTerms{saved->localName, saved->opponentName, saved->opponent, seed});
+    });
+}
+
+void TableWindow::actionHeard()
+{
+    const TableState& s = m_table.state();
+    m_lastMatchNetwork = s.network();
+    const KeptTerms terms{s.mode, s.opponent, s.terms.localName, s.terms.opponentName, m_random.state()};
+    try {
+        if (m_keeper.heard(m_table.match(), terms))
+            m_settings.saveStatistics(m_keeper.statistics());
+    } catch (...) {
+        // Keeping the match must never stop the game; a file that cannot be written is told.
+    }
+}
+
+void TableWindow::showStatistics()
+{
+    StatisticsDialog dialog(m_keeper.statistics(), [this] { m_settings.saveStatistics(m_keeper.statistics()); }, this);
+    dialog.exec();
+}
+
+void TableWindow::reviewHand(int number)
+{
+    if (!m_review)
+        m_review = new ReviewWindow(m_art, this);
+    const std::vector<HandRecord>& hands = m_table.match().hands();
+    // The review lists the hands played to their end; the one asked for is found among them.
+    int current = -1;
+    int played = 0;
+    for (const HandRecord& h : hands) {
+        if (!ReviewWindow::reviewable(h))
+            continue;
+        if (h.number == number)
+            current = played;
+        ++played;
+    }
+    const ScoreSheet& sheet = m_table.state().sheet;
+    m_review->review(hands, QString::fromStdString(sheet.localName), QString::fromStdString(sheet.opponentName),
+                     m_lastMatchNetwork, current);
+    m_review->show();
+    m_review->raise();
+    m_review->activateWindow();
+}
+
+// Game > "Save hand records...": every hand of the match, as plain text, where the player says.
+void TableWindow::saveRecords()
+{
+    const Match& match = m_table.match();
+    const ScoreSheet& sheet = m_table.state().sheet;
+    HandRecords records;
+    records.table = match.terms().table;
+    records.order = match.terms().order;
+    records.localName = sheet.localName;
+    records.opponentName = sheet.opponentName;
+    records.hands = match.hands();
+    QFileDialog dialog(this, QStringLiteral("Orvane : Save hand records"));
+    dialog.setObjectName(QStringLiteral("recordsFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("Hand records (*.txt)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(QStringLiteral("orvane-hands.txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().constFirst();
+    QString error;
+    if (!saveHandRecords(file, records, &error)) {
+        m_dialogs.message(QStringLiteral("The hand records could not be saved in %1: %2.")
+                              .arg(QDir::toNativeSeparators(file), error)
+                              .toStdString(),
+                          "Orvane", Icon::Error, Buttons::Ok);
+    }
 }
 
 void TableWindow::toggleFullScreen()

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "app/help.h"
+#include "app/matchkeeper.h"
 #include "app/qtports.h"
 #include "app/settings.h"
 #include "game/ports.h"
+#include "game/resumablerandom.h"
 #include "game/table.h"
 #include "net/connection.h"
 #include "ui/cardart.h"
@@ -23,6 +25,7 @@ namespace orvane {
 
 class AboutBox;
 class LastTrickOverlay;
+class ReviewWindow;
 class ScoreSheetWindow;
 class TableView;
 
@@ -30,7 +33,7 @@ class TableWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `port`: where a network game hosts and connects (tests use a free one). This window
-    // remembers nothing between runs.
+    // remembers nothing between runs and keeps no match.
     explicit TableWindow(quint16 port = kDefaultPort, QWidget* parent = nullptr);
     // The player's window: starts from `settings` and writes every change back into them.
     explicit TableWindow(Settings settings, quint16 port = kDefaultPort, QWidget* parent = nullptr);
@@ -38,8 +41,17 @@ public:
 
     // Start-up: the About box first; its OK brings up the table.
     void start();
-    // Shows the table window, centred on the screen the first time.
+    // Shows the table window, centred on the screen the first time, then offers the match
+    // kept from the last run.
     void showTable();
+    // "Resume the match against ... ?": Yes puts the kept match back on the table, No lets it go;
+    // a file that cannot be used is set aside with a word to the player.
+    void offerSavedMatch();
+    // The kept match and the player's record.
+    MatchKeeper& keeper() { return m_keeper; }
+    // Game > "Review last hand", or the hand of that number from the score sheet.
+    void reviewHand(int number = 0);
+    ReviewWindow* reviewWindow() { return m_review; }
 
     Table& table() { return m_table; }
     // The cloth and its 62 card pictures are made on first use, after the About box is up.
@@ -89,11 +101,17 @@ private:
     void leaveMatch();
     // The menus' enabled states from the model and the flow under way.
     void updateMenus();
+    // After every action of the match: the match kept, and the player's record.
+    void actionHeard();
+    void showStatistics();
+    void saveRecords();
 
     Settings m_settings;
+    MatchKeeper m_keeper;
     CardArt m_art;
     Connection m_connection;
-    SeededRandom m_random;
+    // Its state goes with the kept match, so the Classic computer draws on as it would have.
+    ResumableRandom m_random;
     TableView* m_view = nullptr;
     QtScreen m_screen;
     QtDialogs m_dialogs;
@@ -103,6 +121,8 @@ private:
     ScoreSheetWindow* m_sheet;
     HelpWindow* m_help = nullptr; // made on first use
     LastTrickOverlay* m_lastTrick = nullptr; // made with the cloth
+    ReviewWindow* m_review = nullptr;         // made on first use
+    bool m_lastMatchNetwork = false;          // the hands to review were played over the network
 
     QMenu* m_gameMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
@@ -111,6 +131,9 @@ private:
     QAction* m_scoreSheet = nullptr;
     QAction* m_lastTrickAction = nullptr;
     QAction* m_leave = nullptr;
+    QAction* m_statistics = nullptr;
+    QAction* m_reviewAction = nullptr;
+    QAction* m_records = nullptr;
     bool m_closing = false;
     bool m_hintFocusPending = false;
     bool m_running = false; // a command of the window's own (a dialog) is under way
@@ -122,6 +145,7 @@ private:
     bool m_quitRequested = false;
     bool m_shown = false;
     bool m_prepared = false;
+    bool m_offered = false; // the kept match was offered this run
 };
 
 } // namespace orvane

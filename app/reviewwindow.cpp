@@ -1,5 +1,6 @@
 // The review window: a hand's state at each trick, drawn from its record, with the review's
-// line for the trick. Left and Right step through the tricks, Escape closes.
+// line for the trick. Left and Right step through the tricks, Ctrl+O opens a file of hand records,
+// Escape closes.
 #include "app/reviewwindow.h"
 
 #include "app/cardpicture.h"
@@ -8,10 +9,13 @@
 #include "game/table.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -116,9 +120,12 @@ ReviewWindow::ReviewWindow(CardArt& art, QWidget* parent)
     m_next->setAccessibleName(QStringLiteral("Next trick"));
     auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("reviewClose"));
+    auto* openButton = new QPushButton(QStringLiteral("&Open records..."), this);
+    openButton->setObjectName(QStringLiteral("reviewOpen"));
     buttons->addWidget(m_previous);
     buttons->addWidget(m_next);
     buttons->addStretch();
+    buttons->addWidget(openButton);
     buttons->addWidget(closeButton);
     layout->addLayout(buttons);
     layout->addStretch();
@@ -126,6 +133,7 @@ ReviewWindow::ReviewWindow(CardArt& art, QWidget* parent)
     connect(m_previous, &QPushButton::clicked, this, [this] { showStep(m_step - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { showStep(m_step + 1); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(openButton, &QPushButton::clicked, this, &ReviewWindow::chooseRecords);
     connect(m_choice, &QComboBox::activated, this, [this](int index) { showHand(index); });
     // Window-wide keys: whatever has the focus, the arrows step through the tricks.
     const auto key = [this](QKeySequence k, auto slot) {
@@ -136,12 +144,30 @@ ReviewWindow::ReviewWindow(CardArt& art, QWidget* parent)
     key(QKeySequence(Qt::Key_Left), [this] { showStep(m_step - 1); });
     key(QKeySequence(Qt::Key_Right), [this] { showStep(m_step + 1); });
     key(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    key(QKeySequence(QKeySequence::Open), [this] { chooseRecords(); });
+}
+
+void ReviewWindow::chooseRecords()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Orvane : Open hand records"), QString(),
+                                                      QStringLiteral("Hand records (*.txt);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    const QString why = openRecords(file);
+    if (!why.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Orvane"),
+                             QStringLiteral("%1 cannot be read as hand records: %2.").arg(QDir::toNativeSeparators(file), why));
+}
+
+bool ReviewWindow::reviewable(const HandRecord& hand)
+{
+    return hand.tricks.size() == kTricks && hand.tricks.back().complete();
 }
 
 void ReviewWindow::review(std::vector<HandRecord> hands, const QString& localName, const QString& opponentName,
                           bool network, int current)
 {
-    std::erase_if(hands, [](const HandRecord& h) { return h.tricks.size() != kTricks || !h.tricks.back().complete(); });
+    std::erase_if(hands, [](const HandRecord& h) { return !reviewable(h); });
     m_hands = std::move(hands);
     m_reviews.clear();
     m_localName = localName;

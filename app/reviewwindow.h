@@ -25,6 +25,9 @@ class ReviewWindow : public QWidget {
 public:
     explicit ReviewWindow(CardArt& art, QWidget* parent = nullptr);
 
+    // A hand played to its tenth trick: only those are reviewed.
+    static bool reviewable(const HandRecord& hand);
+
     // The hands to go through (those not played to their end are left out), the one at
     // `current` shown first (the last when out of range). `network`: each hand is reviewed
     // from what the local player saw of it.
@@ -33,6 +36,8 @@ public:
     // The hands of a file of hand records; empty when they are shown, else why not, with the
     // line at fault ("line 12: ...").
     QString openRecords(const QString& file);
+    // "Open records...": a file chosen by the player, or the reason it cannot be shown.
+    void chooseRecords();
 
     // 0 before the first trick, then 1..10.
     int step() const { return m_step; }

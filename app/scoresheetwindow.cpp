@@ -1,5 +1,6 @@
 // Rows of the score sheet: number, contract and holder, each side's word of the bidding, tricks
-// of each side, who scored what, and both running totals; a Close button, Escape and Ctrl+W put it away.
+// of each side, who scored what, and both running totals; a Close button, Escape and Ctrl+W put it away,
+// and Review (or a double click, or Enter on a row) goes through a hand card by card.
 #include "app/scoresheetwindow.h"
 
 #include "game/scoresheet.h"
@@ -57,6 +58,23 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* table)
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    m_review = buttons->addButton(QStringLiteral("&Review"), QDialogButtonBox::ActionRole);
+    m_review->setObjectName(QStringLiteral("reviewButton"));
+    m_review->setEnabled(false);
+    const auto handOf = [this](int row) {
+        const QTableWidgetItem* item = m_rows->item(row, kHand);
+        return item ? item->text().toInt() : 0;
+    };
+    connect(m_review, &QPushButton::clicked, this, [this, handOf] {
+        const int row = m_rows->currentRow() >= 0 ? m_rows->currentRow() : m_rows->rowCount() - 1;
+        if (const int hand = handOf(row))
+            emit reviewRequested(hand);
+    });
+    // A double click, or Enter on a row.
+    connect(m_rows, &QTableWidget::cellActivated, this, [this, handOf](int row, int) {
+        if (const int hand = handOf(row))
+            emit reviewRequested(hand);
+    });
     // The keys a reader of a side window expects to put it away.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         auto* shortcut = new QShortcut(keys, this);
@@ -79,6 +97,7 @@ void ScoreSheetWindow::sync(const ScoreSheet& sheet)
         QStringLiteral("Total (%1)").arg(opponent)});
     const auto& hands = sheet.hands();
     m_empty->setVisible(hands.empty());
+    m_review->setEnabled(!hands.empty());
     m_rows->setRowCount(static_cast<int>(hands.size()));
     for (int r = 0; r < static_cast<int>(hands.size()); ++r) {
         const ScoreRow& h = hands[static_cast<std::size_t>(r)];

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace orvane {
@@ -23,12 +24,18 @@ public:
 
     QTableWidget& rows() { return *m_rows; }
 
+signals:
+    // The player asked to review the hand of that number (the Review button on the row
+    // selected, else the last; or a double click on a row).
+    void reviewRequested(int hand);
+
 private:
     void placeBesideTable();
 
     QWidget* m_table;
     QLabel* m_empty;
     QTableWidget* m_rows;
+    QPushButton* m_review;
     bool m_placed = false;
 };
 

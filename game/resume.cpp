@@ -122,7 +122,8 @@ Task<> Table::goOn()
             m_s.phase = HandPhase::Discarding;
             m_s.cardsToDiscard = 6;
             setStatus("Choose 6 cards to discard.");
-            setMenus(true);
+            // As in a hand dealt here: during the discard nothing starts a new game.
+            setMenus(false);
             showChanges();
             co_return;
         }

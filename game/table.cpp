@@ -263,6 +263,8 @@ void Table::apply(const Action& action)
 {
     if (const Refusal why = m_match.apply(action))
         throw std::logic_error("The table refused its own move: " + *why + ".");
+    if (m_onAction)
+        m_onAction();
 }
 
 // The debug view's hand lists, from the cards each seat holds. A peer takes the kitty on its

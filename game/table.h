@@ -221,6 +221,10 @@ public:
     // from whoever's turn it is. The random source should be where it stood.
     void resume(const Match& match, const ResumeTerms& terms);
 
+    // Told after every action that reaches the match, whoever made it: the window keeps the
+    // match and the player's record from there.
+    void onAction(std::function<void()> heard) { m_onAction = std::move(heard); }
+
     // A flow is under way (it may be waiting): the window starts no other meanwhile.
     bool busy() const { return m_busy; }
     // Why the last flow broke off ("" when it ran its course).
@@ -344,6 +348,7 @@ private:
     std::string m_failure;
     // The status line shows a hint, which the next card played makes stale.
     bool m_statusIsHint = false;
+    std::function<void()> m_onAction;
 };
 
 } // namespace orvane

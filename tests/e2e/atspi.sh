@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$shots"
 # A settings file of its own: the run never touches the player's.
 export ORVANE_SETTINGS=$shots/settings.ini
-rm -f "$ORVANE_SETTINGS"
+rm -f "$ORVANE_SETTINGS" "${ORVANE_SETTINGS%.ini}-match.json"
 rm -f "$shots"/*.log "$shots"/*.png
 launcher=/usr/libexec/at-spi-bus-launcher
 if [[ ! -x $launcher ]] || ! command -v dbus-run-session >/dev/null \

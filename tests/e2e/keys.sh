@@ -14,7 +14,7 @@ shots=${E2E_SHOTS:-/tmp/orvane-e2e-keys}
 mkdir -p "$shots"
 # A settings file of its own: the run never touches the player's.
 export ORVANE_SETTINGS=$shots/settings.ini
-rm -f "$ORVANE_SETTINGS"
+rm -f "$ORVANE_SETTINGS" "${ORVANE_SETTINGS%.ini}-match.json"
 rm -f "$shots"/*.png "$shots"/*.log
 source "$(dirname "$0")/x11.sh"
 e2e_begin e2e-keys

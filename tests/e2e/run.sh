@@ -10,7 +10,7 @@ shots=${E2E_SHOTS:-$PWD/e2e-shots}
 mkdir -p "$shots"
 # A settings file of the run's own, fresh each time: the player's own are never read or changed.
 export ORVANE_SETTINGS=$shots/settings.ini
-rm -f "$ORVANE_SETTINGS"
+rm -f "$ORVANE_SETTINGS" "${ORVANE_SETTINGS%.ini}-match.json"
 source "$(dirname "$0")/x11.sh"
 e2e_begin e2e
 

@@ -213,6 +213,36 @@ struct LastCard : PlayFixture {
     }
 };
 
+// A match put back on another table where the player was marking the discard, and where the
+// player was to lead after it: the second table waits as the first did, menus and all.
+TEST_F(PlayFixture, AResumedMatchWaitsForThePlayerAsTheTableItCameFromDid)
+{
+    dialogs.onBid = testing::bidOf(7, kHeart);
+    table.playAgainstComputer();
+    ASSERT_EQ(s.phase, HandPhase::Discarding);
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        ScriptedScreen screen2;
+        ScriptedDialogs dialogs2;
+        SeededRandom random2{7};
+        Table resumed{screen2, dialogs2, random2};
+        resumed.resume(table.match(), {"You", "Computer", Opponent::Classic, 0});
+        const TableState& r = resumed.state();
+        EXPECT_EQ(r.phase, s.phase);
+        EXPECT_EQ(r.menusEnabled, s.menusEnabled);
+        EXPECT_EQ(r.status.caption, s.status.caption);
+        EXPECT_EQ(r.localToPlay, s.localToPlay);
+        EXPECT_EQ(r.localHand.count(), s.localHand.count());
+        EXPECT_EQ(r.localName.caption, s.localName.caption);
+        EXPECT_FALSE(resumed.busy());
+        // The six discards, and the player leads.
+        const std::vector<int> hand = s.localHand.values();
+        for (int k = 0; k < 6 && step == 0; ++k)
+            table.cardClick(hand[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_EQ(s.phase, HandPhase::Playing);
+}
+
 // The price of a hand and the status line.
 struct ScoreCase {
     int table;
