@@ -2,7 +2,8 @@
 // the unseen cards, weighs each deal by how well the opponent's word fits it, takes the kitty
 // and discards by rule in each suit, and solves each deal with itself leading; over a bid it
 // also defends the opponent's contract. Each contract's worth counts the points at stake near
-// the target; over a bid it weighs only the cheapest contract of each suit, never a jump.
+// the target. Over a bid the second word ends the bidding: a level above the cheapest of its
+// suit is bid only when it is surely made and clearly worth more, never as a needless jump.
 #include "ai/expert.h"
 
 #include "ai/expert_reading.h"
@@ -30,20 +31,23 @@ constexpr double kExactMakeCredit = 0.5;
 constexpr double kBidIndifference = 3.0;
 constexpr double kDiscardIndifference = 0.05;
 
+// A jump over the cheapest contract of its suit must be made this often, and be worth this
+// many points more (near the target counted more), or the cheapest is bid.
+constexpr double kJumpSafety = 0.8;
+constexpr double kJumpGain = 20.0;
+
 double makeCredit(int tricks, int level) { return tricks > level ? 1.0 : tricks == level ? kExactMakeCredit : 0.0; }
 
-// The contracts worth weighing: over a bid the cheapest of each suit that outranks it,
-// otherwise every contract.
+// The contracts worth weighing: over a bid every one that outranks it, each suit's cheapest
+// first; otherwise every contract.
 std::vector<Bid> contractsToWeigh(const std::optional<Bid>& over)
 {
     std::vector<Bid> out;
     if (over) {
         for (int suit = kNoTrumps; suit <= kSpade; ++suit)
             for (int level = kFirstLevel; level <= kLastLevel; ++level)
-                if (bidHigher(Bid{level, suit}, *over)) {
+                if (bidHigher(Bid{level, suit}, *over))
                     out.push_back({level, suit});
-                    break;
-                }
         return out;
     }
     for (int level = kFirstLevel; level <= kLastLevel; ++level)
@@ -131,7 +135,23 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
             decision.bid = {kFirstLevel, kSpade};
         return decision;
     }
-    const std::size_t best = sums.best();
+    // The best of the pass and each suit's cheapest contract, or a jump that earns its risk.
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < contracts.size(); ++i) {
+        const Bid b = contracts[i];
+        const bool cheapest = i == 0 || contracts[i - 1].suit != b.suit;
+        if (!cheapest) {
+            std::size_t base = i;
+            while (base > 0 && contracts[base - 1].suit == b.suit)
+                --base;
+            const auto estimate = std::find_if(decision.contracts.begin(), decision.contracts.end(),
+                                               [b](const ContractEstimate& e) { return e.bid == b; });
+            if (sums.mean(first + i) < sums.mean(first + base) + kJumpGain || estimate->makeChance < kJumpSafety)
+                continue;
+        }
+        if (sums.mean(first + i) > sums.mean(best))
+            best = first + i;
+    }
     if (best < first) {
         decision.bid = {};
         decision.expectedTricks = over ? defenceTricks / n : 0.0;

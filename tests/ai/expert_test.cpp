@@ -1,4 +1,4 @@
-// The Expert's reading and bidding: over a bid it never jumps, the opponent's word and cards
+// The Expert's reading and bidding: over a bid no needless jump, the opponent's word and cards
 // make unlikely deals weigh little, and a stopped decision ends at once with a legal answer.
 #include "ai/expert.h"
 #include "ai/expert_reading.h"
@@ -34,38 +34,56 @@ ExpertSettings fixedCounts(int samples)
 const std::vector<int> kStrongHand{kRedJoker, kBlackJoker, heart(7), diamond(7), heart(10),
                                    heart(9),  heart(8),    heart(6),  club(10),   spade(10)};
 
-TEST(ExpertBid, OverABidOnlyTheCheapestContractOfItsSuit)
+// Over a bid the Expert's word ends the bidding: it passes, bids the cheapest contract of a
+// suit that outranks the bid, or goes higher in that suit only when the higher contract is
+// made in four deals of five and worth clearly more. A hand that makes every trick does go
+// higher than it must.
+TEST(ExpertBid, OverABidNoNeedlessJump)
 {
     struct Case {
         Bid theirs;
         std::vector<int> hand;
     };
     const std::vector<int> weak{heart(0), heart(1), club(0), club(2), spade(1), spade(3), diamond(0), diamond(2), diamond(4), club(4)};
+    // The bowers, both jokers and the top hearts: ten tricks in hearts whatever the others hold.
+    const std::vector<int> solid{kRedJoker, kBlackJoker, heart(7), diamond(7), heart(10),
+                                 heart(9),  heart(8),    heart(6),  heart(5),   heart(4)};
     const Case cases[] = {
         {{6, kSpade}, kStrongHand},  {{6, kNoTrumps}, kStrongHand}, {{7, kHeart}, kStrongHand},
         {{6, kHeart}, kStrongHand},  {{8, kClub}, kStrongHand},     {{9, kNoTrumps}, kStrongHand},
-        {{6, kDiamond}, weak},       {{7, kSpade}, weak},
+        {{6, kDiamond}, weak},       {{7, kSpade}, weak},           {{6, kSpade}, solid},
     };
     int bids = 0;
+    int jumps = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(optionOf(c.theirs));
-        ExpertPolicy expert(5, fixedCounts(6));
+        ExpertPolicy expert(5, fixedCounts(8));
         SeatView v;
         v.hand = c.hand;
         v.opponentBid = c.theirs;
         const BidDecision d = expert.chooseBid(v);
-        // Every contract it weighed, and the one it bid, is the cheapest of its suit above theirs.
-        for (const ContractEstimate& e : d.contracts) {
+        for (const ContractEstimate& e : d.contracts)
             EXPECT_TRUE(bidHigher(e.bid, c.theirs));
-            EXPECT_FALSE(e.bid.level > 6 && bidHigher(Bid{e.bid.level - 1, e.bid.suit}, c.theirs));
-        }
-        if (d.bid.level != 0) {
-            ++bids;
-            EXPECT_TRUE(bidHigher(d.bid, c.theirs));
-            EXPECT_FALSE(d.bid.level > 6 && bidHigher(Bid{d.bid.level - 1, d.bid.suit}, c.theirs));
-        }
+        if (d.bid.level == 0)
+            continue;
+        ++bids;
+        EXPECT_TRUE(bidHigher(d.bid, c.theirs));
+        const Bid cheapest{d.bid.level - 1, d.bid.suit};
+        if (d.bid.level == 6 || !bidHigher(cheapest, c.theirs))
+            continue;
+        // A jump: surely made, and worth more than the cheapest contract of its suit.
+        ++jumps;
+        const auto of = [&d](Bid b) {
+            return *std::find_if(d.contracts.begin(), d.contracts.end(), [b](const ContractEstimate& e) { return e.bid == b; });
+        };
+        Bid base = cheapest;
+        while (base.level > 6 && bidHigher(Bid{base.level - 1, base.suit}, c.theirs))
+            --base.level;
+        EXPECT_GE(of(d.bid).makeChance, 0.8);
+        EXPECT_GE(of(d.bid).worth, of(base).worth + 20);
     }
-    EXPECT_GT(bids, 0); // the strong hand does bid over something
+    EXPECT_GT(bids, 0); // the strong hands do bid over something
+    EXPECT_GT(jumps, 0); // and the solid one above the cheapest
 }
 
 // The fixture of the reading: the Expert bids second, its own cards fixed, the opponent said "8 heart".
