@@ -3,7 +3,7 @@
 // and discards by rule in each suit, and solves each deal with itself leading; over a bid it
 // also defends the opponent's contract. Each contract's worth counts the points at stake near
 // the target. Over a bid the second word ends the bidding: a level above the cheapest of its
-// suit is bid only when it is surely made and clearly worth more, never as a needless jump.
+// suit is bid only when it is clearly worth more, never as a needless jump.
 #include "ai/expert.h"
 
 #include "ai/expert_reading.h"
@@ -25,18 +25,20 @@ constexpr int kTricks = 10;
 constexpr int kPoolSize = 400;
 
 // A deal solved open-handed flatters the holder, who in play cannot see the defender's
-// cards: a deal that makes the level exactly counts only this much.
-constexpr double kExactMakeCredit = 0.5;
+// cards: a deal that makes the level exactly counts only this much of a sure make.
+constexpr double kExactMakeCredit = 0.65;
 // Two bids whose worths surely differ by less than this many points are as good as each other.
 constexpr double kBidIndifference = 3.0;
 constexpr double kDiscardIndifference = 0.05;
 
-// A jump over the cheapest contract of its suit must be made this often, and be worth this
-// many points more (near the target counted more), or the cheapest is bid.
-constexpr double kJumpSafety = 0.8;
-constexpr double kJumpGain = 20.0;
+// A jump over the cheapest contract of its suit must be worth this many points more (near
+// the target counted more, a failure counted against it), or the cheapest is bid.
+constexpr double kJumpGain = 10.0;
 
-double makeCredit(int tricks, int level) { return tricks > level ? 1.0 : tricks == level ? kExactMakeCredit : 0.0; }
+double makeCredit(int tricks, int level)
+{
+    return tricks > level ? 1.0 : tricks == level ? kExactMakeCredit : 0.0;
+}
 
 // The contracts worth weighing: over a bid every one that outranks it, each suit's cheapest
 // first; otherwise every contract.
@@ -137,18 +139,12 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
     }
     // The best of the pass and each suit's cheapest contract, or a jump that earns its risk.
     std::size_t best = 0;
+    std::size_t cheapest = 0; // of the suit of contract i
     for (std::size_t i = 0; i < contracts.size(); ++i) {
-        const Bid b = contracts[i];
-        const bool cheapest = i == 0 || contracts[i - 1].suit != b.suit;
-        if (!cheapest) {
-            std::size_t base = i;
-            while (base > 0 && contracts[base - 1].suit == b.suit)
-                --base;
-            const auto estimate = std::find_if(decision.contracts.begin(), decision.contracts.end(),
-                                               [b](const ContractEstimate& e) { return e.bid == b; });
-            if (sums.mean(first + i) < sums.mean(first + base) + kJumpGain || estimate->makeChance < kJumpSafety)
-                continue;
-        }
+        if (i == 0 || contracts[i - 1].suit != contracts[i].suit)
+            cheapest = i;
+        else if (sums.mean(first + i) < sums.mean(first + cheapest) + kJumpGain)
+            continue;
         if (sums.mean(first + i) > sums.mean(best))
             best = first + i;
     }

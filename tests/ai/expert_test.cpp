@@ -36,8 +36,7 @@ const std::vector<int> kStrongHand{kRedJoker, kBlackJoker, heart(7), diamond(7),
 
 // Over a bid the Expert's word ends the bidding: it passes, bids the cheapest contract of a
 // suit that outranks the bid, or goes higher in that suit only when the higher contract is
-// made in four deals of five and worth clearly more. A hand that makes every trick does go
-// higher than it must.
+// worth clearly more (ten points). A hand that makes every trick does go higher than it must.
 TEST(ExpertBid, OverABidNoNeedlessJump)
 {
     struct Case {
@@ -71,7 +70,7 @@ TEST(ExpertBid, OverABidNoNeedlessJump)
         const Bid cheapest{d.bid.level - 1, d.bid.suit};
         if (d.bid.level == 6 || !bidHigher(cheapest, c.theirs))
             continue;
-        // A jump: surely made, and worth more than the cheapest contract of its suit.
+        // A jump: worth clearly more than the cheapest contract of its suit.
         ++jumps;
         const auto of = [&d](Bid b) {
             return *std::find_if(d.contracts.begin(), d.contracts.end(), [b](const ContractEstimate& e) { return e.bid == b; });
@@ -79,8 +78,7 @@ TEST(ExpertBid, OverABidNoNeedlessJump)
         Bid base = cheapest;
         while (base.level > 6 && bidHigher(Bid{base.level - 1, base.suit}, c.theirs))
             --base.level;
-        EXPECT_GE(of(d.bid).makeChance, 0.8);
-        EXPECT_GE(of(d.bid).worth, of(base).worth + 20);
+        EXPECT_GE(of(d.bid).worth, of(base).worth + 10);
     }
     EXPECT_GT(bids, 0); // the strong hands do bid over something
     EXPECT_GT(jumps, 0); // and the solid one above the cheapest
