@@ -209,9 +209,9 @@ void TableWindow::buildMenus()
     m_records = m_gameMenu->addAction(QStringLiteral("Save &hand records..."));
     m_records->setObjectName(QStringLiteral("saveRecordsAction"));
     connect(m_records, &QAction::triggered, this, [this] { runFlow([this] { saveRecords(); }); });
-    m_statistics = m_gameMenu->addAction(QStringLiteral("S&tatistics"));
-    m_statistics->setObjectName(QStringLiteral("statisticsAction"));
-    connect(m_statistics, &QAction::triggered, this, [this] { runFlow([this] { showStatistics(); }); });
+    QAction* statistics = m_gameMenu->addAction(QStringLiteral("S&tatistics"));
+    statistics->setObjectName(QStringLiteral("statisticsAction"));
+    connect(statistics, &QAction::triggered, this, [this] { runFlow([this] { showStatistics(); }); });
     m_leave = m_gameMenu->addAction(QStringLiteral("Leave the &match"));
     m_leave->setObjectName(QStringLiteral("leaveMatchAction"));
     m_leave->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -131,7 +131,6 @@ private:
     QAction* m_scoreSheet = nullptr;
     QAction* m_lastTrickAction = nullptr;
     QAction* m_leave = nullptr;
-    QAction* m_statistics = nullptr;
     QAction* m_reviewAction = nullptr;
     QAction* m_records = nullptr;
     bool m_closing = false;
