@@ -55,6 +55,8 @@ std::string byName(Bid word)
 
 // Watches one table through a whole match and notes every way its story goes wrong.
 struct StoryWatch {
+    StoryWatch(const Table& t, std::string name) : table(t), opponentName(std::move(name)) {}
+
     const Table& table;
     std::string opponentName;
     std::vector<std::string> faults;
