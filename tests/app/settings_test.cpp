@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -330,6 +331,12 @@ TEST(Settings, ImportedBackIsACopyThatOutlivesTheOriginal)
             dialog->selectFile(original);
             static_cast<QDialog*>(dialog)->accept();
         });
+        // A refusal of the picture would wait for an answer for ever: it fails the test instead.
+        ModalWatch refusal("QMessageBox", [](QWidget* w) {
+            ADD_FAILURE() << qobject_cast<QMessageBox*>(w)->text().toStdString();
+            w->close();
+        });
+        refusal.forbidden();
         action(form, "cardBacksAction")->trigger();
         ASSERT_TRUE(page.done());
         ASSERT_TRUE(files.done());
