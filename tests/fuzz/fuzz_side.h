@@ -6,6 +6,7 @@
 #include "game/scripted.h"
 
 #include <cstdint>
+#include <string>
 
 namespace orvane::testing {
 
@@ -15,7 +16,7 @@ inline void scriptFuzzSide(ScriptedDialogs& dialogs, int& hands, std::uint8_t se
 {
     const GameMode mode = fuzzMode(setup);
     dialogs.onNetwork = [mode](MatchSettings& m) {
-        m.scoreTable = "1";
+        m.scoreTable = std::string("1"); // a literal assigned here draws a false -Wrestrict from GCC 12
         return mode;
     };
     dialogs.onBid = [&hands, setup](BidDialogState& b) {
