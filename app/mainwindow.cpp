@@ -560,6 +560,18 @@ void TableWindow::reviewHand(int number)
     m_review->activateWindow();
 }
 
+QString TableWindow::chooseRecordsFile()
+{
+    QFileDialog dialog(this, QStringLiteral("Orvane : Save hand records"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("Hand records (*.txt)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(QStringLiteral("orvane-hands.txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 // Game > "Save hand records...": every hand of the match, as plain text, where the player says.
 void TableWindow::saveRecords()
 {
@@ -571,15 +583,9 @@ void TableWindow::saveRecords()
     records.localName = sheet.localName;
     records.opponentName = sheet.opponentName;
     records.hands = match.hands();
-    QFileDialog dialog(this, QStringLiteral("Orvane : Save hand records"));
-    dialog.setObjectName(QStringLiteral("recordsFileDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("Hand records (*.txt)"), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(QStringLiteral("orvane-hands.txt"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString file = m_chooseRecordsFile ? m_chooseRecordsFile() : chooseRecordsFile();
+    if (file.isEmpty())
         return;
-    const QString file = dialog.selectedFiles().constFirst();
     QString error;
     if (!saveHandRecords(file, records, &error)) {
         m_dialogs.message(QStringLiteral("The hand records could not be saved in %1: %2.")

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -52,6 +53,9 @@ public:
     // Game > "Review last hand", or the hand of that number from the score sheet.
     void reviewHand(int number = 0);
     ReviewWindow* reviewWindow() { return m_review; }
+    // Where "Save hand records..." writes: the player's choice in a file dialog, unless a test
+    // puts its own answer in (empty: nothing is written).
+    void setRecordsFileChooser(std::function<QString()> choose) { m_chooseRecordsFile = std::move(choose); }
 
     Table& table() { return m_table; }
     // The cloth and its 62 card pictures are made on first use, after the About box is up.
@@ -105,6 +109,7 @@ private:
     void actionHeard();
     void showStatistics();
     void saveRecords();
+    QString chooseRecordsFile();
 
     Settings m_settings;
     MatchKeeper m_keeper;
@@ -123,6 +128,7 @@ private:
     LastTrickOverlay* m_lastTrick = nullptr; // made with the cloth
     ReviewWindow* m_review = nullptr;         // made on first use
     bool m_lastMatchNetwork = false;          // the hands to review were played over the network
+    std::function<QString()> m_chooseRecordsFile;
 
     QMenu* m_gameMenu = nullptr;
     QMenu* m_helpMenu = nullptr;

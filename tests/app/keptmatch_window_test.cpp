@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -180,15 +179,8 @@ TEST_F(ResumedWindow, TheHandsPlayedCanBeReviewedAndSaved)
     EXPECT_EQ(form.reviewWindow()->handShown(), static_cast<int>(scored) - 1);
 
     const QString records = store.dir.filePath("hands.txt");
-    {
-        ModalWatch dialog("recordsFileDialog", [&records](QWidget* w) {
-            auto* files = qobject_cast<QFileDialog*>(w);
-            files->selectFile(records);
-            QMetaObject::invokeMethod(files, "accept");
-        });
-        form.findChild<QAction*>("saveRecordsAction")->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.done() && !form.busy(); }, testing::kModalTimeoutMs));
-    }
+    form.setRecordsFileChooser([&records] { return records; });
+    form.findChild<QAction*>("saveRecordsAction")->trigger();
     QFile file(records);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
