@@ -124,7 +124,7 @@ ExpertPolicy::ExpertPolicy(std::uint64_t seed, ExpertSettings settings)
 
 std::vector<ExpertPolicy::WeightedDeal> ExpertPolicy::weighDeals(const SeatView& view, int count)
 {
-    const TableReading reading(view);
+    const TableReading reading(view, m_habits);
     const bool weigh = m_settings.reads && reading.readsAnything();
     std::vector<WeightedDeal> deals;
     deals.reserve(static_cast<std::size_t>(count));

@@ -5,6 +5,7 @@
 
 #include "ai/cardmask.h"
 #include "ai/expert_decisions.h"
+#include "ai/expert_reading.h"
 #include "ai/seat.h"
 #include "ai/solver.h"
 
@@ -17,8 +18,8 @@ namespace orvane {
 
 struct ExpertSettings {
     int playSamples = 24;    // deals solved for a card: the least under a budget, exactly these without
-    int bidSamples = 12;     // the same for a bid (each deal solved in every suit)
-    int discardSamples = 12; // the same for a discard
+    int bidSamples = 160;    // the same for a bid (each deal solved in every suit)
+    int discardSamples = 48; // the same for a discard
     int budgetMs = 120;      // time for one decision; 0: the counts above exactly, however long it takes
     int maxSamples = 2000;   // never more deals than this for one decision
     bool reads = true;       // weigh the deals by the opponent's words and cards
@@ -32,6 +33,12 @@ public:
     std::vector<int> discard(const SeatView& view) override { return chooseDiscard(view).discards; }
     int card(const SeatView& view) override { return chooseCard(view).card; }
     std::string_view name() const override { return "expert"; }
+    void handOver(const SeatView& view) override { m_habits.learn(view); }
+
+    // What it has learnt of its opponent's words; a new match against the same player may
+    // start from it.
+    const OpponentHabits& habits() const { return m_habits; }
+    void setHabits(const OpponentHabits& habits) { m_habits = habits; }
 
     // The decisions with the estimates a hint shows ("about 6.4 tricks"). When `stop` turns
     // true the decision ends at once with what it has, or a legal fallback.
@@ -54,6 +61,7 @@ private:
     ExpertSettings m_settings;
     std::mt19937_64 m_rng;
     Solver m_solver;
+    OpponentHabits m_habits;
 };
 
 } // namespace orvane

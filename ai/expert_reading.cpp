@@ -31,6 +31,9 @@ constexpr double kDuck = 0.6;          // losing a trick it could have won
 constexpr double kHighLoser = 0.6;     // losing with a card above a lower one of the same block
 constexpr int kFirstLevel = 6;
 constexpr int kLastLevel = 10;
+constexpr std::size_t kPlayedOut = 20;
+// Before any hand comes to light the reading is trusted nineteen to one.
+constexpr double kFirstTrust = 0.95;
 
 double normalCdf(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 
@@ -41,6 +44,62 @@ std::size_t drawWeighted(const std::vector<double>& cumulative, std::mt19937_64&
     std::uniform_real_distribution<double> u(0.0, cumulative.back());
     const auto it = std::upper_bound(cumulative.begin(), cumulative.end(), u(rng));
     return std::min(static_cast<std::size_t>(it - cumulative.begin()), cumulative.size() - 1);
+}
+
+const double OpponentHabits::Word::kFirstLogOdds = std::log(kFirstTrust / (1 - kFirstTrust));
+
+double OpponentHabits::Word::trust() const { return 1.0 / (1.0 + std::exp(-logOdds)); }
+
+double OpponentHabits::Word::passRate() const { return (passes + 1.0) / (words + 2.0); }
+
+void OpponentHabits::Word::learn(bool passed, std::optional<double> modelPass)
+{
+    if (modelPass) {
+        // The rate before this word: what a pass that says nothing foretold.
+        const double rate = passRate();
+        const double model = std::clamp(*modelPass, kFloor, 1.0 - kFloor);
+        logOdds += passed ? std::log(model / rate) : std::log((1.0 - model) / (1.0 - rate));
+    }
+    ++words;
+    if (passed)
+        ++passes;
+}
+
+void OpponentHabits::learn(const SeatView& view)
+{
+    if (!view.opponentBid || view.played.size() != kPlayedOut)
+        return;
+    const bool passed = view.opponentBid->level == 0;
+    // Its ten cards as dealt are the ten it played, unless it held the contract and took the kitty.
+    std::optional<CardMask> dealt;
+    if (view.holdsContract) {
+        CardMask m = 0;
+        for (const PlayedCard& p : view.played)
+            if (!p.mine)
+                m |= bitOf(p.card);
+        dealt = m;
+    }
+    if (!view.bidsFirst) {
+        std::optional<double> model;
+        if (dealt)
+            model = openingPassChance(quickCounts(*dealt));
+        m_opening.learn(passed, model);
+        return;
+    }
+    // Over my pass it had to bid, which says nothing of its habits.
+    if (!view.ownBid || view.ownBid->level == 0)
+        return;
+    // It answered my bid: a pass left me the contract, with its ten cards in play.
+    std::optional<double> model;
+    if (dealt && passed)
+        model = 1.0 - likelyOvercall(quickCounts(*dealt), *view.ownBid).chance;
+    m_answer.learn(passed, model);
+}
+
+double openingPassChance(const std::array<double, 5>& count)
+{
+    const double best = *std::max_element(count.begin(), count.end());
+    return normalCdf((kOpenCount - best) / kSpread);
 }
 
 Bid likelyContract(CardMask dealt)
@@ -84,7 +143,7 @@ Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine)
     return answer;
 }
 
-TableReading::TableReading(const SeatView& view)
+TableReading::TableReading(const SeatView& view, const OpponentHabits& habits) : m_habits(habits)
 {
     m_trump = view.trump;
     if (view.opponentBid) {
@@ -128,12 +187,10 @@ double TableReading::word(CardMask hand, bool kittyToCome) const
     const double margin = kittyToCome ? kBidMargin : 0.0;
 
     if (m_word->level == 0) {
-        if (!m_overMine) {
-            const double best = *std::max_element(count.begin(), count.end());
-            return std::max(kFloor, normalCdf((kOpenCount - best) / kSpread));
-        }
+        if (!m_overMine)
+            return passWeight(openingPassChance(count), false);
         // It let my contract stand.
-        return std::max(kFloor, 1.0 - likelyOvercall(count, *m_overMine).chance);
+        return passWeight(1.0 - likelyOvercall(count, *m_overMine).chance, true);
     }
     // A bid: the suit by how its count stands against the others', the level by the count.
     double norm = 0;
@@ -145,6 +202,14 @@ double TableReading::word(CardMask hand, bool kittyToCome) const
     // well short of the level speaks against the deal.
     const double level = m_spokeFirst ? std::exp(-gap * gap / (2 * kSpread * kSpread)) : normalCdf(gap / kSpread + 1.0);
     return std::max(kFloor, suit * level);
+}
+
+double TableReading::passWeight(double model, bool answer) const
+{
+    // As far as the opponent's passes have not borne the reading out, a pass says nothing.
+    const double trust = answer ? m_habits.answerTrust() : m_habits.openingTrust();
+    const double rate = answer ? m_habits.answerPassRate() : m_habits.openingPassRate();
+    return std::max(kFloor, trust * model + (1.0 - trust) * rate);
 }
 
 double TableReading::wordWeight(CardMask dealt) const { return word(dealt, true); }

@@ -13,9 +13,44 @@
 
 namespace orvane {
 
+// How far the opponent's passes bear the reading out, learnt over the hands of a match. A
+// pass is read as a hand too weak to bid; an opponent that passes whatever it holds says
+// nothing by it. Each hand whose ten cards came to light (the opponent played all it was
+// dealt) weighs how well the reading foretold its word against a pass that says nothing.
+class OpponentHabits {
+public:
+    // The hand is played out: this seat's view of it, all twenty cards on the table.
+    void learn(const SeatView& view);
+
+    // How far a pass is read as the reading says (1), or as saying nothing (0): a first
+    // word, or the answer to my bid.
+    double openingTrust() const { return m_opening.trust(); }
+    double answerTrust() const { return m_answer.trust(); }
+    // How often the opponent passed, a pass that says nothing being this likely.
+    double openingPassRate() const { return m_opening.passRate(); }
+    double answerPassRate() const { return m_answer.passRate(); }
+
+private:
+    // One kind of word: how often the opponent passed, and the odds that its passes follow
+    // the reading rather than saying nothing.
+    struct Word {
+        int words = 0;
+        int passes = 0;
+        double logOdds = kFirstLogOdds;
+
+        static const double kFirstLogOdds;
+        double trust() const;
+        double passRate() const;
+        // A word given; `modelPass`, when its hand came to light, the chance the reading gave a pass.
+        void learn(bool passed, std::optional<double> modelPass);
+    };
+    Word m_opening;
+    Word m_answer;
+};
+
 class TableReading {
 public:
-    explicit TableReading(const SeatView& view);
+    explicit TableReading(const SeatView& view, const OpponentHabits& habits = {});
 
     // Whether the opponent has said or shown anything to read.
     bool readsAnything() const { return m_word.has_value() || !m_follows.empty(); }
@@ -37,6 +72,9 @@ private:
     double word(CardMask hand, bool kittyToCome) const;
     double follow(const Follow& f, CardMask hand) const;
 
+    double passWeight(double model, bool answer) const;
+
+    OpponentHabits m_habits;
     std::optional<Bid> m_word;     // its bid or pass, when it spoke
     bool m_spokeFirst = false;
     std::optional<Bid> m_overMine; // my bid it passed over or answered, when known
@@ -45,6 +83,9 @@ private:
     CardMask m_played = 0;         // all its cards played so far
     std::vector<Follow> m_follows;
 };
+
+// How likely a first pass is with a hand of these quick counts, by the reading.
+double openingPassChance(const std::array<double, 5>& count);
 
 // The contract an opponent dealt `dealt` (ten cards, the kitty to come) takes when it must
 // bid: the suit its quick count likes best, at about the tricks it counts.

@@ -79,6 +79,8 @@ void playHand(const std::array<Policy*, 2>& seats, Match& match, const Deal& dea
             throw MatchError(seatName(q, *s) + " played " + cardName(c) + " against the rules");
         require(match.apply(Action::play(*s, c)), q, *s, "played out of turn");
     }
+    for (const Seat s : {Seat::Local, Seat::Opponent})
+        policyOf(seats, s).handOver(match.view(s));
 }
 
 HandRecord playHand(const std::array<Policy*, 2>& seats, const MatchRules& rules, int firstBidder, const Deal& deal)
@@ -86,6 +88,17 @@ HandRecord playHand(const std::array<Policy*, 2>& seats, const MatchRules& rules
     Match match({rules.table, rules.target, BiddingOrder::InTurn, seatOf(firstBidder)});
     playHand(seats, match, deal);
     return match.hand();
+}
+
+void retellHands(const Match& match, Seat seat, Policy& policy)
+{
+    Match again(match.terms());
+    for (const Action& a : match.log()) {
+        if (again.apply(a))
+            return; // the log was checked when it was read; this cannot happen
+        if (a.kind == ActionKind::Play && again.hand().scorer)
+            policy.handOver(again.view(seat));
+    }
 }
 
 MatchRecord playMatch(const std::array<Policy*, 2>& seats, const MatchRules& rules, std::uint64_t dealSeed)

@@ -42,4 +42,8 @@ void playHand(const std::array<Policy*, 2>& seats, Match& match, const Deal& dea
 // Plays a match: seat 0 bids first in the first hand, then the first bidder alternates.
 MatchRecord playMatch(const std::array<Policy*, 2>& seats, const MatchRules& rules, std::uint64_t dealSeed);
 
+// Tells `policy`, sitting at `seat`, each hand of `match` played out so far, as it would have
+// been told at the end of each: a seat that takes over a match half played learns its past.
+void retellHands(const Match& match, Seat seat, Policy& policy);
+
 } // namespace orvane

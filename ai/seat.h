@@ -28,6 +28,10 @@ public:
     // The card to play from view.hand.
     virtual int card(const SeatView& view) = 0;
 
+    // The hand is played out and scored: the seat's view of it, all twenty cards on the
+    // table, for a seat that learns its opponent's habits over a match.
+    virtual void handOver(const SeatView& view) { (void)view; }
+
     // Whether a contract holder adds the kitty to its hand (the Classic computer does not).
     virtual bool takesKitty() const { return true; }
 

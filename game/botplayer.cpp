@@ -33,6 +33,8 @@ void BotPorts::changed()
     }
     m_hands = scored;
     const Match& match = m_table->match();
+    if (m_expert)
+        m_expert->handOver(match.view(Seat::Local));
     const HandRecord& h = match.hand();
     const bool localHolds = h.holder == Seat::Local;
     const std::string holder = localHolds ? s.terms.localName : s.terms.opponentName;

@@ -229,6 +229,8 @@ Task<> Table::scoreHand()
     if (m_s.opponentHoldsContract)
         m_s.tricksNeeded = m_s.contractLevel;
     const int points = hand.points;
+    if (m_s.opponent == Opponent::Expert && m_expert && !m_s.network())
+        m_expert->handOver(m_match.view(Seat::Opponent));
     recordHand(hand);
     showScores();
     setStatus(std::string(localScores ? "You won" : "I won") + numberText(points) + " points.");

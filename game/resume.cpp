@@ -2,6 +2,7 @@
 // label drawn from the match, then the flow goes on from whoever's turn it is.
 #include "game/table.h"
 
+#include "ai/match.h"
 #include "rules/cards.h"
 
 namespace orvane {
@@ -19,8 +20,10 @@ Task<> Table::resumeFlow(Match match, ResumeTerms terms)
     m_s.settings.target = std::to_string(match.terms().target);
     m_s.terms = {terms.localName, terms.opponentName, m_s.settings.scoreTable, m_s.settings.target};
     m_expert.reset();
-    if (terms.opponent == Opponent::Expert)
+    if (terms.opponent == Opponent::Expert) {
         m_expert = std::make_unique<ExpertPolicy>(terms.expertSeed);
+        retellHands(match, Seat::Opponent, *m_expert); // what it learnt before the cut
+    }
     m_match = match;
     m_newMatch = false;
     m_s.sheet.clear();

@@ -156,9 +156,13 @@ void Table::beginComputerMatch()
     m_s.localBidsFirst = true;
     // The Expert draws its seed from the table's generator; the classic game's draws stay
     // exactly as they were.
+    // The player is the same one: a new match keeps what the Expert learnt of its words.
+    const OpponentHabits learnt = m_expert ? m_expert->habits() : OpponentHabits{};
     m_expert.reset();
-    if (m_s.opponent == Opponent::Expert)
+    if (m_s.opponent == Opponent::Expert) {
         m_expert = std::make_unique<ExpertPolicy>(static_cast<std::uint64_t>(m_random.below(1 << 30)));
+        m_expert->setHabits(learnt);
+    }
     startMatch();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";

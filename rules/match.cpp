@@ -417,6 +417,7 @@ SeatView Match::view(Seat s) const
     v.tricksTheirs = h.tricksWon[at(other(s))];
     v.bidsFirst = h.firstBidder == s;
     v.opponentBid = h.words[at(other(s))];
+    v.ownBid = h.words[at(s)];
     return v;
 }
 

@@ -36,6 +36,7 @@ struct SeatView {
     int scoreTheirs = 0;
     bool bidsFirst = false;
     std::optional<Bid> opponentBid;  // once the opponent has spoken; level 0 is a pass
+    std::optional<Bid> ownBid;       // once this seat has spoken; level 0 is a pass
 };
 
 // The cards of `view.hand` that may be played to the trick under the rules check: an empty

@@ -153,6 +153,92 @@ TEST(ExpertReading, ACardTheOpponentPlayedMakesSomeHandsLessLikely)
     EXPECT_LT(reading.playWeight(withKing), reading.playWeight(withoutKing));
 }
 
+// A hand played out with the Expert holding the contract, the opponent's word given with
+// `theirs`, the ten cards it was dealt and played: a first word, or its answer to my 6 spade.
+// Over a first bid of its own the Expert held 7 no trumps.
+SeatView playedOut(const std::vector<int>& theirs, bool answeringMe, Bid word = {})
+{
+    SeatView v;
+    v.bidsFirst = answeringMe;
+    v.opponentBid = word;
+    v.ownBid = word.level != 0 ? Bid{7, kNoTrumps} : Bid{6, kSpade};
+    v.level = v.ownBid->level;
+    v.trump = v.ownBid->suit;
+    v.holdsContract = true;
+    std::vector<int> mine;
+    for (int c = kFirstCode; mine.size() < theirs.size(); ++c)
+        if (std::find(theirs.begin(), theirs.end(), c) == theirs.end())
+            mine.push_back(c);
+    for (std::size_t i = 0; i < theirs.size(); ++i) {
+        v.played.push_back({mine[i], true});
+        v.played.push_back({theirs[i], false});
+    }
+    return v;
+}
+
+// Each played-out hand shows what the opponent held when it spoke. An opponent that passes
+// with strong hands is learnt to say nothing by a pass; one whose passes and bids fit the
+// reading keeps it, and then a pass still makes a monster unlikely.
+TEST(ExpertReading, PassesThatSayNothingAreLearntOverTheMatch)
+{
+    // The flattest of hands: the quick count gives about even odds that it passes first.
+    const std::vector<int> flat{club(0), club(1), club(2), spade(0), spade(1), spade(2), diamond(0), diamond(1), heart(0), heart(1)};
+    struct Word {
+        const std::vector<int>& hand;
+        Bid word;
+    };
+    struct Case {
+        const char* name;
+        bool answeringMe;
+        std::vector<Word> hands;
+        bool trustsPasses;
+    };
+    const Case cases[] = {
+        {"passes first whatever it holds", false, {{kStrongHand, {}}, {kStrongHand, {}}, {kStrongHand, {}}}, false},
+        {"passes first when weak, bids when strong", false, {{flat, {}}, {kStrongHand, {7, kHeart}}, {flat, {}}}, true},
+        {"lets my bid stand whatever it holds", true, {{kStrongHand, {}}, {kStrongHand, {}}, {kStrongHand, {}}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpponentHabits habits;
+        for (const Word& w : c.hands)
+            habits.learn(playedOut(w.hand, c.answeringMe, w.word));
+        const double trust = c.answeringMe ? habits.answerTrust() : habits.openingTrust();
+        // The reading of a pass at the next bidding: a first pass, or a pass over my contract.
+        SeatView next = overEightHearts();
+        next.opponentBid = Bid{};
+        if (c.answeringMe) {
+            next.bidsFirst = true;
+            next.level = 6;
+            next.trump = kSpade;
+            next.holdsContract = true;
+        }
+        const TableReading reading(next, habits);
+        const double ratio = reading.wordWeight(maskOf(kStrongHand)) / reading.wordWeight(maskOf(flat));
+        if (c.trustsPasses) {
+            EXPECT_GT(trust, 0.9);
+            EXPECT_LT(ratio, 0.2);
+        } else {
+            EXPECT_LT(trust, 0.3);
+            EXPECT_GT(ratio, 0.5);
+        }
+    }
+
+    // A hand whose cards stayed hidden (the opponent bid, held and took the kitty) or that was
+    // not played out teaches nothing of the trust.
+    OpponentHabits habits;
+    SeatView hidden = playedOut(kStrongHand, false, Bid{7, kHeart});
+    hidden.ownBid = Bid{};
+    hidden.level = 7;
+    hidden.trump = kHeart;
+    hidden.holdsContract = false;
+    habits.learn(hidden);
+    SeatView cut = playedOut(kStrongHand, false);
+    cut.played.pop_back();
+    habits.learn(cut);
+    EXPECT_DOUBLE_EQ(habits.openingTrust(), OpponentHabits{}.openingTrust());
+}
+
 TEST(ExpertStop, AStoppedDecisionEndsAtOnceWithALegalAnswer)
 {
     const Deal deal = dealCards(42);

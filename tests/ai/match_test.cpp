@@ -115,6 +115,48 @@ public:
     int card(const SeatView& v) override { return cardHook ? cardHook(v) : RandomPolicy::card(v); }
 };
 
+// A seat that keeps the views it is told at the end of each hand.
+class Listener : public ClassicPolicy {
+public:
+    using ClassicPolicy::ClassicPolicy;
+    void handOver(const SeatView& view) override { heard.push_back(view); }
+    std::vector<SeatView> heard;
+};
+
+// Each seat hears every hand played out, from its own side; a seat taking over the match later
+// hears the same hands again from the log.
+TEST(Match, EverySeatHearsEachHandAndALaterSeatHearsThemRetold)
+{
+    Listener local(1);
+    Listener opponent(2);
+    const std::array<Policy*, 2> seats{&local, &opponent};
+    Match match({1, 1000, BiddingOrder::InTurn, Seat::Local});
+    for (std::uint64_t seed = 1; seed <= 4; ++seed)
+        playHand(seats, match, dealCards(seed));
+    ASSERT_EQ(local.heard.size(), 4u);
+    ASSERT_EQ(opponent.heard.size(), 4u);
+    for (std::size_t h = 0; h < 4; ++h) {
+        const SeatView& mine = local.heard[h];
+        const SeatView& theirs = opponent.heard[h];
+        EXPECT_EQ(mine.played.size(), 20u);
+        EXPECT_EQ(mine.opponentBid, theirs.ownBid);
+        EXPECT_EQ(mine.ownBid, theirs.opponentBid);
+        EXPECT_EQ(mine.bidsFirst, !theirs.bidsFirst);
+    }
+
+    Listener later(3);
+    retellHands(match, Seat::Opponent, later);
+    ASSERT_EQ(later.heard.size(), 4u);
+    for (std::size_t h = 0; h < 4; ++h) {
+        ASSERT_EQ(later.heard[h].played.size(), 20u);
+        for (std::size_t i = 0; i < 20; ++i) {
+            EXPECT_EQ(later.heard[h].played[i].card, opponent.heard[h].played[i].card);
+            EXPECT_EQ(later.heard[h].played[i].mine, opponent.heard[h].played[i].mine);
+        }
+        EXPECT_EQ(later.heard[h].opponentBid, opponent.heard[h].opponentBid);
+    }
+}
+
 TEST(Match, ABrokenSeatStopsTheMatch)
 {
     struct Case {

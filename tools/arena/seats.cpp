@@ -53,6 +53,7 @@ MeasuredSeat::~MeasuredSeat() = default;
 
 bool MeasuredSeat::takesKitty() const { return m_inner->policy->takesKitty(); }
 bool MeasuredSeat::followsRules() const { return m_inner->policy->followsRules(); }
+void MeasuredSeat::handOver(const SeatView& view) { m_inner->policy->handOver(view); }
 std::string_view MeasuredSeat::name() const { return m_inner->policy->name(); }
 bool MeasuredSeat::estimates() const { return m_inner->expert != nullptr || m_inner->pimc != nullptr; }
 

@@ -43,6 +43,7 @@ public:
     int card(const SeatView& view) override;
     bool takesKitty() const override;
     bool followsRules() const override;
+    void handOver(const SeatView& view) override;
     std::string_view name() const override;
 
     // Whether its decisions carry the tricks expected.
