@@ -1,9 +1,11 @@
 // The Expert's bid and discard. For the bid it deals the opponent's hand and the kitty from
 // the unseen cards, weighs each deal by how well the opponent's word fits it, takes the kitty
 // and discards by rule in each suit, and solves each deal with itself leading; over a bid it
-// also defends the opponent's contract. Each contract's worth counts the points at stake near
-// the target. Over a bid the second word ends the bidding: a level above the cheapest of its
-// suit is bid only when it is clearly worth more, never as a needless jump.
+// also defends the opponent's contract. First to speak, a contract is held only when the
+// opponent lets it stand: its likely answer, as eager as it has shown itself, is defended in
+// each deal too. Each contract's worth counts the points at stake near the target. Over a
+// bid the second word ends the bidding: a level above the cheapest of its suit is bid only
+// when it is clearly worth more, never as a needless jump.
 #include "ai/expert.h"
 
 #include "ai/expert_reading.h"
@@ -68,6 +70,11 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
     if (!view.bidsFirst && view.opponentBid && view.opponentBid->level != 0)
         over = *view.opponentBid;
     const std::vector<Bid> contracts = contractsToWeigh(over);
+    // First to speak, a contract is held only when the opponent lets it stand.
+    const bool answered = view.bidsFirst && !view.opponentBid;
+    const double eagerness = m_habits.eagerness();
+    // An opponent whose first passes have said nothing of its hand is not read by its answers either.
+    const double trust = m_habits.openingTrust();
     // Option 0 is the pass when it is allowed; the contracts follow.
     const std::size_t first = mustBid ? 0 : 1;
 
@@ -90,6 +97,24 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
             const CardMask holder = keepByRule(deal.opponent | deal.kitty, theirs->suit, kLengthWeights[0]);
             defence = m_solver.solve(hand, holder, 1, 0, theirs->suit);
         }
+        // Its likely answer to each contract, and my defence of the answers it may give.
+        std::vector<Overcall> answers;
+        std::array<int, 5> answerDefence{};
+        std::array<bool, 5> answerSolved{};
+        if (answered) {
+            const std::array<double, 5> count = quickCounts(deal.opponent);
+            for (const Bid b : contracts) {
+                Overcall o = likelyOvercall(count, b, eagerness);
+                o.chance *= trust;
+                const auto suit = static_cast<std::size_t>(o.bid.suit);
+                if (o.chance > 0 && !answerSolved[suit]) {
+                    const CardMask holder = keepByRule(deal.opponent | deal.kitty, o.bid.suit, kLengthWeights[0]);
+                    answerDefence[suit] = m_solver.solve(hand, holder, 1, 0, o.bid.suit);
+                    answerSolved[suit] = true;
+                }
+                answers.push_back(o);
+            }
+        }
         if (m_solver.aborted())
             break;
         if (first == 1) {
@@ -106,8 +131,18 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
             const Bid b = contracts[i];
             const int points = price(view.table, b.level, b.suit);
             const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level);
-            sums.add(first + i, made * pointsWorth(view.scoreMine, points, view.target) -
-                                    (1 - made) * pointsWorth(view.scoreTheirs, points, view.target));
+            double worth = made * pointsWorth(view.scoreMine, points, view.target) -
+                           (1 - made) * pointsWorth(view.scoreTheirs, points, view.target);
+            if (answered && answers[i].chance > 0) {
+                // It bids over me: I defend its contract instead.
+                const Bid answer = answers[i].bid;
+                const int stake = price(view.table, answer.level, answer.suit);
+                const double beaten = answerDefence[static_cast<std::size_t>(answer.suit)] >= kTricks + 1 - answer.level ? 1.0 : 0.0;
+                const double defending = beaten * pointsWorth(view.scoreMine, stake, view.target) -
+                                         (1 - beaten) * pointsWorth(view.scoreTheirs, stake, view.target);
+                worth = (1 - answers[i].chance) * worth + answers[i].chance * defending;
+            }
+            sums.add(first + i, worth);
         }
         for (std::size_t s = 0; s < tricks.size(); ++s)
             ++tricksSeen[s][static_cast<std::size_t>(tricks[s])];

@@ -23,9 +23,15 @@ constexpr double kFloor = 0.02;        // the least a word can weigh: the model 
 constexpr double kOpenCount = 6.0;     // the count at which a first bidder starts to bid
 constexpr double kBidMargin = 0.9;     // a bidder of level L counts about L + this
 // Over a bid the plain sampling seat bid four times in five when its best suit counted just
-// the cheapest level above, still two times in five when it counted two and a half short.
-constexpr double kOvercallShift = 1.6;
+// the cheapest level above, still two times in five when it counted two and a half short:
+// an eagerness of 1.6 tricks, spread 1.6.
 constexpr double kOvercallSpread = 1.6;
+// An opponent's eagerness is learnt over a grid; before a hand comes to light it is taken
+// to bid over me rather less eagerly than the plain sampling seat does.
+constexpr double kFirstEagerness = -1.0;
+constexpr double kEagernessSpread = 1.5;
+constexpr std::array<double, 15> kEagernessGrid{-4.0, -3.5, -3.0, -2.5, -2.0, -1.5, -1.0, -0.5,
+                                                0.0,  0.5,  1.0,  1.5,  2.0,  2.5,  3.0};
 constexpr double kDearWinner = 0.5;    // winning with more than the cheapest winner
 constexpr double kDuck = 0.6;          // losing a trick it could have won
 constexpr double kHighLoser = 0.6;     // losing with a card above a lower one of the same block
@@ -89,11 +95,39 @@ void OpponentHabits::learn(const SeatView& view)
     // Over my pass it had to bid, which says nothing of its habits.
     if (!view.ownBid || view.ownBid->level == 0)
         return;
-    // It answered my bid: a pass left me the contract, with its ten cards in play.
-    std::optional<double> model;
-    if (dealt && passed)
-        model = 1.0 - likelyOvercall(quickCounts(*dealt), *view.ownBid).chance;
-    m_answer.learn(passed, model);
+    if (passed && dealt) {
+        // It let my bid stand: its ten cards are the ten it played.
+        m_answers.push_back({likelyOvercall(quickCounts(*dealt), *view.ownBid, 0).margin, false});
+        return;
+    }
+    // It bid over me and played what it kept of its cards and the kitty.
+    CardMask kept = 0;
+    for (const PlayedCard& p : view.played)
+        if (!p.mine)
+            kept |= bitOf(p.card);
+    m_answers.push_back({quickTricks(kept, view.trump, false) - view.level, true});
+}
+
+double OpponentHabits::eagerness() const
+{
+    std::array<double, kEagernessGrid.size()> logBelief{};
+    for (std::size_t i = 0; i < kEagernessGrid.size(); ++i) {
+        const double e = kEagernessGrid[i];
+        logBelief[i] = -(e - kFirstEagerness) * (e - kFirstEagerness) / (2 * kEagernessSpread * kEagernessSpread);
+        for (const Answer& a : m_answers) {
+            const double bids = std::clamp(normalCdf((a.margin + e) / kOvercallSpread), kFloor, 1.0 - kFloor);
+            logBelief[i] += std::log(a.bid ? bids : 1.0 - bids);
+        }
+    }
+    const double top = *std::max_element(logBelief.begin(), logBelief.end());
+    double sum = 0;
+    double weighted = 0;
+    for (std::size_t i = 0; i < kEagernessGrid.size(); ++i) {
+        const double w = std::exp(logBelief[i] - top);
+        sum += w;
+        weighted += w * kEagernessGrid[i];
+    }
+    return weighted / sum;
 }
 
 double openingPassChance(const std::array<double, 5>& count)
@@ -125,7 +159,7 @@ std::array<double, 5> quickCounts(CardMask dealt)
     return count;
 }
 
-Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine)
+Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine, double eagerness)
 {
     Overcall answer;
     double margin = -99;
@@ -138,12 +172,14 @@ Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine)
             answer.bid = {level, s};
         }
     }
+    answer.margin = margin;
     if (answer.bid.level != 0)
-        answer.chance = normalCdf((margin + kOvercallShift) / kOvercallSpread);
+        answer.chance = normalCdf((margin + eagerness) / kOvercallSpread);
     return answer;
 }
 
-TableReading::TableReading(const SeatView& view, const OpponentHabits& habits) : m_habits(habits)
+TableReading::TableReading(const SeatView& view, const OpponentHabits& habits)
+    : m_habits(habits), m_eagerness(habits.eagerness())
 {
     m_trump = view.trump;
     if (view.opponentBid) {
@@ -188,9 +224,9 @@ double TableReading::word(CardMask hand, bool kittyToCome) const
 
     if (m_word->level == 0) {
         if (!m_overMine)
-            return passWeight(openingPassChance(count), false);
+            return passWeight(openingPassChance(count));
         // It let my contract stand.
-        return passWeight(1.0 - likelyOvercall(count, *m_overMine).chance, true);
+        return std::max(kFloor, 1.0 - likelyOvercall(count, *m_overMine, m_eagerness).chance);
     }
     // A bid: the suit by how its count stands against the others', the level by the count.
     double norm = 0;
@@ -204,12 +240,11 @@ double TableReading::word(CardMask hand, bool kittyToCome) const
     return std::max(kFloor, suit * level);
 }
 
-double TableReading::passWeight(double model, bool answer) const
+double TableReading::passWeight(double model) const
 {
     // As far as the opponent's passes have not borne the reading out, a pass says nothing.
-    const double trust = answer ? m_habits.answerTrust() : m_habits.openingTrust();
-    const double rate = answer ? m_habits.answerPassRate() : m_habits.openingPassRate();
-    return std::max(kFloor, trust * model + (1.0 - trust) * rate);
+    const double trust = m_habits.openingTrust();
+    return std::max(kFloor, trust * model + (1.0 - trust) * m_habits.openingPassRate());
 }
 
 double TableReading::wordWeight(CardMask dealt) const { return word(dealt, true); }

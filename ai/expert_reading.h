@@ -13,26 +13,27 @@
 
 namespace orvane {
 
-// How far the opponent's passes bear the reading out, learnt over the hands of a match. A
-// pass is read as a hand too weak to bid; an opponent that passes whatever it holds says
-// nothing by it. Each hand whose ten cards came to light (the opponent played all it was
-// dealt) weighs how well the reading foretold its word against a pass that says nothing.
+// What the opponent's words have shown over the hands of a match. A first pass is read as a
+// hand too weak to bid; an opponent that passes whatever it holds says nothing by it. An
+// answer to my bid is read by how eagerly it bids over a contract: some bid over anything
+// near their count, some never. Each hand whose ten cards came to light (the opponent played
+// all it was dealt) shows what it held when it spoke.
 class OpponentHabits {
 public:
     // The hand is played out: this seat's view of it, all twenty cards on the table.
     void learn(const SeatView& view);
 
-    // How far a pass is read as the reading says (1), or as saying nothing (0): a first
-    // word, or the answer to my bid.
+    // How far a first pass is read as the reading says (1), or as saying nothing (0).
     double openingTrust() const { return m_opening.trust(); }
-    double answerTrust() const { return m_answer.trust(); }
-    // How often the opponent passed, a pass that says nothing being this likely.
+    // How often the opponent passed first, a pass that says nothing being this likely.
     double openingPassRate() const { return m_opening.passRate(); }
-    double answerPassRate() const { return m_answer.passRate(); }
+    // How eagerly it bids over my bid: the tricks its best count may fall short of the
+    // level it must bid and still bid there as often as not.
+    double eagerness() const;
 
 private:
-    // One kind of word: how often the opponent passed, and the odds that its passes follow
-    // the reading rather than saying nothing.
+    // First words: how often the opponent passed, and the odds that its passes follow the
+    // reading rather than saying nothing.
     struct Word {
         int words = 0;
         int passes = 0;
@@ -44,8 +45,14 @@ private:
         // A word given; `modelPass`, when its hand came to light, the chance the reading gave a pass.
         void learn(bool passed, std::optional<double> modelPass);
     };
+    // Answers to my bids: by how much its count stood above the level it had to bid (below: negative), and
+    // whether it bid over me.
+    struct Answer {
+        double margin = 0;
+        bool bid = false;
+    };
     Word m_opening;
-    Word m_answer;
+    std::vector<Answer> m_answers;
 };
 
 class TableReading {
@@ -72,9 +79,10 @@ private:
     double word(CardMask hand, bool kittyToCome) const;
     double follow(const Follow& f, CardMask hand) const;
 
-    double passWeight(double model, bool answer) const;
+    double passWeight(double model) const;
 
     OpponentHabits m_habits;
+    double m_eagerness = 0;
     std::optional<Bid> m_word;     // its bid or pass, when it spoke
     bool m_spokeFirst = false;
     std::optional<Bid> m_overMine; // my bid it passed over or answered, when known
@@ -93,12 +101,14 @@ Bid likelyContract(CardMask dealt);
 
 // The opponent's answer to my bid `mine` when its quick counts (kitty to come) are `count`:
 // the contract it bids over it, the cheapest of the suit that counts best above it, and how
-// likely it bids at all (chance 0 and no contract when nothing outranks `mine`).
+// likely it bids at all (chance 0 and no contract when nothing outranks `mine`), for an
+// opponent of that eagerness.
 struct Overcall {
     Bid bid;
+    double margin = 0; // its count in that suit less the level
     double chance = 0;
 };
-Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine);
+Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine, double eagerness);
 
 // The opponent's quick counts in the five suits, the kitty to come.
 std::array<double, 5> quickCounts(CardMask dealt);

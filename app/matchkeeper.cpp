@@ -68,7 +68,7 @@ void MatchKeeper::keep(const Match& match, const KeptTerms& terms)
     saved.random = terms.random;
     saved.log = match.log();
     QString error;
-    if (writeSavedMatch(m_file, saved, &error) || std::exchange(m_unsavedTold, true))
+    if (writeSavedMatch(m_file, saved, match, &error) || std::exchange(m_unsavedTold, true))
         return;
     if (m_tellUnsaved)
         m_tellUnsaved(QStringLiteral("Your match cannot be kept for the next start: %1.").arg(error));

@@ -258,9 +258,10 @@ QString savedMatchFile(const QString& settingsFile, const QString& dataDir)
     return QDir(dataDir).filePath(name);
 }
 
-QByteArray savedMatchJson(const SavedMatch& saved)
+QByteArray savedMatchJson(const SavedMatch& saved) { return savedMatchJson(saved, saved.match()); }
+
+QByteArray savedMatchJson(const SavedMatch& saved, const Match& match)
 {
-    const Match match = saved.match();
     QJsonObject root;
     root[QStringLiteral("format")] = kFormat;
     root[QStringLiteral("version")] = kSavedMatchVersion;
@@ -292,6 +293,11 @@ QByteArray savedMatchJson(const SavedMatch& saved)
 
 bool writeSavedMatch(const QString& path, const SavedMatch& saved, QString* error)
 {
+    return writeSavedMatch(path, saved, saved.match(), error);
+}
+
+bool writeSavedMatch(const QString& path, const SavedMatch& saved, const Match& match, QString* error)
+{
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
@@ -299,7 +305,7 @@ bool writeSavedMatch(const QString& path, const SavedMatch& saved, QString* erro
     };
     if (path.isEmpty())
         return fail(QStringLiteral("there is no place to keep the match"));
-    if (saved.match().over())
+    if (match.over())
         return removeSavedMatch(path) || fail(QStringLiteral("%1 could not be removed").arg(QDir::toNativeSeparators(path)));
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
@@ -307,7 +313,7 @@ bool writeSavedMatch(const QString& path, const SavedMatch& saved, QString* erro
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    const QByteArray bytes = savedMatchJson(saved);
+    const QByteArray bytes = savedMatchJson(saved, match);
     if (file.write(bytes) != bytes.size())
         return fail(file.errorString());
     if (!file.commit())

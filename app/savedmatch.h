@@ -43,12 +43,16 @@ constexpr int kSavedMatchVersion = 1;
 // when there is one, else "match.json". Settings::savedMatchFile() gives it for the store in use.
 QString savedMatchFile(const QString& settingsFile, const QString& dataDir);
 
-// The document for `saved`, as it is written.
+// The document for `saved`, as it is written; `match` is the match its log plays to, when the
+// caller has it at hand (else the log is replayed for the scores).
 QByteArray savedMatchJson(const SavedMatch& saved);
+QByteArray savedMatchJson(const SavedMatch& saved, const Match& match);
 
 // Writes the match atomically (a kill at any moment leaves the file before or after, never
 // half of it); a match that is over leaves no file. False with `error` set when it could not.
+// `match`, when given, is the match the log plays to: the log is then not replayed.
 bool writeSavedMatch(const QString& path, const SavedMatch& saved, QString* error = nullptr);
+bool writeSavedMatch(const QString& path, const SavedMatch& saved, const Match& match, QString* error = nullptr);
 
 struct SavedMatchRead {
     std::optional<SavedMatch> saved; // nothing when there is no file or it could not be used

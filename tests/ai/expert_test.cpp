@@ -177,33 +177,36 @@ SeatView playedOut(const std::vector<int>& theirs, bool answeringMe, Bid word = 
 }
 
 // Each played-out hand shows what the opponent held when it spoke. An opponent that passes
-// with strong hands is learnt to say nothing by a pass; one whose passes and bids fit the
-// reading keeps it, and then a pass still makes a monster unlikely.
-TEST(ExpertReading, PassesThatSayNothingAreLearntOverTheMatch)
+// first with strong hands is learnt to say nothing by a pass; one whose passes and bids fit
+// the reading keeps it, and then a pass still makes a monster unlikely. One that lets my bid
+// stand with strong hands is learnt to bid over me less eagerly, and its pass over my bid
+// then says less; one that bids over me on little is learnt to be eager.
+TEST(ExpertReading, TheOpponentsHabitsAreLearntOverTheMatch)
 {
     // The flattest of hands: the quick count gives about even odds that it passes first.
     const std::vector<int> flat{club(0), club(1), club(2), spade(0), spade(1), spade(2), diamond(0), diamond(1), heart(0), heart(1)};
+    const double usualEagerness = OpponentHabits{}.eagerness();
     struct Word {
         const std::vector<int>& hand;
         Bid word;
     };
+    enum class Learnt { SaysNothing, Trusted, Shy };
     struct Case {
         const char* name;
         bool answeringMe;
         std::vector<Word> hands;
-        bool trustsPasses;
+        Learnt learnt;
     };
     const Case cases[] = {
-        {"passes first whatever it holds", false, {{kStrongHand, {}}, {kStrongHand, {}}, {kStrongHand, {}}}, false},
-        {"passes first when weak, bids when strong", false, {{flat, {}}, {kStrongHand, {7, kHeart}}, {flat, {}}}, true},
-        {"lets my bid stand whatever it holds", true, {{kStrongHand, {}}, {kStrongHand, {}}, {kStrongHand, {}}}, false},
+        {"passes first whatever it holds", false, {{kStrongHand, {}}, {kStrongHand, {}}, {kStrongHand, {}}}, Learnt::SaysNothing},
+        {"passes first when weak, bids when strong", false, {{flat, {}}, {kStrongHand, {7, kHeart}}, {flat, {}}}, Learnt::Trusted},
+        {"lets my bid stand whatever it holds", true, {{kStrongHand, {}}, {kStrongHand, {}}, {kStrongHand, {}}}, Learnt::Shy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpponentHabits habits;
         for (const Word& w : c.hands)
             habits.learn(playedOut(w.hand, c.answeringMe, w.word));
-        const double trust = c.answeringMe ? habits.answerTrust() : habits.openingTrust();
         // The reading of a pass at the next bidding: a first pass, or a pass over my contract.
         SeatView next = overEightHearts();
         next.opponentBid = Bid{};
@@ -215,14 +218,36 @@ TEST(ExpertReading, PassesThatSayNothingAreLearntOverTheMatch)
         }
         const TableReading reading(next, habits);
         const double ratio = reading.wordWeight(maskOf(kStrongHand)) / reading.wordWeight(maskOf(flat));
-        if (c.trustsPasses) {
-            EXPECT_GT(trust, 0.9);
-            EXPECT_LT(ratio, 0.2);
-        } else {
-            EXPECT_LT(trust, 0.3);
+        const TableReading usual(next);
+        const double usualRatio = usual.wordWeight(maskOf(kStrongHand)) / usual.wordWeight(maskOf(flat));
+        switch (c.learnt) {
+        case Learnt::SaysNothing:
+            EXPECT_LT(habits.openingTrust(), 0.3);
             EXPECT_GT(ratio, 0.5);
+            break;
+        case Learnt::Trusted:
+            EXPECT_GT(habits.openingTrust(), 0.9);
+            EXPECT_LT(ratio, 0.2);
+            break;
+        case Learnt::Shy:
+            EXPECT_LT(habits.eagerness(), usualEagerness - 2.0);
+            EXPECT_GT(ratio, 5 * usualRatio); // even a shy bidder bids over me with a monster now and then
+            EXPECT_LT(usualRatio, 0.1);
+            break;
         }
     }
+
+    // It bid 6 no trumps over my 6 spade three times, holding the flattest of hands.
+    OpponentHabits eager;
+    for (int hand = 0; hand < 3; ++hand) {
+        SeatView over = playedOut(flat, true, Bid{6, kNoTrumps});
+        over.ownBid = Bid{6, kSpade};
+        over.level = 6;
+        over.trump = kNoTrumps;
+        over.holdsContract = false;
+        eager.learn(over);
+    }
+    EXPECT_GT(eager.eagerness(), usualEagerness + 1.0);
 
     // A hand whose cards stayed hidden (the opponent bid, held and took the kitty) or that was
     // not played out teaches nothing of the trust.
@@ -237,6 +262,45 @@ TEST(ExpertReading, PassesThatSayNothingAreLearntOverTheMatch)
     cut.played.pop_back();
     habits.learn(cut);
     EXPECT_DOUBLE_EQ(habits.openingTrust(), OpponentHabits{}.openingTrust());
+}
+
+// First to speak, a contract is held only if the opponent lets it stand: against one learnt
+// to bid over anything, the Expert bids higher to shut it out (or lets it in and defends)
+// than against one learnt to let every bid stand, who gets the cheapest contract worth holding.
+TEST(ExpertBid, FirstToSpeakItWeighsTheOpponentsAnswer)
+{
+    const std::vector<int> flat{club(0), club(1), club(2), spade(0), spade(1), spade(2), diamond(0), diamond(1), heart(0), heart(1)};
+    OpponentHabits eager;
+    OpponentHabits shy;
+    for (int hand = 0; hand < 4; ++hand) {
+        SeatView over = playedOut(flat, true, Bid{6, kNoTrumps});
+        over.ownBid = Bid{6, kSpade};
+        over.level = 6;
+        over.trump = kNoTrumps;
+        over.holdsContract = false;
+        eager.learn(over);
+        shy.learn(playedOut(kStrongHand, true));
+    }
+    int differ = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SeatView v;
+        v.hand = dealCards(seed).hands[0];
+        v.bidsFirst = true;
+        ExpertPolicy againstEager(seed, fixedCounts(24));
+        againstEager.setHabits(eager);
+        ExpertPolicy againstShy(seed, fixedCounts(24));
+        againstShy.setHabits(shy);
+        const BidDecision e = againstEager.chooseBid(v);
+        const BidDecision q = againstShy.chooseBid(v);
+        SCOPED_TRACE(seed);
+        // Against the shy one a bid is as good as held: the worth is the holder's own.
+        if (q.bid.level != 0 && e.bid.level != 0 && !(e.bid == q.bid))
+            ++differ;
+        if (q.bid.level != 0) {
+            EXPECT_TRUE(e.bid.level == 0 || !bidHigher(q.bid, e.bid)) << "shy " << q.bid.level << " eager " << e.bid.level;
+        }
+    }
+    EXPECT_GT(differ, 0);
 }
 
 TEST(ExpertStop, AStoppedDecisionEndsAtOnceWithALegalAnswer)
