@@ -176,6 +176,21 @@ SeatView playedOut(const std::vector<int>& theirs, bool answeringMe, Bid word = 
     return v;
 }
 
+// The flattest of hands: the quick count gives about even odds that it passes first.
+const std::vector<int> kFlatHand{club(0), club(1), club(2), spade(0), spade(1), spade(2), diamond(0), diamond(1), heart(0), heart(1)};
+
+// A hand played out after the opponent bid 6 no trumps over my 6 spade with the flattest of
+// hands, and held it without the kitty.
+SeatView boughtOnLittle()
+{
+    SeatView over = playedOut(kFlatHand, true, Bid{6, kNoTrumps});
+    over.ownBid = Bid{6, kSpade};
+    over.level = 6;
+    over.trump = kNoTrumps;
+    over.holdsContract = false;
+    return over;
+}
+
 // Each played-out hand shows what the opponent held when it spoke. An opponent that passes
 // first with strong hands is learnt to say nothing by a pass; one whose passes and bids fit
 // the reading keeps it, and then a pass still makes a monster unlikely. One that lets my bid
@@ -183,8 +198,7 @@ SeatView playedOut(const std::vector<int>& theirs, bool answeringMe, Bid word = 
 // then says less; one that bids over me on little is learnt to be eager.
 TEST(ExpertReading, TheOpponentsHabitsAreLearntOverTheMatch)
 {
-    // The flattest of hands: the quick count gives about even odds that it passes first.
-    const std::vector<int> flat{club(0), club(1), club(2), spade(0), spade(1), spade(2), diamond(0), diamond(1), heart(0), heart(1)};
+    const std::vector<int>& flat = kFlatHand;
     const double usualEagerness = OpponentHabits{}.eagerness();
     struct Word {
         const std::vector<int>& hand;
@@ -239,14 +253,8 @@ TEST(ExpertReading, TheOpponentsHabitsAreLearntOverTheMatch)
 
     // It bid 6 no trumps over my 6 spade three times, holding the flattest of hands.
     OpponentHabits eager;
-    for (int hand = 0; hand < 3; ++hand) {
-        SeatView over = playedOut(flat, true, Bid{6, kNoTrumps});
-        over.ownBid = Bid{6, kSpade};
-        over.level = 6;
-        over.trump = kNoTrumps;
-        over.holdsContract = false;
-        eager.learn(over);
-    }
+    for (int hand = 0; hand < 3; ++hand)
+        eager.learn(boughtOnLittle());
     EXPECT_GT(eager.eagerness(), usualEagerness + 1.0);
 
     // A hand whose cards stayed hidden (the opponent bid, held and took the kitty) or that was
@@ -269,16 +277,10 @@ TEST(ExpertReading, TheOpponentsHabitsAreLearntOverTheMatch)
 // than against one learnt to let every bid stand, who gets the cheapest contract worth holding.
 TEST(ExpertBid, FirstToSpeakItWeighsTheOpponentsAnswer)
 {
-    const std::vector<int> flat{club(0), club(1), club(2), spade(0), spade(1), spade(2), diamond(0), diamond(1), heart(0), heart(1)};
     OpponentHabits eager;
     OpponentHabits shy;
     for (int hand = 0; hand < 4; ++hand) {
-        SeatView over = playedOut(flat, true, Bid{6, kNoTrumps});
-        over.ownBid = Bid{6, kSpade};
-        over.level = 6;
-        over.trump = kNoTrumps;
-        over.holdsContract = false;
-        eager.learn(over);
+        eager.learn(boughtOnLittle());
         shy.learn(playedOut(kStrongHand, true));
     }
     int differ = 0;
