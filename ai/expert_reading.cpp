@@ -76,36 +76,28 @@ void OpponentHabits::learn(const SeatView& view)
     if (!view.opponentBid || view.played.size() != kPlayedOut)
         return;
     const bool passed = view.opponentBid->level == 0;
-    // Its ten cards as dealt are the ten it played, unless it held the contract and took the kitty.
-    std::optional<CardMask> dealt;
-    if (view.holdsContract) {
-        CardMask m = 0;
-        for (const PlayedCard& p : view.played)
-            if (!p.mine)
-                m |= bitOf(p.card);
-        dealt = m;
-    }
+    CardMask theirs = 0; // the ten cards it played
+    for (const PlayedCard& p : view.played)
+        if (!p.mine)
+            theirs |= bitOf(p.card);
     if (!view.bidsFirst) {
+        // Its ten cards as dealt are the ten it played, unless it held and took the kitty.
         std::optional<double> model;
-        if (dealt)
-            model = openingPassChance(quickCounts(*dealt));
+        if (view.holdsContract)
+            model = openingPassChance(quickCounts(theirs));
         m_opening.learn(passed, model);
         return;
     }
     // Over my pass it had to bid, which says nothing of its habits.
     if (!view.ownBid || view.ownBid->level == 0)
         return;
-    if (passed && dealt) {
-        // It let my bid stand: its ten cards are the ten it played.
-        m_answers.push_back({likelyOvercall(quickCounts(*dealt), *view.ownBid, 0).margin, false});
+    if (passed) {
+        // It let my bid stand, so I held: its ten cards are the ten it was dealt.
+        m_answers.push_back({likelyOvercall(quickCounts(theirs), *view.ownBid, 0).margin, false});
         return;
     }
     // It bid over me and played what it kept of its cards and the kitty.
-    CardMask kept = 0;
-    for (const PlayedCard& p : view.played)
-        if (!p.mine)
-            kept |= bitOf(p.card);
-    m_answers.push_back({quickTricks(kept, view.trump, false) - view.level, true});
+    m_answers.push_back({quickTricks(theirs, view.trump, false) - view.level, true});
 }
 
 double OpponentHabits::eagerness() const
@@ -179,7 +171,8 @@ Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine, double eag
 }
 
 TableReading::TableReading(const SeatView& view, const OpponentHabits& habits)
-    : m_habits(habits), m_eagerness(habits.eagerness())
+    : m_openingTrust(habits.openingTrust()), m_openingPassRate(habits.openingPassRate()),
+      m_eagerness(habits.eagerness())
 {
     m_trump = view.trump;
     if (view.opponentBid) {
@@ -243,8 +236,7 @@ double TableReading::word(CardMask hand, bool kittyToCome) const
 double TableReading::passWeight(double model) const
 {
     // As far as the opponent's passes have not borne the reading out, a pass says nothing.
-    const double trust = m_habits.openingTrust();
-    return std::max(kFloor, trust * model + (1.0 - trust) * m_habits.openingPassRate());
+    return std::max(kFloor, m_openingTrust * model + (1.0 - m_openingTrust) * m_openingPassRate);
 }
 
 double TableReading::wordWeight(CardMask dealt) const { return word(dealt, true); }

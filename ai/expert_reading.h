@@ -81,7 +81,8 @@ private:
 
     double passWeight(double model) const;
 
-    OpponentHabits m_habits;
+    double m_openingTrust = 1;     // what its habits have shown so far
+    double m_openingPassRate = 0.5;
     double m_eagerness = 0;
     std::optional<Bid> m_word;     // its bid or pass, when it spoke
     bool m_spokeFirst = false;
