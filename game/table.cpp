@@ -154,12 +154,12 @@ void Table::beginComputerMatch()
     // The opponent chosen in the menu plays from this match on; the player bids first.
     m_s.opponent = m_s.chosenOpponent;
     m_s.localBidsFirst = true;
-    // The Expert draws its seed from the table's generator; the classic game's draws stay
-    // exactly as they were.
     // The player is the same one: a new match keeps what the Expert learnt of its words.
     const OpponentHabits learnt = m_expert ? m_expert->habits() : OpponentHabits{};
     m_expert.reset();
     if (m_s.opponent == Opponent::Expert) {
+        // The Expert draws its seed from the table's generator; the classic game's draws stay
+        // exactly as they were.
         m_expert = std::make_unique<ExpertPolicy>(static_cast<std::uint64_t>(m_random.below(1 << 30)));
         m_expert->setHabits(learnt);
     }

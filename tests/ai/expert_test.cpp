@@ -296,7 +296,7 @@ TEST(ExpertBid, FirstToSpeakItWeighsTheOpponentsAnswer)
         const BidDecision q = againstShy.chooseBid(v);
         SCOPED_TRACE(seed);
         // Against the shy one a bid is as good as held: the worth is the holder's own.
-        if (q.bid.level != 0 && e.bid.level != 0 && !(e.bid == q.bid))
+        if (q.bid.level != 0 && e.bid.level != 0 && e.bid != q.bid)
             ++differ;
         if (q.bid.level != 0) {
             EXPECT_TRUE(e.bid.level == 0 || !bidHigher(q.bid, e.bid)) << "shy " << q.bid.level << " eager " << e.bid.level;
