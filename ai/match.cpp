@@ -53,6 +53,8 @@ void playHand(const std::array<Policy*, 2>& seats, Match& match, const Deal& dea
 {
     if (const Refusal r = match.apply(Action::dealOf(deal)))
         throw MatchError("the deal was refused: " + *r);
+    for (const Seat s : {Seat::Local, Seat::Opponent})
+        policyOf(seats, s).watch(match, s);
     while (const std::optional<Seat> s = match.toBid()) {
         Policy& p = policyOf(seats, *s);
         const Bid b = p.bid(match.view(*s));

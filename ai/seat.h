@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rules/cards.h"
+#include "rules/match.h"
 #include "rules/rules.h"
 #include "rules/seatview.h"
 
@@ -31,6 +32,10 @@ public:
     // The hand is played out and scored: the seat's view of it, all twenty cards on the
     // table, for a seat that learns its opponent's habits over a match.
     virtual void handOver(const SeatView& view) { (void)view; }
+
+    // The match the seat sits at, and where, told before each hand. Only a seat that sees
+    // every card (the arena's ceiling) looks at it; the others decide from their view alone.
+    virtual void watch(const Match& match, Seat seat) { (void)match; (void)seat; }
 
     // Whether a contract holder adds the kitty to its hand (the Classic computer does not).
     virtual bool takesKitty() const { return true; }

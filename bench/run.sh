@@ -17,6 +17,9 @@ echo
 echo "== Whole hands, slides unpaced, players scripted"
 "$build/bench/bench_hand" --benchmark_min_time=0.5 2>/dev/null | grep -E '^[a-zA-Z]'
 echo
+echo "== The exact solver: whole ten-card deals from the first lead, one core"
+"$build/bench/bench_solver" 2>/dev/null
+echo
 echo "== The Expert's thinking time per decision"
 "$build/bench/bench_expert" 2>/dev/null
 if [ -x "$build/bench/bench_net" ]; then

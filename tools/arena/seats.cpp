@@ -1,6 +1,7 @@
 // Making the arena's seats by name, and keeping what each decision took and expected.
 #include "tools/arena/seats.h"
 
+#include "ai/cheat.h"
 #include "ai/expert.h"
 #include "ai/expert_pimc.h"
 #include "ai/policies.h"
@@ -11,7 +12,7 @@ namespace orvane::arena {
 
 bool knownSeat(const std::string& kind)
 {
-    return kind == "classic" || kind == "expert" || kind == "pimc" || kind == "random";
+    return kind == "classic" || kind == "expert" || kind == "pimc" || kind == "random" || kind == "cheat";
 }
 
 // The seat itself; the searching seats are also held by their own type for their estimates.
@@ -42,6 +43,8 @@ MeasuredSeat::MeasuredSeat(const std::string& kind, std::uint64_t seed, const Se
         auto p = std::make_unique<PimcPolicy>(seed, s);
         m_inner->pimc = p.get();
         m_inner->policy = std::move(p);
+    } else if (kind == "cheat") {
+        m_inner->policy = std::make_unique<CheatPolicy>();
     } else if (kind == "random") {
         m_inner->policy = std::make_unique<RandomPolicy>(seed);
     } else {
@@ -54,6 +57,7 @@ MeasuredSeat::~MeasuredSeat() = default;
 bool MeasuredSeat::takesKitty() const { return m_inner->policy->takesKitty(); }
 bool MeasuredSeat::followsRules() const { return m_inner->policy->followsRules(); }
 void MeasuredSeat::handOver(const SeatView& view) { m_inner->policy->handOver(view); }
+void MeasuredSeat::watch(const Match& match, Seat seat) { m_inner->policy->watch(match, seat); }
 std::string_view MeasuredSeat::name() const { return m_inner->policy->name(); }
 bool MeasuredSeat::estimates() const { return m_inner->expert != nullptr || m_inner->pimc != nullptr; }
 

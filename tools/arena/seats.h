@@ -44,6 +44,7 @@ public:
     bool takesKitty() const override;
     bool followsRules() const override;
     void handOver(const SeatView& view) override;
+    void watch(const Match& match, Seat seat) override;
     std::string_view name() const override;
 
     // Whether its decisions carry the tricks expected.
