@@ -289,11 +289,17 @@ void ReviewWindow::showStep(int step)
         std::erase(held[at(trick.leader)], trick.led);
         std::erase(held[at(other(trick.leader))], trick.second);
     }
+    // In the order the table shows a hand.
+    for (std::vector<int>& cards : held)
+        std::sort(cards.begin(), cards.end());
     fillRow(m_opponentRow, held[1]);
     fillRow(m_localRow, held[0]);
     const auto name = [this](Seat s) { return s == Seat::Local ? m_localName : m_opponentName; };
     if (m_step == 0) {
-        m_trickLabel->setText(QStringLiteral("Before the first trick: %1 leads.").arg(name(h.tricks.front().leader)));
+        // "You lead.", "Computer leads.": the local player's default name takes the plural verb.
+        const QString leader = name(h.tricks.front().leader);
+        m_trickLabel->setText(leader == QStringLiteral("You") ? QStringLiteral("Before the first trick: You lead.")
+                                                              : QStringLiteral("Before the first trick: %1 leads.").arg(leader));
         fillRow(m_trickRow, {});
         m_line->setText(QStringLiteral("Right arrow: the next trick."));
     } else {

@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -102,6 +105,32 @@ TEST(ReviewWindow, TheKeysGoThroughTheTricksAndEveryPartIsNamed)
 
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Each seat's cards in the order the table sorts a hand, and the leader's verb agrees with
+// the name: "You lead.", "Computer leads.".
+TEST(ReviewWindow, HandsAreSortedAndTheLeaderIsNamedInGoodGrammar)
+{
+    CardArt art;
+    const Match match = testing::playedMatch(61);
+    for (const QString& local : {QStringLiteral("You"), QStringLiteral("Ann")}) {
+        SCOPED_TRACE(local.toStdString());
+        ReviewWindow window(art);
+        window.review(match.hands(), local, QStringLiteral("Computer"));
+        const HandRecord& hand = match.hands().back();
+        const Seat leader = hand.tricks.front().leader;
+        const QString expected = leader == Seat::Opponent ? QStringLiteral("Computer leads.")
+                                 : local == QStringLiteral("You") ? QStringLiteral("You lead.")
+                                                                  : QStringLiteral("Ann leads.");
+        EXPECT_EQ(text(window, "reviewTrick"), QStringLiteral("Before the first trick: ") + expected);
+        for (const auto& [rowName, seat] : {std::pair{"reviewLocalCards", Seat::Local}, std::pair{"reviewOpponentCards", Seat::Opponent}}) {
+            std::vector<int> cards;
+            for (const Trick& t : hand.tricks)
+                cards.push_back(t.leader == seat ? t.led : t.second);
+            std::sort(cards.begin(), cards.end());
+            EXPECT_EQ(row(window, rowName), names(cards)) << rowName;
+        }
+    }
 }
 
 TEST(ReviewWindow, ANetworkHandShowsWhatThePlayerSaw)
