@@ -35,6 +35,47 @@ int keepValue(int card, const TrumpTables& t)
     return rank >= 0 ? 1000 + rank : t.power[static_cast<std::size_t>(card - kFirstCode)];
 }
 
+// "the ace of spades, 9 of hearts and the red joker".
+std::string cardsInSentence(const std::vector<int>& cards)
+{
+    std::string out;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == cards.size() ? " and " : ", ";
+        out += cardInSentence(cards[i]);
+    }
+    return out;
+}
+
+// The holder's six put away against the best six, both judged with every card known from the
+// first lead on. Only for a discard the reviewer saw, and a defender's ten it knows.
+std::string discardLine(const HandRecord& hand, const ReviewSight& sight)
+{
+    if (!hand.kittyTaken || !hand.discardSeen || !hand.holder)
+        return {};
+    const Seat holder = *hand.holder;
+    // The defender's ten are the cards it played; the holder's sixteen need the kitty seen,
+    // and for the opponent its ten as dealt.
+    if (!sight.kitty || (holder == Seat::Opponent && !sight.opponentDeal))
+        return {};
+    const int trump = hand.contract.suit;
+    std::vector<int> sixteen = hand.deal.hands[at(holder)];
+    sixteen.insert(sixteen.end(), hand.deal.kitty.begin(), hand.deal.kitty.end());
+    const std::vector<int>& defender = hand.deal.hands[at(other(holder))];
+    const CardMask kept = maskOf(sixteen) & ~maskOf(hand.discards);
+    Solver solver;
+    const int made = solver.solve(kept, maskOf(defender), 0, 0, trump);
+    const SuitMaking best = bestMaking(sixteen, defender, trump);
+    if (best.tricks <= made)
+        return "The discard kept " + std::to_string(made) + " " + trickWord(made) +
+               ", as many as the best discard with every card known.";
+    const CardMask bestKept = maskOf(sixteen) & ~maskOf(best.discards);
+    const int cost = best.tricks - made;
+    return "The discard cost " + std::to_string(cost) + " " + trickWord(cost) + ": keeping " +
+           cardsInSentence(cardsOf(bestKept & ~kept)) + " instead of " + cardsInSentence(cardsOf(kept & ~bestKept)) +
+           ", the ten would have made " + std::to_string(best.tricks) + "; the ten kept made " + std::to_string(made) + ".";
+}
+
 } // namespace
 
 std::string cardInSentence(int card)
@@ -97,6 +138,7 @@ HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight)
         ++won[at(t.winner)];
         review.lines.push_back(line);
     }
+    review.discardLine = discardLine(hand, sight);
     if (sight.kitty && sight.opponentDeal) {
         std::vector<int> sixteen = hand.deal.hands[0];
         sixteen.insert(sixteen.end(), hand.deal.kitty.begin(), hand.deal.kitty.end());

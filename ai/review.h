@@ -45,6 +45,10 @@ struct HandReview {
     std::vector<CardReview> cards;     // every card played, in order
     std::vector<std::string> lines;    // one per trick: "Trick 4: 8 of diamonds cost 1 trick; the ace of spades kept 8."
     std::vector<SuitMaking> makings;   // the local seat's, by suit index 0..4; empty when not known
+    // The holder's discard against the best one with every card known, when both are known:
+    // "The discard cost 1 trick: keeping the ace of spades and 9 of hearts instead of ... the
+    // ten would have made 8; the ten kept made 7."
+    std::string discardLine;
 };
 
 // The review of a hand played to its end (ten tricks); an empty review for one that was not.

@@ -301,7 +301,9 @@ void ReviewWindow::showStep(int step)
         m_trickLabel->setText(leader == QStringLiteral("You") ? QStringLiteral("Before the first trick: You lead.")
                                                               : QStringLiteral("Before the first trick: %1 leads.").arg(leader));
         fillRow(m_trickRow, {});
-        m_line->setText(QStringLiteral("Right arrow: the next trick."));
+        const std::string& discard = reviewOf(m_hand).discardLine;
+        m_line->setText(discard.empty() ? QStringLiteral("Right arrow: the next trick.")
+                                        : QString::fromStdString(discard) + QStringLiteral(" Right arrow: the next trick."));
     } else {
         const Trick& trick = h.tricks[static_cast<std::size_t>(m_step - 1)];
         m_trickLabel->setText(QStringLiteral("Trick %1 of 10: %2 led, %3 took it.").arg(m_step).arg(name(trick.leader), name(trick.winner)));

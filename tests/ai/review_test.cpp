@@ -77,6 +77,68 @@ TEST(Review, TheLeadThatThrowsTricksAwayIsFound)
     }
 }
 
+// No trumps, held by the local player after taking the kitty. Local: eight hearts from the 7
+// up and the 4 and 5 of spades; the kitty brings the king and ace of spades and four clubs;
+// the opponent holds nine diamonds and the queen of spades. Keeping the king and ace makes all
+// ten; putting them away leaves the queen a trick and the diamonds the last.
+HandRecord discardHand(const std::vector<int>& discards)
+{
+    Deal deal;
+    for (int i = 3; i <= kAceOffset; ++i)
+        deal.hands[0].push_back(kHearts + i);
+    deal.hands[0].push_back(kSpades);
+    deal.hands[0].push_back(kSpades + 1);
+    for (int i = 0; i < 9; ++i)
+        deal.hands[1].push_back(kDiamonds + i);
+    deal.hands[1].push_back(kSpades + 8); // queen
+    deal.kitty = {kSpades + 9, kSpades + kAceOffset, kClubs, kClubs + 1, kClubs + 2, kClubs + 3};
+    Match m({1, 500, BiddingOrder::InTurn, Seat::Local});
+    const auto apply = [&m](const Action& a) {
+        const Refusal r = m.apply(a);
+        EXPECT_FALSE(r) << *r;
+    };
+    apply(Action::dealOf(deal));
+    apply(Action::bidOf(Seat::Local, {7, kNoTrumps}));
+    apply(Action::passOf(Seat::Opponent));
+    apply(Action::takeKitty(Seat::Local));
+    apply(Action::discardOf(Seat::Local, discards));
+    // Hearts first, the opponent throwing diamonds, then whatever is left, the opponent's
+    // best card answering and leading.
+    while (const std::optional<Seat> s = m.toPlay()) {
+        const SeatView v = m.view(*s);
+        std::vector<int> cards = playableCards(v);
+        std::sort(cards.begin(), cards.end());
+        apply(Action::play(*s, *s == Seat::Local ? cards.back() : (v.trick.empty() ? cards.front() : cards.back())));
+    }
+    EXPECT_EQ(m.phase(), Phase::HandOver);
+    return m.hand();
+}
+
+TEST(Review, TheDiscardIsWeighedAgainstTheBestOne)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> discards;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"the spade honours put away",
+         {kSpades + 9, kSpades + kAceOffset, kClubs, kClubs + 1, kClubs + 2, kClubs + 3},
+         "The discard cost 2 tricks: keeping the king of spades and the ace of spades instead of 4 of spades and "
+         "5 of spades, the ten would have made 10; the ten kept made 8."},
+        {"the small spades put away",
+         {kSpades, kSpades + 1, kClubs, kClubs + 1, kClubs + 2, kClubs + 3},
+         "The discard kept 10 tricks, as many as the best discard with every card known."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HandRecord hand = discardHand(c.discards);
+        EXPECT_EQ(reviewHand(hand).discardLine, c.line);
+        // A network opponent's discard, or one the reviewer did not see, is not weighed.
+        EXPECT_EQ(reviewHand(hand, ReviewSight{false, true}).discardLine, "");
+    }
+}
+
 TEST(Review, PlayedMatchesKeepTheLawsOfAReview)
 {
     for (const std::uint64_t seed : {41u, 42u}) {
