@@ -129,13 +129,14 @@ Task<Outcome> playMatch(Connection& connection, const CommandLine& options, Watc
     co_return Outcome::Played;
 }
 
-// Says where a player finds us: the families listened on and this machine's addresses in them.
+// Says where a player finds us: the families listened on and this machine's addresses in them,
+// each with who can reach it.
 void logListening(const Connection& connection)
 {
     const bool ipv6 = connection.listensOnIPv6();
     QStringList addresses;
-    for (const QString& a : thisMachineAddresses())
-        if (ipv6 || !a.contains(QLatin1Char(':')))
+    for (const QString& a : describedAddresses())
+        if (ipv6 || !a.section(QLatin1Char(' '), 0, 0).contains(QLatin1Char(':')))
             addresses << a;
     logLine(std::string(ipv6 ? "listening on IPv4 and IPv6" : "listening on IPv4 only") + " at " +
             addresses.join(QStringLiteral(", ")).toStdString() + ".");

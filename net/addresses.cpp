@@ -63,7 +63,7 @@ QStringList describedAddresses(const QList<QHostAddress>& addresses)
         if (text == kThisMachineOnly)
             out << text;
         else
-            out << text + (reachOf(QHostAddress(text)) == Reach::HomeOnly ? QStringLiteral(" (home network only)")
+            out << text + (reachOf(QHostAddress(text)) == Reach::HomeOnly ? QStringLiteral(" (home only)")
                                                                          : QStringLiteral(" (public)"));
     }
     return out;

@@ -23,7 +23,7 @@ QStringList thisMachineAddresses();
 enum class Reach { HomeOnly, Public };
 Reach reachOf(const QHostAddress& address);
 
-// shareableAddresses() with the reach of each: "192.168.1.20 (home network only)",
+// shareableAddresses() with the reach of each: "192.168.1.20 (home only)",
 // "2001:db8::7 (public)"; the first word of each line is the address.
 QStringList describedAddresses(const QList<QHostAddress>& addresses);
 // ... of the interfaces that are up.

@@ -39,7 +39,7 @@ constexpr int kDialogHeight = 5565;
 // said, when it was asked.
 constexpr int kAddressesTop = 5580;
 constexpr int kAddressesHeight = 1500;
-constexpr int kRouterHeight = 900;
+constexpr int kRouterGap = 60;
 
 const QString kConnectionError = QStringLiteral("Connection error !");
 const QString kConnected = QStringLiteral("Connecté!");
@@ -153,7 +153,7 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
 
     m_cancel = button(this, "cancelButton", QStringLiteral("Cancel"), twips(45, 5235, 2895, 285));
 
-    m_routerStatus = label(this, "routerStatus", QString(), twips(45, kAddressesTop, 2895, kRouterHeight - 60));
+    m_routerStatus = label(this, "routerStatus", QString(), twips(45, kAddressesTop, 2895, 255));
     m_routerStatus->setWordWrap(true);
     m_routerStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_routerStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -390,8 +390,22 @@ void NetworkDialog::showAddresses(bool on)
         m_addresses->addItems(describedAddresses());
         m_addresses->setCurrentRow(0);
     }
-    const bool router = on && m_router->active();
-    const int shift = router ? kRouterHeight : 0;
+    m_hosting = on;
+    layOutHosting();
+}
+
+// What the router said takes the lines it needs above the addresses.
+void NetworkDialog::layOutHosting()
+{
+    const bool on = m_hosting;
+    const bool router = on && m_router->active() && !m_routerStatus->text().isEmpty();
+    int shift = 0;
+    if (router) {
+        const int width = 2895 / kTwipsPerPixel;
+        const int height = m_routerStatus->heightForWidth(width);
+        m_routerStatus->setGeometry(45 / kTwipsPerPixel, kAddressesTop / kTwipsPerPixel, width, height);
+        shift = height * kTwipsPerPixel + kRouterGap;
+    }
     m_routerStatus->setVisible(router);
     m_addressesLabel->setGeometry(twips(45, kAddressesTop + shift, 2895, 255));
     m_addresses->setGeometry(twips(45, kAddressesTop + 255 + shift, 2895, 1140));
@@ -403,6 +417,7 @@ void NetworkDialog::showAddresses(bool on)
 void NetworkDialog::showRouter()
 {
     m_routerStatus->setText(m_router->text());
+    layOutHosting();
 }
 
 void NetworkDialog::copyAddress()

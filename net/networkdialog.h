@@ -66,6 +66,7 @@ private:
     void copyAddress();
     void finish(GameMode mode);
     void showRouter();
+    void layOutHosting();
 
     Connection& m_connection;
     // Where Connect knocks when the address names no port.
@@ -75,6 +76,7 @@ private:
     bool m_finished = false;
     bool m_busy = false;
     bool m_nameVisited = false;
+    bool m_hosting = false;
 
     QLineEdit* m_name;
     QLineEdit* m_address;

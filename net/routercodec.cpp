@@ -203,7 +203,7 @@ std::string resultMeaning(RouterProtocol protocol, int code)
     if (protocol == RouterProtocol::NatPmp) {
         switch (code) {
         case 1: return "it does not speak this version of NAT-PMP";
-        case 2: return "it does not allow this computer to open ports (the feature may be turned off)";
+        case 2: return "it does not let this computer open ports (or has that turned off)";
         case 3: return "it is not connected to the Internet just now";
         case 4: return "it has no room for another mapping";
         case 5: return "it does not offer port mappings";
@@ -212,7 +212,7 @@ std::string resultMeaning(RouterProtocol protocol, int code)
     }
     switch (code) {
     case 1: return "it does not speak this version of PCP";
-    case 2: return "it does not allow this computer to open ports (the feature may be turned off)";
+    case 2: return "it does not let this computer open ports (or has that turned off)";
     case 3: return "it could not read the request";
     case 4: return "it does not offer port mappings";
     case 5: return "it does not know an option of the request";

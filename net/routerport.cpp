@@ -239,7 +239,7 @@ QString RouterPort::text() const
     if (m_port == 0)
         return {};
     const QString port = QString::number(m_port);
-    const QString instead = QStringLiteral("Forward port %1 to this computer by hand on your router, or let your friend host.").arg(port);
+    const QString instead = QStringLiteral("Forward port %1 to this computer on your router by hand, or let your friend host.").arg(port);
     if (const QStringList endpoints = publicEndpoints(); !endpoints.isEmpty()) {
         QString text = QStringLiteral("Give your friend: ") + endpoints.join(QStringLiteral(" or "));
         if (const PortMapper* m = m_ipv4 ? m_ipv4->mapper() : nullptr; m && m->routerRestarted())
@@ -262,7 +262,7 @@ QString RouterPort::text() const
     const QString protocol = m.protocol() == RouterProtocol::Pcp ? QStringLiteral("PCP") : QStringLiteral("NAT-PMP");
     switch (m.failure()) {
     case MappingFailure::NoAnswer:
-        return QStringLiteral("Your router (%1) did not answer in %2 s: it may not offer PCP or NAT-PMP, or has them turned off. ")
+        return QStringLiteral("Your router (%1) did not answer in %2 s (PCP, NAT-PMP). ")
                    .arg(router).arg(kRouterAnswerSeconds) + instead;
     case MappingFailure::Refused:
         return QStringLiteral("Your router (%1) refused to open port %2: %3 (%4 result %5). ")

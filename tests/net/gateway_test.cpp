@@ -48,9 +48,9 @@ TEST(HostAddresses, EachSaysWhoCanReachIt)
     QList<QHostAddress> given;
     for (const char* a : {"192.168.1.20", "100.64.7.8", "11.22.33.4", "fd00::5", "2001:db8::7", "fec0::1"})
         given.append(QHostAddress(QString::fromLatin1(a)));
-    const QStringList expected{"192.168.1.20 (home network only)", "100.64.7.8 (home network only)",
-                               "11.22.33.4 (public)", "fd00::5 (home network only)", "2001:db8::7 (public)",
-                               "fec0::1 (home network only)"};
+    const QStringList expected{"192.168.1.20 (home only)", "100.64.7.8 (home only)",
+                               "11.22.33.4 (public)", "fd00::5 (home only)", "2001:db8::7 (public)",
+                               "fec0::1 (home only)"};
     EXPECT_EQ(describedAddresses(given), expected);
     EXPECT_EQ(describedAddresses({}), QStringList{kThisMachineOnly});
     EXPECT_EQ(reachOf(QHostAddress(QStringLiteral("fe80::1"))), Reach::HomeOnly);
