@@ -7,6 +7,7 @@
 #include "game/botplayer.h"
 #include "net/addresses.h"
 #include "net/connection.h"
+#include "net/routerport.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -128,13 +129,14 @@ Task<Outcome> playMatch(Connection& connection, const CommandLine& options, Watc
     co_return Outcome::Played;
 }
 
-// Says where a player finds us: the families listened on and this machine's addresses in them.
+// Says where a player finds us: the families listened on and this machine's addresses in them,
+// each with who can reach it.
 void logListening(const Connection& connection)
 {
     const bool ipv6 = connection.listensOnIPv6();
     QStringList addresses;
-    for (const QString& a : thisMachineAddresses())
-        if (ipv6 || !a.contains(QLatin1Char(':')))
+    for (const QString& a : describedAddresses())
+        if (ipv6 || !a.section(QLatin1Char(' '), 0, 0).contains(QLatin1Char(':')))
             addresses << a;
     logLine(std::string(ipv6 ? "listening on IPv4 and IPv6" : "listening on IPv4 only") + " at " +
             addresses.join(QStringLiteral(", ")).toStdString() + ".");
@@ -148,7 +150,19 @@ bool listen(Connection& connection)
     return false;
 }
 
-Task<int> playSeat(const CommandLine& options, Connection& connection)
+// Says what the router made of our request, each time that changes and is settled.
+void logRouter(const RouterPort& router, QString& said)
+{
+    if (router.busy() || !router.active())
+        return;
+    const QString text = router.text();
+    if (!text.isEmpty() && text != said) {
+        said = text;
+        logLine(text.toStdString());
+    }
+}
+
+Task<int> playSeat(const CommandLine& options, Connection& connection, RouterPort& router)
 {
     Watchdog watchdog(connection, options.waitSeconds);
     if (!options.host) {
@@ -167,6 +181,8 @@ Task<int> playSeat(const CommandLine& options, Connection& connection)
     if (!listen(connection))
         co_return 1;
     logListening(connection);
+    if (options.openRouter)
+        router.open(connection.listeningPort());
     for (;;) {
         logLine("waiting for a player on port " + std::to_string(connection.listeningPort()) + "...");
         watchdog.restart();
@@ -191,14 +207,29 @@ Task<int> playSeat(const CommandLine& options, Connection& connection)
     }
 }
 
-Detached runSeat(const CommandLine& options, Connection& connection, int& status)
+Detached runSeat(const CommandLine& options, Connection& connection, RouterPort& router, int& status)
 {
+    int result = 1;
     try {
-        status = co_await playSeat(options, connection);
+        result = co_await playSeat(options, connection, router);
     } catch (const std::exception& e) {
         logLine(e.what());
-        status = 1;
     }
+    // The port closes on the router before we go: once it answered, or after its time.
+    if (router.active()) {
+        router.close();
+        if (router.busy()) {
+            QObject::connect(&router, &RouterPort::changed, &router, [&router, &status, result] {
+                if (!router.busy()) {
+                    logLine("the router's port is closed.");
+                    status = result;
+                    QCoreApplication::exit(result);
+                }
+            });
+            co_return;
+        }
+    }
+    status = result;
     QCoreApplication::exit(status);
 }
 
@@ -207,8 +238,11 @@ Detached runSeat(const CommandLine& options, Connection& connection, int& status
 int runBotSeat(const CommandLine& options)
 {
     Connection connection(options.port);
+    RouterPort router;
+    QString said;
+    QObject::connect(&router, &RouterPort::changed, &router, [&router, &said] { logRouter(router, said); });
     int status = -1;
-    runSeat(options, connection, status);
+    runSeat(options, connection, router, status);
     if (status >= 0)
         return status;
     return QCoreApplication::exec();

@@ -49,6 +49,9 @@ struct Options {
     QCommandLineOption name{QStringLiteral("name"), QStringLiteral("With --bot: the bot's name at the table (Expert)."),
                             QStringLiteral("NAME")};
     QCommandLineOption port{QStringLiteral("port"), QStringLiteral("With --bot: the TCP port (7335)."), QStringLiteral("PORT")};
+    QCommandLineOption openRouter{QStringLiteral("open-router"),
+                                  QStringLiteral("With --bot --host: ask the home router to open the port (PCP, NAT-PMP) "
+                                                 "while the match is hosted.")};
     QCommandLineOption wait{QStringLiteral("wait"),
                             QStringLiteral("With --bot: give up when the other player says nothing for SECONDS, "
                                            "or no player joins in that time (600)."),
@@ -61,7 +64,7 @@ void addOptions(QCommandLineParser& parser, const Options& options)
         "Orvane, a trick-taking card game for two, against the computer or over the network.\n"
         "Qt's own options (-platform, -style ...) are accepted too."));
     parser.addOptions({options.help, options.version, options.settings, options.bot, options.host, options.connect,
-                       options.name, options.port, options.wait});
+                       options.name, options.port, options.openRouter, options.wait});
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
                                   qt.takesValue ? QStringLiteral("value") : QString());
@@ -96,12 +99,17 @@ QString readOptions(const QCommandLineParser& parser, const Options& options, Co
     if (!parser.isSet(options.bot)) {
         if (botOnly)
             return QStringLiteral("--host, --connect, --name and --port go with --bot.");
+        if (parser.isSet(options.openRouter))
+            return QStringLiteral("--open-router goes with --bot --host.");
         return parser.isSet(options.wait) ? QStringLiteral("--wait goes with --bot.") : QString();
     }
     line.bot = parser.value(options.bot);
     if (line.bot != QLatin1String("expert"))
         return QStringLiteral("Unknown bot '%1': the bot is 'expert'.").arg(line.bot);
     line.host = parser.isSet(options.host);
+    line.openRouter = parser.isSet(options.openRouter);
+    if (line.openRouter && !line.host)
+        return QStringLiteral("--open-router goes with --host.");
     line.connectTo = parser.value(options.connect).trimmed();
     if (line.host == parser.isSet(options.connect))
         return QStringLiteral("A bot needs either --host or --connect ADDRESS.");

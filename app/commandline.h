@@ -18,6 +18,7 @@ struct CommandLine {
     QString connectTo;    // ... or connects to this address
     QString name;         // the bot's name at the table
     quint16 port = 7335;
+    bool openRouter = false; // the hosting bot asks the router to open its port
     // The bot gives up when the other player is silent this long (or no player joins).
     int waitSeconds = 600;
 };

@@ -217,10 +217,19 @@ GameMode QtDialogs::network(MatchSettings& settings)
     throwIfStopped();
     if (!m_network) {
         m_network = std::make_unique<NetworkDialog>(m_connection, m_parent);
-        if (m_settings)
+        if (m_settings) {
             m_network->setRemembered(m_settings->networkAddress(), m_settings->networkName());
+            m_network->setRememberedHosting(m_settings->networkHostPort(), m_settings->networkOpenRouter());
+        }
     }
     const GameMode mode = m_network->run(settings);
+    // How to host is a preference of the player's, kept even when no match came of it.
+    if (m_settings && (m_network->hostPort() != m_settings->networkHostPort()
+                       || m_network->openRouter() != m_settings->networkOpenRouter())) {
+        if (m_network->hostPort() != 0)
+            m_settings->setNetworkHostPort(m_network->hostPort());
+        m_settings->setNetworkOpenRouter(m_network->openRouter());
+    }
     if (m_settings && mode != GameMode::Cancelled) {
         m_settings->setNetworkAddress(m_network->address());
         m_settings->setNetworkName(m_network->name());

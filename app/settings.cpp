@@ -38,6 +38,8 @@ const QString kRulesCheck = QStringLiteral("game/rulesCheck");
 const QString kOpponent = QStringLiteral("game/opponent");
 const QString kNetworkAddress = QStringLiteral("network/address");
 const QString kNetworkName = QStringLiteral("network/name");
+const QString kNetworkHostPort = QStringLiteral("network/hostPort");
+const QString kNetworkOpenRouter = QStringLiteral("network/openRouter");
 const QString kWindowGeometry = QStringLiteral("window/geometry");
 const QString kFaceDeck = QStringLiteral("faces/deck");
 
@@ -68,7 +70,7 @@ const std::array<std::pair<Against, QString>, kAgainstKinds> kAgainstGroups{{
 QStringList ourKeys()
 {
     QStringList keys{kLocalName, kOpponentName, kTable, kTarget, kDesign, kImported,
-                     kRulesCheck, kOpponent, kNetworkAddress, kNetworkName, kWindowGeometry, kFaceDeck};
+                     kRulesCheck, kOpponent, kNetworkAddress, kNetworkName, kNetworkHostPort, kNetworkOpenRouter, kWindowGeometry, kFaceDeck};
     PlayerRecord record;
     for (const auto& entry : kAgainstGroups)
         eachCount(record, [&keys, &entry](const QString& key, int&) { keys.append(entry.second + key); });
@@ -356,6 +358,27 @@ QString Settings::networkName() const
 void Settings::setNetworkName(const QString& name)
 {
     write(kNetworkName, name);
+}
+
+quint16 Settings::networkHostPort() const
+{
+    return static_cast<quint16>(readInt(kNetworkHostPort, 1, 65535, 1, 0));
+}
+
+void Settings::setNetworkHostPort(quint16 port)
+{
+    write(kNetworkHostPort, QString::number(port));
+}
+
+bool Settings::networkOpenRouter() const
+{
+    const QString on = readText(kNetworkOpenRouter);
+    return on == QLatin1String("true") || on == QLatin1String("1");
+}
+
+void Settings::setNetworkOpenRouter(bool on)
+{
+    write(kNetworkOpenRouter, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString Settings::faceDeck() const

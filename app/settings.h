@@ -45,6 +45,12 @@ public:
     void setNetworkAddress(const QString& address);
     QString networkName() const;
     void setNetworkName(const QString& name);
+    // The port the network dialog hosts on (0 when none is remembered) and whether it opens
+    // that port on the router.
+    quint16 networkHostPort() const;
+    void setNetworkHostPort(quint16 port);
+    bool networkOpenRouter() const;
+    void setNetworkOpenRouter(bool on);
     // The folder of the card deck chosen for the faces; empty for the default deck.
     QString faceDeck() const;
     void saveFaceDeck(const QString& folder);

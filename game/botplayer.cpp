@@ -40,7 +40,7 @@ void BotPorts::changed()
     const std::string holder = localHolds ? s.terms.localName : s.terms.opponentName;
     m_log("hand " + std::to_string(m_hands) + ": " + holder + " held " + std::to_string(h.contract.level) + " " +
           std::string(suitWord(h.contract.suit)) + "; tricks " + std::to_string(h.tricksWon[at(Seat::Local)]) + "-" +
-          std::to_string(h.tricksWon[at(Seat::Opponent)]) + "; " + (h.scorer == Seat::Local ? "You won" : "I won") +
+          std::to_string(h.tricksWon[at(Seat::Opponent)]) + "; " + (h.scorer == Seat::Local ? s.terms.localName : s.terms.opponentName) + " won" +
           numberText(h.points) + " points. Scores " + std::to_string(h.scoresAfter[at(Seat::Local)]) + "-" +
           std::to_string(h.scoresAfter[at(Seat::Opponent)]));
 }

@@ -2,6 +2,8 @@
 // and ordered by a pure function the tests feed with made-up lists.
 #include "net/addresses.h"
 
+#include "net/routercodec.h"
+
 #include <QNetworkInterface>
 
 namespace orvane {
@@ -42,7 +44,34 @@ QStringList shareableAddresses(const QList<QHostAddress>& addresses)
     return all;
 }
 
-QStringList thisMachineAddresses()
+Reach reachOf(const QHostAddress& a)
+{
+    bool v4 = false;
+    const quint32 ipv4 = a.toIPv4Address(&v4);
+    if (v4)
+        return isHomeOnlyIpv4(ipv4) ? Reach::HomeOnly : Reach::Public;
+    const Q_IPV6ADDR b = a.toIPv6Address();
+    const bool uniqueLocal = (b[0] & 0xfe) == 0xfc;
+    const bool linkOrSiteLocal = b[0] == 0xfe && (b[1] & 0x80) == 0x80;
+    return uniqueLocal || linkOrSiteLocal || a.isLoopback() ? Reach::HomeOnly : Reach::Public;
+}
+
+QStringList describedAddresses(const QList<QHostAddress>& addresses)
+{
+    QStringList out;
+    for (const QString& text : shareableAddresses(addresses)) {
+        if (text == kThisMachineOnly)
+            out << text;
+        else
+            out << text + (reachOf(QHostAddress(text)) == Reach::HomeOnly ? QStringLiteral(" (home only)")
+                                                                         : QStringLiteral(" (public)"));
+    }
+    return out;
+}
+
+namespace {
+
+QList<QHostAddress> upAddresses()
 {
     QList<QHostAddress> addresses;
     const auto up = QNetworkInterface::IsUp | QNetworkInterface::IsRunning;
@@ -52,7 +81,19 @@ QStringList thisMachineAddresses()
         for (const QNetworkAddressEntry& entry : i.addressEntries())
             addresses.append(entry.ip());
     }
-    return shareableAddresses(addresses);
+    return addresses;
+}
+
+} // namespace
+
+QStringList thisMachineAddresses()
+{
+    return shareableAddresses(upAddresses());
+}
+
+QStringList describedAddresses()
+{
+    return describedAddresses(upAddresses());
 }
 
 } // namespace orvane

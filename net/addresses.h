@@ -18,4 +18,15 @@ QStringList shareableAddresses(const QList<QHostAddress>& addresses);
 // shareableAddresses() of the interfaces that are up.
 QStringList thisMachineAddresses();
 
+// Who can reach an address: anyone on the Internet, or only the machines at home (private,
+// a carrier's shared range, link-local, IPv6 unique-local or site-local).
+enum class Reach { HomeOnly, Public };
+Reach reachOf(const QHostAddress& address);
+
+// shareableAddresses() with the reach of each: "192.168.1.20 (home only)",
+// "2001:db8::7 (public)"; the first word of each line is the address.
+QStringList describedAddresses(const QList<QHostAddress>& addresses);
+// ... of the interfaces that are up.
+QStringList describedAddresses();
+
 } // namespace orvane

@@ -68,6 +68,11 @@ Connection::~Connection()
 
 Task<bool> Connection::connectTo(const QString& hostOrAddress)
 {
+    return connectTo(hostOrAddress, m_port);
+}
+
+Task<bool> Connection::connectTo(const QString& hostOrAddress, quint16 port)
+{
     if (isOpen())
         co_return false;
     dropServer();
@@ -79,7 +84,7 @@ Task<bool> Connection::connectTo(const QString& hostOrAddress)
     QPointer<QTcpSocket> socket = new QTcpSocket(this);
     m_socket = socket;
     watch(socket);
-    socket->connectToHost(host, m_port);
+    socket->connectToHost(host, port);
     const auto settled = [socket] {
         return !socket || socket->state() == QAbstractSocket::ConnectedState
             || socket->state() == QAbstractSocket::UnconnectedState;

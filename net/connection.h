@@ -37,6 +37,11 @@ public:
     // kConnectTimeoutMs, or at once when close() is called meanwhile. False while a
     // connection is already open.
     Task<bool> connectTo(const QString& hostOrAddress);
+    // The same on `port` rather than the connection's own.
+    Task<bool> connectTo(const QString& hostOrAddress, quint16 port);
+    // Where listen() listens from now on (and connectTo() knocks by default).
+    void setPort(quint16 port) { m_port = port; }
+    quint16 port() const { return m_port; }
 
     // Starts listening for one peer, on IPv4 and IPv6 where the system has both. False when
     // the port is taken in either family or a connection is open; listenError() says why.

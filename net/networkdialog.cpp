@@ -4,9 +4,12 @@
 
 #include "net/addresses.h"
 #include "net/connection.h"
+#include "net/endpoint.h"
+#include "net/routerport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
@@ -31,9 +34,12 @@ constexpr int kTargetMax = 1000;
 constexpr int kFallbackTarget = 500;
 constexpr int kFontPixels = 11;
 constexpr int kDialogWidth = 2970;
-constexpr int kDialogHeight = 5265;
-// The addresses' label and list, below Cancel while Host waits.
+constexpr int kDialogHeight = 5565;
+// The addresses' label and list, below Cancel while Host waits; above them what the router
+// said, when it was asked.
+constexpr int kAddressesTop = 5580;
 constexpr int kAddressesHeight = 1500;
+constexpr int kRouterGap = 60;
 
 const QString kConnectionError = QStringLiteral("Connection error !");
 const QString kConnected = QStringLiteral("Connecté!");
@@ -95,6 +101,7 @@ int leadingNumber(const QString& text)
 NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_connection(connection)
+    , m_knockPort(connection.port() ? connection.port() : kDefaultPort)
 {
     setObjectName(QStringLiteral("networkDialog"));
     setWindowTitle(QStringLiteral("Orvane : Play in network"));
@@ -117,14 +124,19 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     m_connectStatus->setReadOnly(true);
     m_connectStatus->setEnabled(false);
 
-    auto* hostFrame = frame(this, "hostFrame", QStringLiteral("Host a game"), twips(15, 2355, 2925, 2550));
-    m_host = button(hostFrame, "hostButton", QStringLiteral("&Host"), twips(105, 270, 2715, 315));
+    auto* hostFrame = frame(this, "hostFrame", QStringLiteral("Host a game"), twips(15, 2355, 2925, 2850));
+    m_host = button(hostFrame, "hostButton", QStringLiteral("&Host"), twips(105, 270, 1635, 315));
+    label(hostFrame, "hostPortLabel", QStringLiteral("Port:"), twips(1800, 315, 390, 255));
+    m_hostPort = box(hostFrame, "hostPortEdit", QString::number(connection.port() ? connection.port() : kDefaultPort),
+                     QStringLiteral("Port to host on"), twips(2190, 270, 630, 315));
     m_hostStatus = box(hostFrame, "hostStatus", QString(), QStringLiteral("Hosting status"), twips(120, 660, 2715, 315));
     m_hostStatus->setReadOnly(true);
     m_hostStatus->setEnabled(false);
+    m_openRouter = place(new QCheckBox(QStringLiteral("Open the port on my &router"), hostFrame), "openRouterCheck",
+                         twips(120, 1005, 2715, 255));
 
     // Drawn over the hosting frame, as a sibling made after it.
-    auto* tableFrame = frame(this, "scoreTableFrame", QStringLiteral("Score table"), twips(120, 3375, 2715, 1425));
+    auto* tableFrame = frame(this, "scoreTableFrame", QStringLiteral("Score table"), twips(120, 3675, 2715, 1425));
     m_tables[0] = place(new QRadioButton(QStringLiteral("Traditional table"), tableFrame), "traditionalTable", twips(120, 240, 1695, 275));
     m_tables[1] = place(new QRadioButton(QStringLiteral("Original table"), tableFrame), "originalTable", twips(120, 510, 1695, 275));
     m_tables[2] = place(new QRadioButton(QStringLiteral("Reversed table"), tableFrame), "reversedTable", twips(120, 780, 1695, 275));
@@ -139,10 +151,18 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     // Reached with Tab: Up raises the target, Down lowers it. Alt+C connects, Alt+H hosts.
     m_spinner->setFocusPolicy(Qt::StrongFocus);
 
-    m_cancel = button(this, "cancelButton", QStringLiteral("Cancel"), twips(45, 4935, 2895, 285));
+    m_cancel = button(this, "cancelButton", QStringLiteral("Cancel"), twips(45, 5235, 2895, 285));
 
-    m_addressesLabel = label(this, "addressesLabel", QStringLiteral("Give the other player one of these addresses:"), twips(45, 5280, 2895, 255));
-    m_addresses = place(new QListWidget(this), "addressesList", twips(45, 5535, 2895, 1140));
+    m_routerStatus = label(this, "routerStatus", QString(), twips(45, kAddressesTop, 2895, 255));
+    m_routerStatus->setWordWrap(true);
+    m_routerStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_routerStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_routerStatus->setAccessibleDescription(QStringLiteral("What the router said"));
+    m_routerStatus->setVisible(false);
+    m_router = new RouterPort(this);
+    connect(m_router, &RouterPort::changed, this, &NetworkDialog::showRouter);
+    m_addressesLabel = label(this, "addressesLabel", QStringLiteral("Give the other player one of these addresses:"), twips(45, kAddressesTop, 2895, 255));
+    m_addresses = place(new QListWidget(this), "addressesList", twips(45, kAddressesTop + 255, 2895, 1140));
     m_addresses->setAccessibleName(QStringLiteral("Addresses of this computer"));
     m_addresses->setSelectionMode(QAbstractItemView::SingleSelection);
     m_addresses->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -202,12 +222,19 @@ bool NetworkDialog::eventFilter(QObject* watched, QEvent* event)
 Detached NetworkDialog::onConnect()
 {
     m_connectStatus->clear();
+    const EndpointReading reading = readEndpoint(m_address->text(), m_knockPort);
+    if (!reading.endpoint) {
+        m_connectStatus->setText(reading.error);
+        m_connectStatus->setToolTip(reading.error);
+        co_return;
+    }
+    m_connectStatus->setToolTip(QString());
     // The dialog answers while the attempt waits: no second attempt or hosting meanwhile.
     const bool hostWasEnabled = m_host->isEnabled();
     m_connect->setEnabled(false);
     m_host->setEnabled(false);
     m_busy = true;
-    const bool connected = co_await m_connection.connectTo(m_address->text());
+    const bool connected = co_await m_connection.connectTo(reading.endpoint->host, reading.endpoint->port);
     m_busy = false;
     if (m_finished)
         co_return; // Cancel was pressed during the attempt
@@ -223,6 +250,14 @@ Detached NetworkDialog::onConnect()
 
 Detached NetworkDialog::onHost()
 {
+    const std::optional<quint16> port = readPort(m_hostPort->text());
+    if (!port) {
+        m_hostStatus->setText(kBadPort);
+        co_return;
+    }
+    // A connection made for any free port (the tests' 0) keeps it while the box shows the default.
+    if (m_connection.port() != 0 || *port != kDefaultPort)
+        m_connection.setPort(*port);
     for (auto* option : m_tables)
         option->setEnabled(false);
     const auto chosen = std::find_if(m_tables.begin(), m_tables.end(), [](auto* o) { return o->isChecked(); });
@@ -232,12 +267,16 @@ Detached NetworkDialog::onHost()
     m_host->setEnabled(false);
     m_address->setEnabled(false);
     m_connect->setEnabled(false);
+    m_hostPort->setEnabled(false);
+    m_openRouter->setEnabled(false);
     m_hostStatus->setText(kWaiting);
 
     if (!m_connection.listen()) {
         m_hostStatus->setText(kCannotHost);
         co_return;
     }
+    if (m_openRouter->isChecked())
+        m_router->open(m_connection.listeningPort());
     showAddresses(true);
     m_busy = true;
     const bool joined = co_await m_connection.waitForPeer([this] { return m_finished; });
@@ -256,6 +295,7 @@ void NetworkDialog::onCancel()
     // ends now, while the dialog it would go back to still stands.
     finish(GameMode::Cancelled);
     showAddresses(false);
+    m_router->close();
     m_connection.close();
     m_connection.endWait();
 }
@@ -286,6 +326,9 @@ void NetworkDialog::onSpin(int value)
 
 void NetworkDialog::onConnectionClosed()
 {
+    // The match is over or was never played: the router's port closes with it.
+    if (m_router->active())
+        m_router->close();
     if (isVisible() && !m_busy && !m_finished)
         rearm();
 }
@@ -295,6 +338,8 @@ void NetworkDialog::rearm()
     m_connect->setEnabled(true);
     m_host->setEnabled(true);
     m_address->setEnabled(true);
+    m_hostPort->setEnabled(true);
+    m_openRouter->setEnabled(true);
     for (auto* option : m_tables)
         option->setEnabled(true);
     m_connectStatus->setVisible(true);
@@ -311,6 +356,23 @@ void NetworkDialog::setRemembered(const QString& address, const QString& name)
         m_name->setText(name);
 }
 
+void NetworkDialog::setRememberedHosting(quint16 port, bool openRouter)
+{
+    if (port != 0)
+        m_hostPort->setText(QString::number(port));
+    m_openRouter->setChecked(openRouter);
+}
+
+quint16 NetworkDialog::hostPort() const
+{
+    return readPort(m_hostPort->text()).value_or(0);
+}
+
+bool NetworkDialog::openRouter() const
+{
+    return m_openRouter->isChecked();
+}
+
 QString NetworkDialog::address() const
 {
     return m_address->text();
@@ -325,12 +387,37 @@ void NetworkDialog::showAddresses(bool on)
 {
     if (on) {
         m_addresses->clear();
-        m_addresses->addItems(thisMachineAddresses());
+        m_addresses->addItems(describedAddresses());
         m_addresses->setCurrentRow(0);
     }
+    m_hosting = on;
+    layOutHosting();
+}
+
+// What the router said takes the lines it needs above the addresses.
+void NetworkDialog::layOutHosting()
+{
+    const bool on = m_hosting;
+    const bool router = on && m_router->active() && !m_routerStatus->text().isEmpty();
+    int shift = 0;
+    if (router) {
+        const int width = 2895 / kTwipsPerPixel;
+        const int height = m_routerStatus->heightForWidth(width);
+        m_routerStatus->setGeometry(45 / kTwipsPerPixel, kAddressesTop / kTwipsPerPixel, width, height);
+        shift = height * kTwipsPerPixel + kRouterGap;
+    }
+    m_routerStatus->setVisible(router);
+    m_addressesLabel->setGeometry(twips(45, kAddressesTop + shift, 2895, 255));
+    m_addresses->setGeometry(twips(45, kAddressesTop + 255 + shift, 2895, 1140));
     m_addressesLabel->setVisible(on);
     m_addresses->setVisible(on);
-    setFixedSize(kDialogWidth / kTwipsPerPixel, (kDialogHeight + (on ? kAddressesHeight : 0)) / kTwipsPerPixel);
+    setFixedSize(kDialogWidth / kTwipsPerPixel, (kDialogHeight + (on ? kAddressesHeight + shift : 0)) / kTwipsPerPixel);
+}
+
+void NetworkDialog::showRouter()
+{
+    m_routerStatus->setText(m_router->text());
+    layOutHosting();
 }
 
 void NetworkDialog::copyAddress()

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -18,6 +19,7 @@ class QScrollBar;
 namespace orvane {
 
 class Connection;
+class RouterPort;
 
 class NetworkDialog : public QDialog {
     Q_OBJECT
@@ -38,6 +40,11 @@ public:
     void setRemembered(const QString& address, const QString& name);
     QString address() const;
     QString name() const;
+    // The hosting port and the router check box, remembered the same way (a port of 0 leaves
+    // the box as it is).
+    void setRememberedHosting(quint16 port, bool openRouter);
+    quint16 hostPort() const;
+    bool openRouter() const;
 
     // Escape and the window system's close act as Cancel.
     void reject() override;
@@ -58,13 +65,18 @@ private:
     void showAddresses(bool on);
     void copyAddress();
     void finish(GameMode mode);
+    void showRouter();
+    void layOutHosting();
 
     Connection& m_connection;
+    // Where Connect knocks when the address names no port.
+    quint16 m_knockPort;
     MatchSettings* m_settings = nullptr;
     GameMode m_mode = GameMode::Cancelled;
     bool m_finished = false;
     bool m_busy = false;
     bool m_nameVisited = false;
+    bool m_hosting = false;
 
     QLineEdit* m_name;
     QLineEdit* m_address;
@@ -78,6 +90,10 @@ private:
     QPushButton* m_cancel;
     QLabel* m_addressesLabel;
     QListWidget* m_addresses;
+    QLineEdit* m_hostPort;
+    QCheckBox* m_openRouter;
+    QLabel* m_routerStatus;
+    RouterPort* m_router;
 };
 
 } // namespace orvane

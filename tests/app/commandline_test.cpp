@@ -58,7 +58,7 @@ TEST(CommandLine, HelpNamesEveryOptionButNotQtsOwn)
 {
     const QString help = parseCommandLine({QStringLiteral("orvane"), QStringLiteral("--help")}).text;
     for (const char* option : {"--help", "--version", "--settings <FILE>", "Keep the settings in FILE", "--bot <KIND>",
-                               "--host", "--connect <ADDRESS>", "--name <NAME>", "--port <PORT>", "--wait <SECONDS>"})
+                               "--host", "--connect <ADDRESS>", "--name <NAME>", "--port <PORT>", "--open-router", "--wait <SECONDS>"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option << "\n" << help.toStdString();
     EXPECT_FALSE(help.contains(QLatin1String("--platform"))) << help.toStdString();
 }
@@ -78,6 +78,8 @@ TEST(CommandLine, BotSeat)
     EXPECT_EQ(host.options.name, "Expert");
     EXPECT_EQ(host.options.port, 7335);
     EXPECT_EQ(host.options.waitSeconds, 600);
+    EXPECT_FALSE(host.options.openRouter);
+    EXPECT_TRUE(parse({"--bot", "expert", "--host", "--open-router"}).options.openRouter);
     const ParseResult remote =
         parse({"--bot", "expert", "--connect", " 127.0.0.1 ", "--name", "Ann", "--port", "9000", "--wait", "2"});
     ASSERT_EQ(remote.action, CommandLineAction::Play);
@@ -111,6 +113,8 @@ TEST(CommandLine, BotSeat)
         {{"--bot", "expert", "--host", "--wait", "2.5"}, "seconds from 1 to 86400"},
         {{"--bot", "expert", "--host", "--wait", "86401"}, "seconds from 1 to 86400"},
         {{"--wait", "5"}, "--wait goes with --bot"},
+        {{"--open-router"}, "--open-router goes with --bot --host"},
+        {{"--bot", "expert", "--connect", "1.2.3.4", "--open-router"}, "--open-router goes with --host"},
         {{"--bot", "expert", "--host", "--name", " "}, "needs a name"},
     };
     for (const auto& b : bad) {

@@ -129,6 +129,10 @@ TEST_P(BotLog, OneEscapedLinePerHandWhateverTheName)
         // The other side's sheet, seen from the bot: its local side is the bot's opponent.
         const std::string holder = h.localHolds ? c.escaped : "Expert";
         EXPECT_EQ(handLines[i].rfind("hand " + std::to_string(i + 1) + ": " + holder + " held ", 0), 0u) << handLines[i];
+        // The side that scored is named, never "You" or "I", which a reader takes for the other player.
+        const std::string scorer = h.localScored ? c.escaped : "Expert";
+        EXPECT_NE(handLines[i].find("; " + scorer + " won " + std::to_string(h.points) + " points."), std::string::npos)
+            << handLines[i];
         EXPECT_TRUE(handLines[i].ends_with("Scores " + std::to_string(h.opponentTotal) + "-" + std::to_string(h.localTotal)))
             << handLines[i];
     }

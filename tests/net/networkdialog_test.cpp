@@ -3,10 +3,12 @@
 #include "net/addresses.h"
 #include "net/await.h"
 #include "net/connection.h"
+#include "net/endpoint.h"
 #include "net/free_ports.h"
 #include "net/networkdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
@@ -299,7 +301,7 @@ TEST_F(NetDialog, HostWaitingShowsThisMachinesAddresses)
         click("hostButton");
     });
     EXPECT_TRUE(visible);
-    EXPECT_EQ(shown, thisMachineAddresses());
+    EXPECT_EQ(shown, describedAddresses());
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.contains(kThisMachineOnly) || !shown.join(' ').contains("127.0.0.1"));
     EXPECT_EQ(copied, shown.last().section(' ', 0, 0));
@@ -307,6 +309,77 @@ TEST_F(NetDialog, HostWaitingShowsThisMachinesAddresses)
     EXPECT_GT(during.height(), before.height());
     EXPECT_EQ(dialog->size(), before);
     EXPECT_FALSE(control("addressesList")->isVisible());
+}
+
+// The connect box takes a port after the address; what it cannot read is named, and a host
+// that does not answer is still "Connection error !". The host's port box chooses the port.
+TEST_F(NetDialog, AddressesWithPortsAndWhatIsWrongWithThem)
+{
+    make(closedPort());
+    const quint16 refused = closedPort();
+    const struct {
+        QString typed;
+        QString says;
+    } cases[] = {
+        {"127.0.0.1:99999", "Bad port: use 1 to 65535."},
+        {"300.1.1.1", "Not an IPv4 address: 300.1.1.1"},
+        {"", "Type the host's address."},
+        {QStringLiteral("127.0.0.1:%1").arg(refused), "Connection error !"},
+        {QStringLiteral("[::1]:%1").arg(refused), "Connection error !"},
+    };
+    for (const auto& c : cases) {
+        QString status;
+        bool usable = false;
+        run([&] {
+            control<QLineEdit>("addressEdit")->setText(c.typed);
+            click("connectButton");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !text("connectStatus").isEmpty(); }, kWatchdogMs));
+            status = text("connectStatus");
+            usable = enabled("connectButton") && enabled("hostButton");
+            click("cancelButton");
+        });
+        EXPECT_EQ(status, c.says) << c.typed.toStdString();
+        EXPECT_TRUE(usable) << c.typed.toStdString();
+    }
+
+    // A host on a port of its own, typed as "127.0.0.1:PORT" on the other side.
+    const quint16 chosen = closedPort();
+    Connection guest(kDefaultPort);
+    bool joined = false;
+    const GameMode mode = run([&] {
+        control<QLineEdit>("hostPortEdit")->setText(QString::number(chosen));
+        QTimer::singleShot(0, dialog.get(), [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return connection->listeningPort() != 0; }, kWatchdogMs));
+            EXPECT_EQ(connection->listeningPort(), chosen);
+            const EndpointReading r = readEndpoint(QStringLiteral("127.0.0.1:%1").arg(chosen), kDefaultPort);
+            joined = testing::await(guest.connectTo(r.endpoint->host, r.endpoint->port));
+        });
+        click("hostButton");
+    });
+    EXPECT_TRUE(joined);
+    EXPECT_EQ(mode, GameMode::Host);
+    EXPECT_EQ(dialog->hostPort(), chosen);
+}
+
+TEST_F(NetDialog, HostingPortAndRouterBoxAreRemembered)
+{
+    make(0);
+    EXPECT_EQ(text("hostPortEdit"), "7335");
+    EXPECT_FALSE(control<QCheckBox>("openRouterCheck")->isChecked()) << "off by default";
+    EXPECT_EQ(control<QCheckBox>("openRouterCheck")->text(), "Open the port on my &router");
+    dialog->setRememberedHosting(47335, true);
+    EXPECT_EQ(text("hostPortEdit"), "47335");
+    EXPECT_TRUE(dialog->openRouter());
+    EXPECT_EQ(dialog->hostPort(), 47335);
+    QString status;
+    run([&] {
+        control<QLineEdit>("hostPortEdit")->setText("0x11");
+        click("hostButton");
+        status = text("hostStatus");
+        click("cancelButton");
+    });
+    EXPECT_EQ(status, "Bad port: use 1 to 65535.");
+    EXPECT_EQ(dialog->hostPort(), 0) << "nothing to remember";
 }
 
 // The address and the name typed into the dialog are there again at its next opening.
