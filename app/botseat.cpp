@@ -221,7 +221,9 @@ Detached runSeat(const CommandLine& options, Connection& connection, RouterPort&
         if (router.busy()) {
             QObject::connect(&router, &RouterPort::changed, &router, [&router, &status, result] {
                 if (!router.busy()) {
-                    logLine("the router's port is closed.");
+                    logLine(router.closedByRouter() ? "the router's port is closed."
+                                                    : "the router did not confirm that the port is closed; "
+                                                      "it closes by itself when its lease ends.");
                     status = result;
                     QCoreApplication::exit(result);
                 }

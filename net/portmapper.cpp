@@ -83,6 +83,7 @@ void PortMapper::received(std::span<const std::uint8_t> bytes, std::uint32_t now
         m_renewing = false;
         if (m_state == MappingState::Removing) {
             m_held = false;
+            m_removalConfirmed = true;
             m_state = MappingState::Removed;
             return;
         }
@@ -99,6 +100,7 @@ void PortMapper::received(std::span<const std::uint8_t> bytes, std::uint32_t now
         if (m_state == MappingState::Removing) {
             m_link.stopClock();
             m_held = false;
+            m_removalConfirmed = true;
             m_state = MappingState::Removed;
             return;
         }
@@ -168,6 +170,7 @@ void PortMapper::remove()
     if (!m_held && m_state != MappingState::Asking)
         return;
     m_renewing = false;
+    m_removalConfirmed = false;
     ask(0);
 }
 

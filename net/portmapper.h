@@ -59,6 +59,8 @@ public:
     std::uint32_t renewAfterSeconds() const;
     // The last answer's epoch said the router had lost its mappings (and ours was made again).
     bool routerRestarted() const { return m_restarted; }
+    // The router answered our deletion (rather than staying silent until its time ran out).
+    bool removalConfirmed() const { return m_removalConfirmed; }
 
 private:
     void ask(std::uint32_t lifetime);
@@ -86,6 +88,7 @@ private:
     std::uint32_t m_epoch = 0;
     std::uint32_t m_epochAt = 0;
     bool m_restarted = false;
+    bool m_removalConfirmed = false;
 };
 
 } // namespace orvane

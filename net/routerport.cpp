@@ -219,6 +219,16 @@ bool RouterPort::busy() const
     return (m_ipv4 && m_ipv4->busy()) || (m_ipv6 && m_ipv6->busy());
 }
 
+bool RouterPort::closedByRouter() const
+{
+    for (const Family* f : {m_ipv4.get(), m_ipv6.get()}) {
+        const PortMapper* m = f ? f->mapper() : nullptr;
+        if (m && m->state() == MappingState::Removed && !m->removalConfirmed())
+            return false;
+    }
+    return true;
+}
+
 QStringList RouterPort::publicEndpoints() const
 {
     QStringList out;

@@ -26,6 +26,8 @@ public:
 
     // Still asking or deleting.
     bool busy() const;
+    // After close(): every mapping deleted was confirmed by the router.
+    bool closedByRouter() const;
     // Something was asked since the last close().
     bool active() const { return m_port != 0; }
     // What the player reads: "Give your friend: ..." or what went wrong and what to do.

@@ -21,7 +21,7 @@ fi
 source "$(dirname "$0")/x11.sh"
 e2e_begin e2e-botport
 bot_pid=""
-trap 'e2e_cleanup; [[ -n $bot_pid ]] && kill "$bot_pid" 2>/dev/null; true' EXIT
+trap 'e2e_cleanup; if [[ -n $bot_pid ]]; then kill "$bot_pid" 2>/dev/null || true; fi' EXIT
 
 # The bot seat: no window, its log on stderr.
 env -u DISPLAY QT_QPA_PLATFORM= "$binary" --bot expert --host --port "$port" --name Bot --wait 120 2>"$shots/bot.log" &

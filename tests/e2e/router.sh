@@ -119,7 +119,9 @@ host_says_mapping() {
     grep -q "Give your friend: 11.22.33.1:$port" "$work/host.log"
 }
 wait_for "the host's mapping" 60 host_says_mapping
-mappings | grep -q "dport $port" || { echo "router: the router holds no mapping of port $port"; mappings; exit 1; }
+# Read whole before grep looks: grep -q stopping early must not break the pipe under pipefail.
+held=$(mappings)
+grep -q "dport $port" <<<"$held" || { echo "router: the router holds no mapping of port $port"; echo "$held"; exit 1; }
 
 ip netns exec "$name-outside" timeout 240 "$orvane" --bot expert --connect 11.22.33.1 --port "$port" --name Outside \
     --wait 120 2>"$work/outside.log" && remote=0 || remote=$?
@@ -130,9 +132,10 @@ cat "$work/host.log" "$work/outside.log"
 hostEnd=$(grep 'the match is over' "$work/host.log" | sed 's/.*over: \([0-9]*\) to \([0-9]*\)./\1 \2/')
 outsideEnd=$(grep 'the match is over' "$work/outside.log" | sed 's/.*over: \([0-9]*\) to \([0-9]*\)./\2 \1/')
 [ -n "$hostEnd" ] && [ "$hostEnd" = "$outsideEnd" ] || { echo "router: the two sides disagree: '$hostEnd' / '$outsideEnd'"; exit 1; }
-if mappings | grep -q "dport $port"; then
+held=$(mappings)
+if grep -q "dport $port" <<<"$held"; then
     echo "router: the mapping outlived the host"
-    mappings
+    echo "$held"
     exit 1
 fi
 echo "router: one match played across the router to $hostEnd; the mapping is gone"

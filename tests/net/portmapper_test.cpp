@@ -229,8 +229,19 @@ TEST(PortMapper, RenewsThenDeletes)
     EXPECT_EQ(deletion[4] | deletion[5] | deletion[6] | deletion[7], 0);
     mapper.received(pcp(0, 0)(deletion), 301);
     EXPECT_EQ(mapper.state(), MappingState::Removed);
+    EXPECT_TRUE(mapper.removalConfirmed());
     mapper.remove();
     EXPECT_EQ(link.sent.back(), deletion) << "nothing more to delete";
+
+    // A router silent to the deletion: given up after the round's time, and not confirmed.
+    ScriptedLink silent;
+    PortMapper other(silent, wish());
+    other.start();
+    other.received(pcp(0, 600)(silent.sent.back()), 0);
+    other.remove();
+    other.timeUp();
+    EXPECT_EQ(other.state(), MappingState::Removed);
+    EXPECT_FALSE(other.removalConfirmed());
 }
 
 TEST(PortMapper, RouterRestartIsReadFromItsEpoch)
