@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -310,14 +311,23 @@ bool writeSavedMatch(const QString& path, const SavedMatch& saved, const Match& 
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return fail(QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(info.absolutePath())));
+    // Unbuffered, so that a write the disk refuses fails here and not in the flush that commit()
+    // makes, whose failure QSaveFile would not see: the old file would then be replaced by the
+    // part of the new one that fitted.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
     const QByteArray bytes = savedMatchJson(saved, match);
-    if (file.write(bytes) != bytes.size())
-        return fail(file.errorString());
+    const auto failedWrite = [&] {
+        const bool full = errno == ENOSPC || file.error() == QFileDevice::ResourceError;
+        file.cancelWriting();
+        return fail(full ? kDiskFull : file.errorString());
+    };
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        return failedWrite();
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(errno == ENOSPC ? kDiskFull : file.errorString());
     return true;
 }
 

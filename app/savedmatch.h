@@ -35,6 +35,9 @@ struct SavedMatch {
     }
 };
 
+// Why a match could not be written when the disk had no room for it.
+inline const QString kDiskFull = QStringLiteral("the disk is full");
+
 // The form of the file; a file of a higher version is not ours to read.
 constexpr int kSavedMatchVersion = 1;
 
@@ -51,6 +54,8 @@ QByteArray savedMatchJson(const SavedMatch& saved, const Match& match);
 // Writes the match atomically (a kill at any moment leaves the file before or after, never
 // half of it); a match that is over leaves no file. False with `error` set when it could not.
 // `match`, when given, is the match the log plays to: the log is then not replayed.
+// Only a file written whole replaces the one before: a disk that is full leaves the last good
+// file as it was, and `error` is then kDiskFull.
 bool writeSavedMatch(const QString& path, const SavedMatch& saved, QString* error = nullptr);
 bool writeSavedMatch(const QString& path, const SavedMatch& saved, const Match& match, QString* error = nullptr);
 

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QVariant>
 
 #include <limits>
@@ -188,9 +189,20 @@ void Settings::saveStatistics(const Statistics& statistics)
         return;
     for (const auto& entry : kAgainstGroups)
         eachCount(statistics.of(entry.first), [&](const QString& key, const int& count) {
-            m_store->setValue(entry.second + key, QString::number(count));
+            m_pending[entry.second + key] = QString::number(count);
         });
     flush();
+}
+
+Statistics Settings::addStatistics(const Statistics& added)
+{
+    if (!m_store)
+        return added;
+    m_store->sync(); // what another run wrote since is read again
+    Statistics total = statistics();
+    total.add(added);
+    saveStatistics(total);
+    return total;
 }
 
 QString Settings::savedMatchFile() const
@@ -226,12 +238,34 @@ void Settings::write(const QString& key, const QString& value)
 {
     if (!m_store)
         return;
-    m_store->setValue(key, value);
+    m_pending[key] = value;
     flush();
+}
+
+// QSettings writes its file through QSaveFile, which misses a write the disk refuses in the
+// flush of its commit and then puts the part that fitted in place of the whole file: on a full
+// disk the values stay here, unwritten, until there is room again.
+bool Settings::roomToWrite() const
+{
+    const QFileInfo file(m_store->fileName());
+    QStorageInfo disk(file.absolutePath());
+    if (!disk.isValid())
+        return true; // the folder is not there yet: the write says why
+    disk.refresh();
+    constexpr qint64 kMargin = 64 * 1024;
+    return disk.bytesAvailable() >= file.size() + kMargin;
 }
 
 void Settings::flush()
 {
+    if (!roomToWrite()) {
+        if (!std::exchange(m_unsavedTold, true) && m_tellUnsaved)
+            m_tellUnsaved(QStringLiteral("Your settings cannot be saved: the disk is full."));
+        return;
+    }
+    for (const auto& [key, value] : m_pending)
+        m_store->setValue(key, value);
+    m_pending.clear();
     m_store->sync(); // on disk at once: a crash later loses nothing chosen before it
     if (m_store->status() == QSettings::NoError || std::exchange(m_unsavedTold, true))
         return;
@@ -268,6 +302,8 @@ QString Settings::readText(const QString& key) const
 {
     if (!m_store)
         return {};
+    if (const auto waiting = m_pending.find(key); waiting != m_pending.end())
+        return waiting->second;
     const QVariant value = m_store->value(key);
     // A hand-edited "a, b" reads as a list, "@Rect(...)" as a rectangle: neither is a name.
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
@@ -288,7 +324,7 @@ void Settings::load(TableState& state) const
     MatchSettings& match = state.settings;
     const MatchSettings defaults;
     const auto name = [this](const QString& key, const std::string& fallback) {
-        return m_store && m_store->contains(key) && m_store->value(key).typeId() == QMetaType::QString
+        return m_store && (m_pending.count(key) || (m_store->contains(key) && m_store->value(key).typeId() == QMetaType::QString))
                    ? readText(key).toStdString()
                    : fallback;
     };

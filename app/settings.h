@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QSettings;
@@ -61,6 +62,9 @@ public:
     // missing or not a count reads 0.
     Statistics statistics() const;
     void saveStatistics(const Statistics& statistics);
+    // Reads the record again from the file (another run may have kept hands since), adds
+    // `added` to it and writes the sum, which it returns.
+    Statistics addStatistics(const Statistics& added);
 
     // Where the match under way is kept between runs: beside a settings file given by name,
     // else in the program's data folder; empty for the store that keeps nothing.
@@ -87,6 +91,8 @@ private:
     void write(const QString& key, const QString& value);
     // Puts what was set on disk; the first failure of the run is told.
     void flush();
+    // Whether the disk holds room for the file written anew.
+    bool roomToWrite() const;
     // Why the store's file cannot be written, as the end of a sentence.
     QString whyUnsaved() const;
     QString readText(const QString& key) const;
@@ -94,6 +100,7 @@ private:
     int readInt(const QString& key, int lo, int hi, int step, int fallback) const;
 
     std::unique_ptr<QSettings> m_store; // null: keeps nothing
+    std::map<QString, QString> m_pending; // set, and not yet handed to the store (a full disk)
     QString m_dataDir;                  // where the imported back's copy lives
     QString m_problem;
     std::function<void(const QString&)> m_tellUnsaved;
