@@ -2,6 +2,9 @@
 // the whole log replayed through the match machine before anything of it is believed.
 #include "app/savedmatch.h"
 
+#include "app/regularfile.h"
+#include "net/codec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +26,7 @@ constexpr double kLargestCount = 9007199254740992.0; // 2^53: every integer belo
 constexpr int kLowestTarget = 100;
 constexpr int kHighestTarget = 1000;
 constexpr int kTargetStep = 10;
+constexpr auto kNameBytes = static_cast<std::size_t>(kNameLength); // as a name travels on the wire
 
 // The first problem found in the document; caught at the top of the parse.
 struct Bad {
@@ -209,8 +213,9 @@ SavedMatch parse(const QByteArray& bytes)
     saved.terms.firstBidder = seat(terms, "firstBidder", termsWhere);
 
     const QJsonObject names = object(root, "names", top);
-    saved.localName = text(names, "local", QStringLiteral("the names")).toStdString();
-    saved.opponentName = text(names, "opponent", QStringLiteral("the names")).toStdString();
+    // Cut as the wire cuts them: a name of megabytes would only freeze the window.
+    saved.localName = cutUtf8(text(names, "local", QStringLiteral("the names")).toStdString(), kNameBytes);
+    saved.opponentName = cutUtf8(text(names, "opponent", QStringLiteral("the names")).toStdString(), kNameBytes);
 
     const QString opponent = text(root, "opponent", top);
     if (opponent == QLatin1String("Classic"))
@@ -345,16 +350,16 @@ SavedMatchRead parseSavedMatch(const QByteArray& bytes)
 
 SavedMatchRead readSavedMatch(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.exists())
+    RegularFileRead file = readRegularFile(path, kLargestSavedMatch);
+    if (!file.found)
         return {};
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.error.isEmpty()) {
         SavedMatchRead read;
         read.found = true;
-        read.error = file.errorString();
+        read.error = file.error;
         return read;
     }
-    return parseSavedMatch(file.readAll());
+    return parseSavedMatch(file.bytes);
 }
 
 QString keepSavedMatchAside(const QString& path)

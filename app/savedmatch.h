@@ -38,6 +38,9 @@ struct SavedMatch {
 // Why a match could not be written when the disk had no room for it.
 inline const QString kDiskFull = QStringLiteral("the disk is full");
 
+// A match to the highest target takes a few hundred kilobytes; a file past this is no match.
+constexpr qint64 kLargestSavedMatch = 16 * 1024 * 1024;
+
 // The form of the file; a file of a higher version is not ours to read.
 constexpr int kSavedMatchVersion = 1;
 
@@ -66,7 +69,9 @@ struct SavedMatchRead {
 };
 
 // Reads and checks everything: the format and its version, each field's type and range, and
-// that the match replays the whole log and comes to the scores written.
+// that the match replays the whole log and comes to the scores written. Only a regular file of
+// kLargestSavedMatch at most is read, opened without blocking; names are cut to 100 bytes as
+// the wire cuts them.
 SavedMatchRead readSavedMatch(const QString& path);
 // The same over the document's bytes.
 SavedMatchRead parseSavedMatch(const QByteArray& bytes);

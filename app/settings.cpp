@@ -2,6 +2,7 @@
 // gives that value's default and leaves the others as they were remembered.
 #include "app/settings.h"
 
+#include "app/regularfile.h"
 #include "app/savedmatch.h"
 
 #include "ui/backs.h"
@@ -128,6 +129,10 @@ Settings Settings::open(const QString& file, const QString& dataDir)
     // A huge file would take seconds and hundreds of megabytes to parse, for nothing: it is
     // put aside unread, as a damaged one is.
     const QString onDisk = file.isEmpty() ? usualFile() : file;
+    // A pipe would block the start before any window for ever, a device never end: only a
+    // regular file is read as settings.
+    if (const QString kind = notRegularFile(onDisk); !kind.isEmpty())
+        return Settings::unusable(onDisk, kind);
     if (const QFileInfo info(onDisk); info.isFile() && info.size() > kLargestFile) {
         const QString aside = onDisk + QStringLiteral(".damaged");
         if ((!QFile::exists(aside) || QFile::remove(aside)) && QFile::rename(onDisk, aside))
@@ -214,16 +219,20 @@ QString Settings::savedMatchFile() const
     return orvane::savedMatchFile(named ? m_store->fileName() : QString(), m_dataDir);
 }
 
-QString Settings::unreadable(const QString& path)
+QString Settings::unreadable(const QString& path, const QString& why)
 {
-    return QStringLiteral("The settings in %1 cannot be read; the defaults are used and nothing will be remembered.")
-        .arg(QDir::toNativeSeparators(path));
+    const QString where = QDir::toNativeSeparators(path);
+    if (why.isEmpty())
+        return QStringLiteral("The settings in %1 cannot be read; the defaults are used and nothing will be remembered.")
+            .arg(where);
+    return QStringLiteral("The settings in %1 cannot be read (%2); the defaults are used and nothing will be remembered.")
+        .arg(where, why);
 }
 
-Settings Settings::unusable(const QString& path)
+Settings Settings::unusable(const QString& path, const QString& why)
 {
     Settings settings;
-    settings.m_problem = unreadable(path);
+    settings.m_problem = unreadable(path, why);
     return settings;
 }
 

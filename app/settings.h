@@ -23,7 +23,8 @@ public:
     Settings();
     // The store in `file` (an INI file), or in Qt's usual place for Orvane when `file` is empty.
     // A file that cannot be read as settings, or one larger than settings ever are (over
-    // kLargestFile), is moved aside (".damaged") and a fresh one begun.
+    // kLargestFile), is moved aside (".damaged") and a fresh one begun. Anything but a regular
+    // file (a pipe, a device, a folder) is not opened: the defaults are used, and kept nowhere.
     static Settings open(const QString& file);
     // The same, with the imported back's copy kept in `dataDir` rather than the usual place.
     static Settings open(const QString& file, const QString& dataDir);
@@ -85,9 +86,9 @@ public:
 
 private:
     Settings(std::unique_ptr<QSettings> store, QString dataDir);
-    static QString unreadable(const QString& path);
-    // The store that keeps nothing, with the word that the file cannot be used.
-    static Settings unusable(const QString& path);
+    static QString unreadable(const QString& path, const QString& why = {});
+    // The store that keeps nothing, with the word that the file cannot be used (and why).
+    static Settings unusable(const QString& path, const QString& why = {});
     void write(const QString& key, const QString& value);
     // Puts what was set on disk; the first failure of the run is told.
     void flush();
