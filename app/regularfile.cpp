@@ -3,6 +3,7 @@
 #include "app/regularfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -91,6 +92,24 @@ RegularFileRead readRegularFile(const QString& path, qint64 maxBytes)
     }
     ::close(fd);
     return read;
+}
+
+QString setAside(const QString& path)
+{
+    constexpr int kNames = 9;
+    for (int n = 1; n <= kNames; ++n) {
+        const QString aside = path + QStringLiteral(".damaged") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString());
+        const QFileInfo there(aside);
+        if (there.isDir() && !there.isSymLink())
+            continue; // a folder is the player's, not ours to replace
+        if ((there.exists() || there.isSymLink()) && !QFile::remove(aside))
+            continue;
+        // rename(2) itself: QFile::rename falls back to copying, which would read a pipe.
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0)
+            return aside;
+        return {};
+    }
+    return {};
 }
 
 } // namespace orvane

@@ -20,4 +20,10 @@ RegularFileRead readRegularFile(const QString& path, qint64 maxBytes);
 // folder); empty for a regular file or nothing. Looked at without opening it.
 QString notRegularFile(const QString& path);
 
+// Moves `path` aside as PATH.damaged for the player to look at; an older file kept aside under
+// that name gives way to it, and when the name is taken by something else (a folder), the next
+// of PATH.damaged.2 ... PATH.damaged.9 that is free is used. The new path; empty when it could
+// not be moved, and the file is then left where it was: never removed.
+QString setAside(const QString& path);
+
 } // namespace orvane

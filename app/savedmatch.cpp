@@ -3,6 +3,7 @@
 #include "app/savedmatch.h"
 
 #include "app/regularfile.h"
+#include "game/botplayer.h"
 #include "net/codec.h"
 
 #include <QDir>
@@ -364,11 +365,7 @@ SavedMatchRead readSavedMatch(const QString& path)
 
 QString keepSavedMatchAside(const QString& path)
 {
-    const QString aside = path + QStringLiteral(".damaged");
-    if ((!QFile::exists(aside) || QFile::remove(aside)) && QFile::rename(path, aside))
-        return aside;
-    QFile::remove(path);
-    return {};
+    return setAside(path);
 }
 
 bool removeSavedMatch(const QString& path)
@@ -396,11 +393,13 @@ std::optional<SavedMatch> savedMatchAtStart(const QString& path, const std::func
 QString resumeQuestion(const SavedMatch& saved)
 {
     const Match match = saved.match();
+    // Escaped as the bot's log escapes them: a mark that turns the direction of text would
+    // turn the rest of the question around, a control character break it.
     return QStringLiteral("Resume the match against %1 (%2 %3, %4 %5) ?")
         .arg(saved.opponent == Opponent::Expert ? QStringLiteral("Expert") : QStringLiteral("Classic"),
-             QString::fromStdString(saved.localName))
+             QString::fromStdString(escapedForLog(saved.localName)))
         .arg(match.score(Seat::Local))
-        .arg(QString::fromStdString(saved.opponentName))
+        .arg(QString::fromStdString(escapedForLog(saved.opponentName)))
         .arg(match.score(Seat::Opponent));
 }
 
@@ -408,7 +407,9 @@ QString damagedSavedMatchMessage(const QString& path, const QString& error, cons
 {
     const QString where = QDir::toNativeSeparators(path);
     if (aside.isEmpty())
-        return QStringLiteral("The saved match in %1 cannot be used: %2. It was removed, and a new match begins.").arg(where, error);
+        return QStringLiteral("The saved match in %1 cannot be used: %2. It could not be set aside, and was left as "
+                              "it is; a new match begins.")
+            .arg(where, error);
     return QStringLiteral("The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.")
         .arg(where, error, QDir::toNativeSeparators(aside));
 }

@@ -76,8 +76,9 @@ SavedMatchRead readSavedMatch(const QString& path);
 // The same over the document's bytes.
 SavedMatchRead parseSavedMatch(const QByteArray& bytes);
 
-// Moves an unusable file aside as FILE.damaged (replacing an older one); the new path, or
-// empty when it could not be moved (it is then removed, so it is not read again next time).
+// Moves an unusable file aside as FILE.damaged (replacing an older one; FILE.damaged.2 and on
+// when a folder has that name); the new path, or empty when it could not be moved (it is then
+// left as it is).
 QString keepSavedMatchAside(const QString& path);
 
 // Nothing kept: after "No" at the question, or when the match ends.

@@ -134,8 +134,7 @@ Settings Settings::open(const QString& file, const QString& dataDir)
     if (const QString kind = notRegularFile(onDisk); !kind.isEmpty())
         return Settings::unusable(onDisk, kind);
     if (const QFileInfo info(onDisk); info.isFile() && info.size() > kLargestFile) {
-        const QString aside = onDisk + QStringLiteral(".damaged");
-        if ((!QFile::exists(aside) || QFile::remove(aside)) && QFile::rename(onDisk, aside))
+        if (const QString aside = setAside(onDisk); !aside.isEmpty())
             problem = QStringLiteral("The settings in %1 are far larger than settings ever are; the file was kept as %2, "
                                      "and the defaults are used.")
                           .arg(QDir::toNativeSeparators(onDisk), QDir::toNativeSeparators(aside));
@@ -146,7 +145,6 @@ Settings Settings::open(const QString& file, const QString& dataDir)
     if (!readable(*store)) {
         const QString path = store->fileName();
         const QString where = QDir::toNativeSeparators(path);
-        const QString aside = path + QStringLiteral(".damaged");
         const bool damaged = store->status() == QSettings::FormatError;
         // The parser reads past a bad line: what it made of ours is still worth having, and
         // load() checks each value on its own.
@@ -157,7 +155,7 @@ Settings Settings::open(const QString& file, const QString& dataDir)
                     salvaged.append({key, store->value(key)});
         store.reset();
         // A damaged file is kept for the player to look at, and a fresh one takes its place.
-        if (damaged && (!QFile::exists(aside) || QFile::remove(aside)) && QFile::rename(path, aside)) {
+        if (const QString aside = damaged ? setAside(path) : QString(); !aside.isEmpty()) {
             store = make();
             for (const auto& [key, value] : salvaged)
                 store->setValue(key, value);

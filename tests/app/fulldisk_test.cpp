@@ -1,12 +1,15 @@
-// A disk that fills up under a match: the last good file stays as it was, the player is told
-// once, the record in the settings is not lost, and once there is room again the match is kept
-// again. It needs a small disk of its own, which full_disk.sh makes; elsewhere it is skipped.
+// Disks of their own, which full_disk.sh mounts in a private mount namespace (elsewhere these
+// tests are skipped): one that fills up under a match, where the last good file stays as it
+// was, the player is told once, the record in the settings is not lost, and once there is room
+// again the match is kept again; and one that is read-only, where a damaged match that cannot
+// be set aside is left as it is and said so.
 #include "app/matchkeeper.h"
 #include "app/settings.h"
 #include "played.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,38 @@ TEST(FullDisk, TheLastGoodMatchStaysAndThePlayerIsToldOnce)
     EXPECT_EQ(onDisk.value("statistics/classic/handsPlayed").toString(), QString::number(played.hands().size()));
     EXPECT_EQ(onDisk.value("statistics/classic/matchesPlayed").toString(), "1");
     EXPECT_FALSE(QFile::exists(path)) << "a match that is over leaves no file";
+}
+
+TEST(FullDisk, OnAReadOnlyDiskADamagedMatchIsLeftAndSaidSo)
+{
+    const QString where = qEnvironmentVariable("ORVANE_READ_ONLY_DISK");
+    if (where.isEmpty())
+        GTEST_SKIP() << "needs a disk of its own, which tests/app/full_disk.sh makes";
+    const QString path = QDir(where).filePath("s-match.json");
+    const QByteArray damaged = "{\"format\": \"orvane-match\"";
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(damaged);
+    }
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", where}), 0);
+    QString told;
+    EXPECT_FALSE(savedMatchAtStart(path, [](const QString&) { return true; }, [&](const QString& m) { told = m; }));
+    EXPECT_TRUE(told.contains("It could not be set aside, and was left as it is")) << told.toStdString();
+    EXPECT_EQ(contents(path), damaged);
+
+    MatchKeeper keeper(path, {});
+    QStringList unsaved;
+    keeper.onUnsaved([&unsaved](const QString& text) { unsaved << text; });
+    const Match played = testing::playedMatch(2);
+    Match match(played.terms());
+    for (std::size_t i = 0; i < 10; ++i) {
+        ASSERT_FALSE(match.apply(played.log()[i]));
+        keeper.heard(match, {GameMode::Computer, Opponent::Classic, "Ann", "Computer", {1u, 2u}});
+    }
+    ASSERT_EQ(unsaved.size(), 1);
+    EXPECT_TRUE(unsaved[0].startsWith("Your match cannot be kept: ")) << unsaved[0].toStdString();
+    EXPECT_EQ(contents(path), damaged);
 }
 
 } // namespace
