@@ -92,6 +92,7 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     };
     m_settings.onUnsaved(tellUnsaved);
     m_keeper.onUnsaved(tellUnsaved);
+    m_keeper.keepRecordIn(&m_settings);
     m_table.onAction([this] { actionHeard(); });
     connect(m_sheet, &ScoreSheetWindow::reviewRequested, this, [this](int hand) { reviewHand(hand); });
     m_dialogs.remember(&m_settings);
@@ -494,6 +495,10 @@ void TableWindow::showTable()
 
 void TableWindow::offerSavedMatch()
 {
+    if (!m_keeper.shared().isEmpty() && !m_quitRequested) {
+        std::fprintf(stderr, "%s\n", m_keeper.shared().toLocal8Bit().constData());
+        runFlow([this] { m_dialogs.message(m_keeper.shared().toStdString(), "Orvane", Icon::None, Buttons::Ok); });
+    }
     if (m_keeper.file().isEmpty() || m_quitRequested)
         return;
     runFlow([this] {
@@ -524,8 +529,7 @@ void TableWindow::actionHeard()
     m_lastMatchNetwork = s.network();
     const KeptTerms terms{s.mode, s.opponent, s.terms.localName, s.terms.opponentName, m_random.state()};
     try {
-        if (m_keeper.heard(m_table.match(), terms))
-            m_settings.saveStatistics(m_keeper.statistics());
+        m_keeper.heard(m_table.match(), terms); // the record, when it changed, is kept with the settings
     } catch (...) {
         // Keeping the match must never stop the game; a file that cannot be written is told.
     }
@@ -533,7 +537,7 @@ void TableWindow::actionHeard()
 
 void TableWindow::showStatistics()
 {
-    StatisticsDialog dialog(m_keeper.statistics(), [this] { m_settings.saveStatistics(m_keeper.statistics()); }, this);
+    StatisticsDialog dialog(m_keeper.statistics(), [this] { m_keeper.recordReset(); }, this);
     dialog.exec();
 }
 

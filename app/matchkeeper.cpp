@@ -1,6 +1,12 @@
 // Keeping the match and the player's record as the actions come.
 #include "app/matchkeeper.h"
 
+#include "app/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
 namespace orvane {
 
 namespace {
@@ -14,6 +20,36 @@ Against againstOf(const KeptTerms& terms)
 
 } // namespace
 
+MatchKeeper::MatchKeeper(QString file, Statistics statistics) : m_file(std::move(file)), m_statistics(statistics)
+{
+    if (m_file.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    m_lock = std::make_unique<QLockFile>(m_file + QStringLiteral(".lock"));
+    // A lock is stale only when the copy that took it is gone (a crash, a kill), never by its
+    // age: a match may last for hours.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return;
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        m_file.clear();
+        m_shared = QStringLiteral("Another copy of Orvane is playing with these settings: this match will not be "
+                                  "kept, nor counted in your statistics.");
+    }
+    // Else the folder cannot hold a lock file: the match cannot be written there either, which
+    // the first write tells.
+    m_lock.reset();
+}
+
+MatchKeeper::~MatchKeeper() = default;
+
+void MatchKeeper::recordReset()
+{
+    m_added.reset();
+    if (m_settings && m_shared.isEmpty())
+        m_settings->saveStatistics(m_statistics);
+}
+
 bool MatchKeeper::heard(const Match& match, const KeptTerms& terms)
 {
     // The first action of every match is its first deal: a new match begins uncounted.
@@ -22,7 +58,14 @@ bool MatchKeeper::heard(const Match& match, const KeptTerms& terms)
         m_matchCounted = false;
     }
     keep(match, terms);
-    return count(match, againstOf(terms));
+    if (!m_shared.isEmpty())
+        return false;
+    const bool changed = count(match, againstOf(terms));
+    if (changed && m_settings) {
+        m_statistics = m_settings->addStatistics(m_added);
+        m_added.reset();
+    }
+    return changed;
 }
 
 void MatchKeeper::resumed(const Match& match)
@@ -39,12 +82,14 @@ bool MatchKeeper::count(const Match& match, Against against)
     const std::vector<HandRecord>& hands = match.hands();
     while (m_handsCounted < hands.size() && hands[m_handsCounted].scorer) {
         m_statistics.handScored(against, hands[m_handsCounted]);
+        m_added.handScored(against, hands[m_handsCounted]);
         ++m_handsCounted;
         changed = true;
     }
     if (match.over() && !m_matchCounted) {
         m_matchCounted = true;
         m_statistics.matchOver(against, match);
+        m_added.matchOver(against, match);
         changed = true;
     }
     return changed;
@@ -71,7 +116,7 @@ void MatchKeeper::keep(const Match& match, const KeptTerms& terms)
     if (writeSavedMatch(m_file, saved, match, &error) || std::exchange(m_unsavedTold, true))
         return;
     if (m_tellUnsaved)
-        m_tellUnsaved(QStringLiteral("Your match cannot be kept for the next start: %1.").arg(error));
+        m_tellUnsaved(QStringLiteral("Your match cannot be kept: %1.").arg(error));
 }
 
 } // namespace orvane

@@ -1,6 +1,7 @@
 // What outlives the program of the match on the table: after every action a match against the
 // computer goes to its file (and the file goes once the match is over), and every hand scored
-// and every match ended go into the player's record.
+// and every match ended go into the player's record. One copy of the program at a time keeps
+// them for a settings store: the one that holds its lock file.
 #pragma once
 
 #include "app/savedmatch.h"
@@ -9,6 +10,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QLockFile;
 
 namespace orvane {
 
@@ -21,10 +25,23 @@ struct KeptTerms {
     ResumableRandom::State random;
 };
 
+class Settings;
+
 class MatchKeeper {
 public:
-    // `file`: where the match is kept; empty keeps no match (the record is still counted).
-    MatchKeeper(QString file, Statistics statistics) : m_file(std::move(file)), m_statistics(statistics) {}
+    // `file`: where the match is kept; empty keeps no match (the record is still counted). The
+    // keeper takes the lock beside the file (FILE.lock) for its whole life; while another copy
+    // of the program holds it, nothing is kept: file() is empty and shared() says why.
+    MatchKeeper(QString file, Statistics statistics);
+    ~MatchKeeper();
+    MatchKeeper(const MatchKeeper&) = delete;
+    MatchKeeper& operator=(const MatchKeeper&) = delete;
+
+    // The record is kept in `settings`: what each hand adds is added to what the file holds
+    // then (read again, never overwritten from what this copy read at its start).
+    void keepRecordIn(Settings* settings) { m_settings = settings; }
+    // After a confirmed reset of the record.
+    void recordReset();
 
     // Told after each action that reached `match`. Returns true when the record changed (a
     // hand was scored, or the match ended), so it can be kept with the settings.
@@ -35,6 +52,9 @@ public:
     const Statistics& statistics() const { return m_statistics; }
     Statistics& statistics() { return m_statistics; }
     const QString& file() const { return m_file; }
+    // The sentence for the player when another copy keeps the match and the record of these
+    // settings; empty when this one does.
+    const QString& shared() const { return m_shared; }
 
     // Called with the sentence for the player the first time the match cannot be written.
     void onUnsaved(std::function<void(const QString&)> tell) { m_tellUnsaved = std::move(tell); }
@@ -44,7 +64,11 @@ private:
     void keep(const Match& match, const KeptTerms& terms);
 
     QString m_file;
+    QString m_shared;
+    std::unique_ptr<QLockFile> m_lock;
+    Settings* m_settings = nullptr;
     Statistics m_statistics;
+    Statistics m_added; // counted since the record was last kept
     std::size_t m_handsCounted = 0; // the hands of the match on the table already in the record
     bool m_matchCounted = false;
     std::function<void(const QString&)> m_tellUnsaved;

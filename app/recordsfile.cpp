@@ -8,12 +8,16 @@ namespace orvane {
 
 bool saveHandRecords(const QString& path, const HandRecords& records, QString* error)
 {
+    // Unbuffered and flushed before the commit: QSaveFile misses a failure of the flush that
+    // commit() makes, and would put a cut file in place of the old one on a full disk.
     QSaveFile file(path);
     const QByteArray text = QByteArray::fromStdString(writeHandRecords(records));
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text) == text.size() && file.flush()
+        && file.error() == QFileDevice::NoError && file.commit())
         return true;
     if (error)
         *error = file.errorString();
+    file.cancelWriting();
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "app/reviewwindow.h"
 
 #include "app/cardpicture.h"
+#include "app/regularfile.h"
 #include "game/handrecords.h"
 #include "game/scoresheet.h"
 #include "game/table.h"
@@ -187,10 +188,12 @@ void ReviewWindow::review(std::vector<HandRecord> hands, const QString& localNam
 
 QString ReviewWindow::openRecords(const QString& file)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
-    const QByteArray text = in.readAll();
+    // 100,000 hands take some 70 MB; a pipe or a device is never read.
+    constexpr qint64 kLargestRecords = 256 * 1024 * 1024;
+    const RegularFileRead in = readRegularFile(file, kLargestRecords);
+    if (!in.error.isEmpty())
+        return in.error;
+    const QByteArray& text = in.bytes;
     const HandRecordsRead read = readHandRecords(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (!read.records)
         return QString::fromStdString(read.error);

@@ -2,6 +2,10 @@
 // the whole log replayed through the match machine before anything of it is believed.
 #include "app/savedmatch.h"
 
+#include "app/regularfile.h"
+#include "game/botplayer.h"
+#include "net/codec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +14,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +27,7 @@ constexpr double kLargestCount = 9007199254740992.0; // 2^53: every integer belo
 constexpr int kLowestTarget = 100;
 constexpr int kHighestTarget = 1000;
 constexpr int kTargetStep = 10;
+constexpr auto kNameBytes = static_cast<std::size_t>(kNameLength); // as a name travels on the wire
 
 // The first problem found in the document; caught at the top of the parse.
 struct Bad {
@@ -208,8 +214,9 @@ SavedMatch parse(const QByteArray& bytes)
     saved.terms.firstBidder = seat(terms, "firstBidder", termsWhere);
 
     const QJsonObject names = object(root, "names", top);
-    saved.localName = text(names, "local", QStringLiteral("the names")).toStdString();
-    saved.opponentName = text(names, "opponent", QStringLiteral("the names")).toStdString();
+    // Cut as the wire cuts them: a name of megabytes would only freeze the window.
+    saved.localName = cutUtf8(text(names, "local", QStringLiteral("the names")).toStdString(), kNameBytes);
+    saved.opponentName = cutUtf8(text(names, "opponent", QStringLiteral("the names")).toStdString(), kNameBytes);
 
     const QString opponent = text(root, "opponent", top);
     if (opponent == QLatin1String("Classic"))
@@ -310,14 +317,23 @@ bool writeSavedMatch(const QString& path, const SavedMatch& saved, const Match& 
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return fail(QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(info.absolutePath())));
+    // Unbuffered, so that a write the disk refuses fails here and not in the flush that commit()
+    // makes, whose failure QSaveFile would not see: the old file would then be replaced by the
+    // part of the new one that fitted.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
     const QByteArray bytes = savedMatchJson(saved, match);
-    if (file.write(bytes) != bytes.size())
-        return fail(file.errorString());
+    const auto failedWrite = [&] {
+        const bool full = errno == ENOSPC || file.error() == QFileDevice::ResourceError;
+        file.cancelWriting();
+        return fail(full ? kDiskFull : file.errorString());
+    };
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        return failedWrite();
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(errno == ENOSPC ? kDiskFull : file.errorString());
     return true;
 }
 
@@ -335,25 +351,21 @@ SavedMatchRead parseSavedMatch(const QByteArray& bytes)
 
 SavedMatchRead readSavedMatch(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.exists())
+    RegularFileRead file = readRegularFile(path, kLargestSavedMatch);
+    if (!file.found)
         return {};
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.error.isEmpty()) {
         SavedMatchRead read;
         read.found = true;
-        read.error = file.errorString();
+        read.error = file.error;
         return read;
     }
-    return parseSavedMatch(file.readAll());
+    return parseSavedMatch(file.bytes);
 }
 
 QString keepSavedMatchAside(const QString& path)
 {
-    const QString aside = path + QStringLiteral(".damaged");
-    if ((!QFile::exists(aside) || QFile::remove(aside)) && QFile::rename(path, aside))
-        return aside;
-    QFile::remove(path);
-    return {};
+    return setAside(path);
 }
 
 bool removeSavedMatch(const QString& path)
@@ -381,11 +393,13 @@ std::optional<SavedMatch> savedMatchAtStart(const QString& path, const std::func
 QString resumeQuestion(const SavedMatch& saved)
 {
     const Match match = saved.match();
+    // Escaped as the bot's log escapes them: a mark that turns the direction of text would
+    // turn the rest of the question around, a control character break it.
     return QStringLiteral("Resume the match against %1 (%2 %3, %4 %5) ?")
         .arg(saved.opponent == Opponent::Expert ? QStringLiteral("Expert") : QStringLiteral("Classic"),
-             QString::fromStdString(saved.localName))
+             QString::fromStdString(escapedForLog(saved.localName)))
         .arg(match.score(Seat::Local))
-        .arg(QString::fromStdString(saved.opponentName))
+        .arg(QString::fromStdString(escapedForLog(saved.opponentName)))
         .arg(match.score(Seat::Opponent));
 }
 
@@ -393,7 +407,9 @@ QString damagedSavedMatchMessage(const QString& path, const QString& error, cons
 {
     const QString where = QDir::toNativeSeparators(path);
     if (aside.isEmpty())
-        return QStringLiteral("The saved match in %1 cannot be used: %2. It was removed, and a new match begins.").arg(where, error);
+        return QStringLiteral("The saved match in %1 cannot be used: %2. It could not be set aside, and was left as "
+                              "it is; a new match begins.")
+            .arg(where, error);
     return QStringLiteral("The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.")
         .arg(where, error, QDir::toNativeSeparators(aside));
 }

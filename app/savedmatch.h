@@ -35,6 +35,12 @@ struct SavedMatch {
     }
 };
 
+// Why a match could not be written when the disk had no room for it.
+inline const QString kDiskFull = QStringLiteral("the disk is full");
+
+// A match to the highest target takes a few hundred kilobytes; a file past this is no match.
+constexpr qint64 kLargestSavedMatch = 16 * 1024 * 1024;
+
 // The form of the file; a file of a higher version is not ours to read.
 constexpr int kSavedMatchVersion = 1;
 
@@ -51,6 +57,8 @@ QByteArray savedMatchJson(const SavedMatch& saved, const Match& match);
 // Writes the match atomically (a kill at any moment leaves the file before or after, never
 // half of it); a match that is over leaves no file. False with `error` set when it could not.
 // `match`, when given, is the match the log plays to: the log is then not replayed.
+// Only a file written whole replaces the one before: a disk that is full leaves the last good
+// file as it was, and `error` is then kDiskFull.
 bool writeSavedMatch(const QString& path, const SavedMatch& saved, QString* error = nullptr);
 bool writeSavedMatch(const QString& path, const SavedMatch& saved, const Match& match, QString* error = nullptr);
 
@@ -61,13 +69,16 @@ struct SavedMatchRead {
 };
 
 // Reads and checks everything: the format and its version, each field's type and range, and
-// that the match replays the whole log and comes to the scores written.
+// that the match replays the whole log and comes to the scores written. Only a regular file of
+// kLargestSavedMatch at most is read, opened without blocking; names are cut to 100 bytes as
+// the wire cuts them.
 SavedMatchRead readSavedMatch(const QString& path);
 // The same over the document's bytes.
 SavedMatchRead parseSavedMatch(const QByteArray& bytes);
 
-// Moves an unusable file aside as FILE.damaged (replacing an older one); the new path, or
-// empty when it could not be moved (it is then removed, so it is not read again next time).
+// Moves an unusable file aside as FILE.damaged (replacing an older one; FILE.damaged.2 and on
+// when a folder has that name); the new path, or empty when it could not be moved (it is then
+// left as it is).
 QString keepSavedMatchAside(const QString& path);
 
 // Nothing kept: after "No" at the question, or when the match ends.

@@ -2,6 +2,7 @@
 // gives that value's default and leaves the others as they were remembered.
 #include "app/settings.h"
 
+#include "app/regularfile.h"
 #include "app/savedmatch.h"
 
 #include "ui/backs.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QVariant>
 
 #include <limits>
@@ -129,9 +131,12 @@ Settings Settings::open(const QString& file, const QString& dataDir)
     // A huge file would take seconds and hundreds of megabytes to parse, for nothing: it is
     // put aside unread, as a damaged one is.
     const QString onDisk = file.isEmpty() ? usualFile() : file;
+    // A pipe would block the start before any window for ever, a device never end: only a
+    // regular file is read as settings.
+    if (const QString kind = notRegularFile(onDisk); !kind.isEmpty())
+        return Settings::unusable(onDisk, kind);
     if (const QFileInfo info(onDisk); info.isFile() && info.size() > kLargestFile) {
-        const QString aside = onDisk + QStringLiteral(".damaged");
-        if ((!QFile::exists(aside) || QFile::remove(aside)) && QFile::rename(onDisk, aside))
+        if (const QString aside = setAside(onDisk); !aside.isEmpty())
             problem = QStringLiteral("The settings in %1 are far larger than settings ever are; the file was kept as %2, "
                                      "and the defaults are used.")
                           .arg(QDir::toNativeSeparators(onDisk), QDir::toNativeSeparators(aside));
@@ -142,7 +147,6 @@ Settings Settings::open(const QString& file, const QString& dataDir)
     if (!readable(*store)) {
         const QString path = store->fileName();
         const QString where = QDir::toNativeSeparators(path);
-        const QString aside = path + QStringLiteral(".damaged");
         const bool damaged = store->status() == QSettings::FormatError;
         // The parser reads past a bad line: what it made of ours is still worth having, and
         // load() checks each value on its own.
@@ -153,7 +157,7 @@ Settings Settings::open(const QString& file, const QString& dataDir)
                     salvaged.append({key, store->value(key)});
         store.reset();
         // A damaged file is kept for the player to look at, and a fresh one takes its place.
-        if (damaged && (!QFile::exists(aside) || QFile::remove(aside)) && QFile::rename(path, aside)) {
+        if (const QString aside = damaged ? setAside(path) : QString(); !aside.isEmpty()) {
             store = make();
             for (const auto& [key, value] : salvaged)
                 store->setValue(key, value);
@@ -190,9 +194,20 @@ void Settings::saveStatistics(const Statistics& statistics)
         return;
     for (const auto& entry : kAgainstGroups)
         eachCount(statistics.of(entry.first), [&](const QString& key, const int& count) {
-            m_store->setValue(entry.second + key, QString::number(count));
+            m_pending[entry.second + key] = QString::number(count);
         });
     flush();
+}
+
+Statistics Settings::addStatistics(const Statistics& added)
+{
+    if (!m_store)
+        return added;
+    m_store->sync(); // what another run wrote since is read again
+    Statistics total = statistics();
+    total.add(added);
+    saveStatistics(total);
+    return total;
 }
 
 QString Settings::savedMatchFile() const
@@ -204,16 +219,20 @@ QString Settings::savedMatchFile() const
     return orvane::savedMatchFile(named ? m_store->fileName() : QString(), m_dataDir);
 }
 
-QString Settings::unreadable(const QString& path)
+QString Settings::unreadable(const QString& path, const QString& why)
 {
-    return QStringLiteral("The settings in %1 cannot be read; the defaults are used and nothing will be remembered.")
-        .arg(QDir::toNativeSeparators(path));
+    const QString where = QDir::toNativeSeparators(path);
+    if (why.isEmpty())
+        return QStringLiteral("The settings in %1 cannot be read; the defaults are used and nothing will be remembered.")
+            .arg(where);
+    return QStringLiteral("The settings in %1 cannot be read (%2); the defaults are used and nothing will be remembered.")
+        .arg(where, why);
 }
 
-Settings Settings::unusable(const QString& path)
+Settings Settings::unusable(const QString& path, const QString& why)
 {
     Settings settings;
-    settings.m_problem = unreadable(path);
+    settings.m_problem = unreadable(path, why);
     return settings;
 }
 
@@ -228,12 +247,34 @@ void Settings::write(const QString& key, const QString& value)
 {
     if (!m_store)
         return;
-    m_store->setValue(key, value);
+    m_pending[key] = value;
     flush();
+}
+
+// QSettings writes its file through QSaveFile, which misses a write the disk refuses in the
+// flush of its commit and then puts the part that fitted in place of the whole file: on a full
+// disk the values stay here, unwritten, until there is room again.
+bool Settings::roomToWrite() const
+{
+    const QFileInfo file(m_store->fileName());
+    QStorageInfo disk(file.absolutePath());
+    if (!disk.isValid())
+        return true; // the folder is not there yet: the write says why
+    disk.refresh();
+    constexpr qint64 kMargin = 64 * 1024;
+    return disk.bytesAvailable() >= file.size() + kMargin;
 }
 
 void Settings::flush()
 {
+    if (!roomToWrite()) {
+        if (!std::exchange(m_unsavedTold, true) && m_tellUnsaved)
+            m_tellUnsaved(QStringLiteral("Your settings cannot be saved: the disk is full."));
+        return;
+    }
+    for (const auto& [key, value] : m_pending)
+        m_store->setValue(key, value);
+    m_pending.clear();
     m_store->sync(); // on disk at once: a crash later loses nothing chosen before it
     if (m_store->status() == QSettings::NoError || std::exchange(m_unsavedTold, true))
         return;
@@ -270,6 +311,8 @@ QString Settings::readText(const QString& key) const
 {
     if (!m_store)
         return {};
+    if (const auto waiting = m_pending.find(key); waiting != m_pending.end())
+        return waiting->second;
     const QVariant value = m_store->value(key);
     // A hand-edited "a, b" reads as a list, "@Rect(...)" as a rectangle: neither is a name.
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
@@ -290,7 +333,7 @@ void Settings::load(TableState& state) const
     MatchSettings& match = state.settings;
     const MatchSettings defaults;
     const auto name = [this](const QString& key, const std::string& fallback) {
-        return m_store && m_store->contains(key) && m_store->value(key).typeId() == QMetaType::QString
+        return m_store && (m_pending.count(key) || (m_store->contains(key) && m_store->value(key).typeId() == QMetaType::QString))
                    ? readText(key).toStdString()
                    : fallback;
     };

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QSettings;
@@ -22,7 +23,8 @@ public:
     Settings();
     // The store in `file` (an INI file), or in Qt's usual place for Orvane when `file` is empty.
     // A file that cannot be read as settings, or one larger than settings ever are (over
-    // kLargestFile), is moved aside (".damaged") and a fresh one begun.
+    // kLargestFile), is moved aside (".damaged") and a fresh one begun. Anything but a regular
+    // file (a pipe, a device, a folder) is not opened: the defaults are used, and kept nowhere.
     static Settings open(const QString& file);
     // The same, with the imported back's copy kept in `dataDir` rather than the usual place.
     static Settings open(const QString& file, const QString& dataDir);
@@ -67,6 +69,9 @@ public:
     // missing or not a count reads 0.
     Statistics statistics() const;
     void saveStatistics(const Statistics& statistics);
+    // Reads the record again from the file (another run may have kept hands since), adds
+    // `added` to it and writes the sum, which it returns.
+    Statistics addStatistics(const Statistics& added);
 
     // Where the match under way is kept between runs: beside a settings file given by name,
     // else in the program's data folder; empty for the store that keeps nothing.
@@ -87,12 +92,14 @@ public:
 
 private:
     Settings(std::unique_ptr<QSettings> store, QString dataDir);
-    static QString unreadable(const QString& path);
-    // The store that keeps nothing, with the word that the file cannot be used.
-    static Settings unusable(const QString& path);
+    static QString unreadable(const QString& path, const QString& why = {});
+    // The store that keeps nothing, with the word that the file cannot be used (and why).
+    static Settings unusable(const QString& path, const QString& why = {});
     void write(const QString& key, const QString& value);
     // Puts what was set on disk; the first failure of the run is told.
     void flush();
+    // Whether the disk holds room for the file written anew.
+    bool roomToWrite() const;
     // Why the store's file cannot be written, as the end of a sentence.
     QString whyUnsaved() const;
     QString readText(const QString& key) const;
@@ -100,6 +107,7 @@ private:
     int readInt(const QString& key, int lo, int hi, int step, int fallback) const;
 
     std::unique_ptr<QSettings> m_store; // null: keeps nothing
+    std::map<QString, QString> m_pending; // set, and not yet handed to the store (a full disk)
     QString m_dataDir;                  // where the imported back's copy lives
     QString m_problem;
     std::function<void(const QString&)> m_tellUnsaved;

@@ -172,8 +172,10 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
     for (int k = 1; k <= 16; ++k) {
         auto* back = new CardPicture(art, 0, this);
         back->setObjectName(QStringLiteral("back%1").arg(k));
-        if (k > 10)
-            back->setToolTip(QStringLiteral("Mise"));
+        if (k > 10) {
+            back->setToolTip(QStringLiteral("Kitty"));
+            back->setAccessibleDescription(QStringLiteral("Kitty"));
+        }
         back->hide();
         m_backs[static_cast<std::size_t>(k - 1)] = back;
     }

@@ -93,6 +93,10 @@ GameMode BotPorts::network(MatchSettings& settings)
 
 bool BotPorts::message(const std::string& text, const std::string& title, Icon icon, Buttons buttons)
 {
+    // A wrong acknowledgement breaks the protocol: where a window warns and goes on, the bot
+    // ends the match there, and says so in its own words.
+    if (title == "Fatal Error")
+        throw PeerError("The other player sent a wrong acknowledgement: the match cannot go on.");
     // A failure that ends the match is the seat's own last line.
     if (icon != Icon::Error)
         m_log(title + ": " + text);
@@ -127,6 +131,17 @@ bool playBotMove(Table& table, ExpertPolicy& expert)
     return false;
 }
 
+namespace {
+
+// The marks and embeddings that change the direction text is shown in.
+bool isBidiControl(unsigned code)
+{
+    return code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e)
+           || (code >= 0x2066 && code <= 0x2069);
+}
+
+} // namespace
+
 std::string escapedForLog(std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -156,7 +171,7 @@ std::string escapedForLog(std::string_view text)
             continue;
         }
         // A whole UTF-8 character, or else this one byte escaped.
-        const std::size_t length = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+        const std::size_t length = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 && c < 0xf0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
         bool whole = length > 0 && i + length <= text.size();
         unsigned code = length == 2 ? c & 0x1fu : length == 3 ? c & 0x0fu : c & 0x07u;
         for (std::size_t k = 1; whole && k < length; ++k) {
@@ -172,6 +187,10 @@ std::string escapedForLog(std::string_view text)
             ++i;
         } else if (code < 0xa0) { // the C1 controls, which some terminals obey
             hex("\\u00", code);
+            i += length;
+        } else if (isBidiControl(code)) { // they would turn the rest of the line around
+            hex("\\u", code >> 8);
+            hex("", code & 0xff);
             i += length;
         } else {
             out.append(text.substr(i, length));

@@ -56,8 +56,8 @@ private:
 };
 
 // `text` fit for one line of a log: a control character becomes \n, \t, \r, \0 or \xNN (\u00NN
-// for those beyond ASCII), a byte that is not UTF-8 \xNN, and a backslash \\; the rest, other
-// scripts included, stays as it is. A name cannot cut a line short or start a line of its own.
+// for those beyond ASCII, \uNNNN for the marks that turn the direction of text), a byte that
+// is not UTF-8 \xNN, and a backslash \\; the rest, other scripts included, stays as it is. A name cannot cut a line short or start a line of its own.
 std::string escapedForLog(std::string_view text);
 
 // The local seat's next move, when the table waits for one: its discard or its card. False

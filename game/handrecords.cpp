@@ -48,6 +48,27 @@ struct Bad {
     std::string why;
 };
 
+constexpr std::size_t kNameBytes = 100;    // a name is cut as the wire cuts it
+constexpr std::size_t kLongestLine = 4096; // the longest line written is a name's, of 100 bytes
+constexpr std::size_t kQuoted = 40;        // of a bad line, what a message quotes
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+// The longest start of `text` of at most `maxBytes` that does not split a UTF-8 character,
+// the cut the wire makes of a name (bytes that are not UTF-8 are cut where the limit falls).
+std::string cutName(std::string text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    std::size_t end = maxBytes;
+    while (end > 0 && maxBytes - end < 3 && isContinuation(text[end]))
+        --end;
+    if (isContinuation(text[end]))
+        end = maxBytes;
+    text.resize(end);
+    return text;
+}
+
 std::vector<std::string_view> words(std::string_view text)
 {
     std::vector<std::string_view> out;
@@ -65,66 +86,80 @@ std::vector<std::string_view> words(std::string_view text)
     return out;
 }
 
+// A piece of the text as a message quotes it: a bad line may be megabytes long, and the
+// message needs only its start.
+std::string quote(std::string_view piece)
+{
+    return "\"" + (piece.size() <= kQuoted ? std::string(piece) : cutName(std::string(piece.substr(0, kQuoted)), kQuoted) + "...")
+           + "\"";
+}
+
+// The lines of the text, taken one after the other: each byte is looked at a bounded number of
+// times, and a line past kLongestLine ends the read at once, whatever the text holds.
 class Reader {
 public:
-    explicit Reader(std::string_view text)
-    {
-        std::size_t start = 0;
-        while (start <= text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            m_lines.push_back(line);
-            start = end + 1;
-        }
-    }
+    explicit Reader(std::string_view text) : m_text(text) {}
 
     // The next line that is neither blank nor a comment; nothing at the end.
     bool more()
     {
-        while (m_next < m_lines.size()) {
-            const std::string_view l = m_lines[m_next];
-            if (l.find_first_not_of(' ') != std::string_view::npos && l.front() != '#')
-                return true;
-            ++m_next;
+        while (!m_held) {
+            if (m_rest > m_text.size())
+                return false;
+            std::size_t end = m_text.find('\n', m_rest);
+            if (end == std::string_view::npos)
+                end = m_text.size();
+            std::string_view line = m_text.substr(m_rest, end - m_rest);
+            m_rest = end + 1;
+            ++m_lineNumber;
+            if (line.size() > kLongestLine)
+                throw Bad{"line " + std::to_string(m_lineNumber) + ": longer than any line of hand records ("
+                          + std::to_string(line.size()) + " bytes)"};
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (line.find_first_not_of(' ') != std::string_view::npos && line.front() != '#') {
+                m_line = line;
+                m_held = true;
+            }
         }
-        return false;
+        return true;
     }
 
     // Is the next line exactly `line`?
-    bool nextIs(std::string_view line) { return more() && m_lines[m_next] == line; }
+    bool nextIs(std::string_view line) { return more() && m_line == line; }
 
     // The rest of the next line after "key: " (or the whole line "key" when it has no value).
     std::string_view take(std::string_view key)
     {
         if (!more())
             fail("the text ends where \"" + std::string(key) + "\" should follow");
-        const std::string_view line = m_lines[m_next++];
-        if (line == key)
+        const std::string_view line = m_line;
+        if (line == key) {
+            m_held = false;
             return {};
+        }
         if (line.size() > key.size() + 1 && line.substr(0, key.size()) == key && line[key.size()] == ':'
-            && line[key.size() + 1] == ' ')
+            && line[key.size() + 1] == ' ') {
+            m_held = false;
             return line.substr(key.size() + 2);
-        --m_next;
-        fail("\"" + std::string(key) + "\" expected, not \"" + std::string(line) + "\"");
+        }
+        fail("\"" + std::string(key) + "\" expected, not " + quote(line));
     }
 
+    // The error of the line looked at last: the next one, or the last of the text at its end.
     [[noreturn]] void fail(const std::string& why) const
     {
-        throw Bad{"line " + std::to_string(std::min(m_next + 1, m_lines.size())) + ": " + why};
+        throw Bad{"line " + std::to_string(std::max<std::size_t>(m_lineNumber, 1)) + ": " + why};
     }
     // The error of the line just taken.
-    [[noreturn]] void failLast(const std::string& why) const
-    {
-        throw Bad{"line " + std::to_string(m_next) + ": " + why};
-    }
+    [[noreturn]] void failLast(const std::string& why) const { fail(why); }
 
 private:
-    std::vector<std::string_view> m_lines;
-    std::size_t m_next = 0;
+    std::string_view m_text;
+    std::size_t m_rest = 0;       // where the lines not yet looked at begin
+    std::size_t m_lineNumber = 0; // of the line looked at last
+    std::string_view m_line;      // the next line, when held
+    bool m_held = false;
 };
 
 int number(Reader& in, std::string_view word, int lo, int hi)
@@ -132,7 +167,7 @@ int number(Reader& in, std::string_view word, int lo, int hi)
     int value = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size() || value < lo || value > hi)
-        in.failLast("\"" + std::string(word) + "\" is not a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        in.failLast(quote(word) + " is not a number from " + std::to_string(lo) + " to " + std::to_string(hi));
     return value;
 }
 
@@ -142,7 +177,7 @@ Seat seatOf(Reader& in, std::string_view word)
         return Seat::Local;
     if (word == "opponent")
         return Seat::Opponent;
-    in.failLast("\"" + std::string(word) + "\" is neither \"local\" nor \"opponent\"");
+    in.failLast(quote(word) + " is neither \"local\" nor \"opponent\"");
 }
 
 std::vector<int> cardsOf(Reader& in, std::string_view text, std::size_t count)
@@ -151,7 +186,7 @@ std::vector<int> cardsOf(Reader& in, std::string_view text, std::size_t count)
     for (const std::string_view w : words(text)) {
         const int c = cardOfWord(w);
         if (c == 0)
-            in.failLast("\"" + std::string(w) + "\" is not a card");
+            in.failLast(quote(w) + " is not a card");
         out.push_back(c);
     }
     if (out.size() != count)
@@ -172,7 +207,7 @@ Bid bidOf(Reader& in, const std::vector<std::string_view>& w, std::size_t from)
     for (int s = 0; s < 5; ++s)
         if (suitWord(s) == suit)
             return {level, s};
-    in.failLast("\"" + suit + "\" is not a suit");
+    in.failLast(quote(suit) + " is not a suit");
 }
 
 void apply(Reader& in, Match& match, const Action& action)
@@ -245,7 +280,7 @@ HandRecord readHand(Reader& in, const HandRecords& records, int number)
         for (const auto& [seat, card] : {std::pair{w[0], led}, std::pair{w[2], w[3]}}) {
             const int c = cardOfWord(card);
             if (c == 0)
-                in.failLast("\"" + std::string(card) + "\" is not a card");
+                in.failLast(quote(card) + " is not a card");
             apply(in, match, Action::play(seatOf(in, seat), c));
         }
     }
@@ -344,8 +379,8 @@ HandRecordsRead readHandRecords(std::string_view text)
             records.order = BiddingOrder::InTurn;
         else
             in.failLast("the bidding is \"classic\" or \"in turn\"");
-        records.localName = std::string(in.take("local name"));
-        records.opponentName = std::string(in.take("opponent name"));
+        records.localName = cutName(std::string(in.take("local name")), kNameBytes);
+        records.opponentName = cutName(std::string(in.take("opponent name")), kNameBytes);
         // Hands are numbered on from 1; a hand 1 starts the next match of the same records.
         int number = 0;
         while (in.more()) {

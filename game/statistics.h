@@ -37,6 +37,9 @@ public:
     // Once, when the match is over (a match not over is ignored).
     void matchOver(Against against, const Match& match);
     void reset() { m_records = {}; }
+    // Adds the counts of `more` (kept since by another run) to these; the best match is the
+    // better of the two.
+    void add(const Statistics& more);
 
     const PlayerRecord& of(Against against) const { return m_records[index(against)]; }
     PlayerRecord& of(Against against) { return m_records[index(against)]; }

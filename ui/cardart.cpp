@@ -83,6 +83,33 @@ void paintPlainFace(QPainter& p, const QRectF& r, int code)
 
 } // namespace
 
+QPainterPath cardOutline(const QRectF& card)
+{
+    QPainterPath path;
+    const qreal radius = card.width() * kCornerShare;
+    path.addRoundedRect(card, radius, radius);
+    return path;
+}
+
+void paintDeckCard(QPainter& painter, QSvgRenderer& svg, const QString& element, const QRectF& card)
+{
+    // Where the element stands in the picture: its own bounds through its parents' transforms.
+    const QRectF source = svg.transformForElement(element).mapRect(svg.boundsOnElement(element));
+    if (source.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipPath(cardOutline(card));
+    // The whole picture through a window on the element alone, so that the element is drawn
+    // with everything its parents give it; the clip keeps the neighbours out.
+    painter.translate(card.topLeft());
+    painter.scale(card.width() / source.width(), card.height() / source.height());
+    painter.translate(-source.topLeft());
+    svg.render(&painter, element, source);
+    painter.restore();
+}
+
 struct CardArt::Private {
     QString givenDeck;                           // where to look; empty: the system's place
     QString preferredDeck;                       // the player's choice of faces; empty: ours
@@ -91,6 +118,7 @@ struct CardArt::Private {
     bool searched = false;                       // the deck is looked for on first use
     QStringList roots;                           // carddecks folders, for the back designs
     std::unique_ptr<QSvgRenderer> faces;         // null when no complete deck was found
+    std::unique_ptr<QSvgRenderer> jokers;        // borrowed from another deck; null: the faces' own
     QString error;
     std::map<QString, std::unique_ptr<QSvgRenderer>> backDecks; // null: not installed
     QHash<QString, QPixmap> cache;
@@ -117,16 +145,20 @@ struct CardArt::Private {
 void CardArt::Private::findFaces(const QString& deckDir)
 {
     faces.reset();
+    jokers.reset();
     facesFolder.clear();
     error.clear();
     notice.clear();
     if (!preferredDeck.isEmpty()) {
         FaceDeck chosen;
-        if (readCompleteDeck(preferredDeck, &chosen)) {
+        if (roots.isEmpty())
+            roots = deckDir.isEmpty() ? systemDeckRoots() : QStringList{deckDir};
+        const QStringList jokerRoots = QStringList{QFileInfo(QDir(preferredDeck).absolutePath()).absolutePath()} + roots;
+        if (readCompleteDeck(preferredDeck, &chosen, jokerRoots)) {
             faces = std::make_unique<QSvgRenderer>(chosen.file);
+            if (!chosen.jokersFile.isEmpty())
+                jokers = std::make_unique<QSvgRenderer>(chosen.jokersFile);
             facesFolder = chosen.folder;
-            if (roots.isEmpty())
-                roots = deckDir.isEmpty() ? systemDeckRoots() : QStringList{deckDir};
             return;
         }
         // Uninstalled, moved or damaged since it was chosen: the table still has faces.
@@ -256,7 +288,7 @@ QPixmap CardArt::face(int code, QSize size, qreal dpr)
     QPainter painter(&image);
     const QRectF bounds(QPointF(0, 0), QSizeF(image.size()));
     if (d->faces)
-        d->faces->render(&painter, elementName(code), bounds);
+        paintDeckCard(painter, isJoker(code) && d->jokers ? *d->jokers : *d->faces, elementName(code), bounds);
     else
         paintPlainFace(painter, bounds, code);
     painter.end();

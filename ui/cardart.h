@@ -7,9 +7,20 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+class QPainterPath;
+class QRectF;
 class QSvgRenderer;
 
 namespace orvane {
+
+// The outline of a card drawn in `card`: a rectangle with rounded corners. Nothing of a face
+// is ever painted outside it.
+QPainterPath cardOutline(const QRectF& card);
+// Draws the card `element` of a deck to fill `card`, clipped to the card's outline.
+void paintDeckCard(QPainter& painter, QSvgRenderer& svg, const QString& element, const QRectF& card);
+// Of the card's width, the radius of its corners.
+constexpr double kCornerShare = 0.06;
 
 class CardArt {
 public:

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -30,7 +31,7 @@ QPixmap deckSample(const FaceDeck& deck, QSize size, qreal dpr)
     image.fill(Qt::transparent);
     if (svg.isValid()) {
         QPainter painter(&image);
-        svg.render(&painter, QStringLiteral("queen_heart"), QRectF(QPointF(0, 0), QSizeF(image.size())));
+        paintDeckCard(painter, svg, QStringLiteral("queen_heart"), QRectF(QPointF(0, 0), QSizeF(image.size())));
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(dpr);
@@ -59,9 +60,11 @@ FaceDeckDialog::FaceDeckDialog(const std::vector<FaceDeck>& decks, const QString
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIcon(QIcon(deckSample(deck, kSample, dpr)));
         button->setIconSize(kSample);
-        button->setText(deck.name);
-        button->setAccessibleName(deck.name);
-        button->setToolTip(deck.folder);
+        // A deck without jokers says whose it shows.
+        const QString jokers = deck.jokersName.isEmpty() ? QString() : QStringLiteral("jokers from %1").arg(deck.jokersName);
+        button->setText(jokers.isEmpty() ? deck.name : deck.name + QLatin1Char('\n') + jokers);
+        button->setAccessibleName(jokers.isEmpty() ? deck.name : deck.name + QStringLiteral(", ") + jokers);
+        button->setToolTip(QDir::toNativeSeparators(deck.folder));
         button->setChecked(deck.folder == current);
         m_group->addButton(button, static_cast<int>(i));
         grid->addWidget(button, static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns);

@@ -2,12 +2,17 @@
 // one and gone once it is over, nothing of a network match, and the player's record counted
 // once per hand and per match, also across a program that was killed and resumed its match.
 #include "app/matchkeeper.h"
+#include "app/settings.h"
 #include "played.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace orvane {
 namespace {
@@ -128,7 +133,93 @@ TEST(MatchKeeper, AFileThatCannotBeWrittenIsToldOnce)
     Match match(played.terms());
     feed(keeper, match, played.log(), 0, 30, computerTerms());
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].startsWith("Your match cannot be kept for the next start: ")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].startsWith("Your match cannot be kept: ")) << told[0].toStdString();
+}
+
+// Two copies of the program with the same settings: the first keeps the match and the record,
+// the second says so and keeps nothing, neither A's file (which it must not offer, replace or
+// remove) nor hands of its own; the record is added to what the file holds, never written
+// whole from what a copy read at its start. A copy that died leaves a stale lock, which the
+// next one takes over.
+TEST(MatchKeeper, TwoCopiesWithTheSameSettings)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("s.ini");
+    Settings first = Settings::open(ini);
+    auto a = std::make_unique<MatchKeeper>(first.savedMatchFile(), first.statistics());
+    a->keepRecordIn(&first);
+    ASSERT_TRUE(a->shared().isEmpty());
+    const QString path = a->file();
+
+    Settings second = Settings::open(ini);
+    const Statistics staleAtStart = second.statistics(); // what B read at its start
+    auto b = std::make_unique<MatchKeeper>(second.savedMatchFile(), second.statistics());
+    b->keepRecordIn(&second);
+    QStringList told;
+    b->onUnsaved([&told](const QString& text) { told << text; });
+    EXPECT_TRUE(b->file().isEmpty()) << "the second copy offers, writes and removes no match";
+    EXPECT_EQ(b->shared().toStdString(), "Another copy of Orvane is playing with these settings: this match will not "
+                                         "be kept, nor counted in your statistics.");
+
+    const Match played = testing::playedMatch(8);
+    const std::vector<Action>& log = played.log();
+    Match ofA(played.terms());
+    Match ofB(played.terms());
+    const std::size_t half = log.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) {
+        ASSERT_FALSE(ofA.apply(log[i]));
+        a->heard(ofA, computerTerms());
+        ASSERT_FALSE(ofB.apply(log[i]));
+        b->heard(ofB, computerTerms(Opponent::Expert));
+        b->heard(ofB, {GameMode::Host, Opponent::Classic, "Ann", "Bob", {}}); // would remove a file
+        const SavedMatchRead read = readSavedMatch(path);
+        ASSERT_TRUE(read.saved) << i;
+        ASSERT_EQ(read.saved->log, ofA.log()) << i;
+    }
+    EXPECT_TRUE(told.isEmpty());
+    const Statistics afterHalf = Settings::open(ini).statistics();
+    EXPECT_GT(afterHalf.of(Against::Classic).handsPlayed, 0);
+    EXPECT_EQ(afterHalf, a->statistics()) << "only the first copy's hands";
+
+    // A leaves mid-match, B too; the next copy starts from the record B read at its start,
+    // stale by now: the hands it adds go on top of what the file holds.
+    a.reset();
+    EXPECT_TRUE(QFile::exists(path)) << "A's match stays for its next start";
+    const Statistics stale = staleAtStart;
+    b.reset();
+    EXPECT_NE(stale, afterHalf);
+    MatchKeeper c(second.savedMatchFile(), stale);
+    c.keepRecordIn(&second);
+    ASSERT_TRUE(c.shared().isEmpty());
+    c.resumed(ofA);
+    for (std::size_t i = half; i < log.size(); ++i) {
+        ASSERT_FALSE(ofA.apply(log[i]));
+        c.heard(ofA, computerTerms());
+    }
+    MatchKeeper whole({}, {});
+    Match all(played.terms());
+    feed(whole, all, log, 0, log.size(), computerTerms());
+    EXPECT_EQ(Settings::open(ini).statistics(), whole.statistics());
+    EXPECT_EQ(c.statistics(), whole.statistics());
+}
+
+// A copy killed while it played leaves its lock file behind: the next start takes it over.
+TEST(MatchKeeper, ALockLeftByACopyThatDiedIsTakenOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s-match.json");
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    QFile lock(path + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + "\norvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    MatchKeeper keeper(path, {});
+    EXPECT_TRUE(keeper.shared().isEmpty());
+    EXPECT_EQ(keeper.file(), path);
 }
 
 } // namespace

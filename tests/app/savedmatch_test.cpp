@@ -5,7 +5,9 @@
 #include "app/settings.h"
 #include "played.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -99,6 +101,12 @@ TEST(SavedMatch, ResumeQuestionAndPlaceBesideTheSettingsFile)
     saved.opponent = Opponent::Expert;
     const Match m = saved.match();
     EXPECT_EQ(resumeQuestion(saved), QStringLiteral("Resume the match against Expert (You %1, Computer %2) ?")
+                                         .arg(m.score(Seat::Local))
+                                         .arg(m.score(Seat::Opponent)));
+    // A right-to-left override in a name would turn the rest of the question around.
+    saved.localName = "Eve\xe2\x80\xae" "dlrow";
+    saved.opponentName = "Zo\xc3\xab\xe2\x81\xa6";
+    EXPECT_EQ(resumeQuestion(saved), QStringLiteral("Resume the match against Expert (Eve\\u202edlrow %1, Zo\u00eb\\u2066 %2) ?")
                                          .arg(m.score(Seat::Local))
                                          .arg(m.score(Seat::Opponent)));
 
@@ -241,6 +249,63 @@ TEST(SavedMatch, AtStartTheMatchIsOfferedOrTheDamagedFileKeptAside)
         EXPECT_EQ(!told.isEmpty(), c.told);
         EXPECT_EQ(QFile::exists(path), c.left);
         EXPECT_EQ(QFile::exists(path + ".damaged"), c.aside);
+    }
+}
+
+// A damaged file is set aside for the player to look at, under the next free name when a
+// folder has taken the first; when it cannot be, it is left as it was, and the message says
+// what was done, never that it was removed.
+TEST(SavedMatch, ADamagedFileIsSetAsideOrLeftNeverRemoved)
+{
+    struct Case {
+        const char* name;
+        int folders;        // PATH.damaged, PATH.damaged.2 ... made folders beforehand
+        bool olderFile;     // a file kept aside before is there
+        const char* aside;  // where it goes; empty: it stays
+    };
+    const Case cases[] = {
+        {"nothing in the way", 0, false, ".damaged"},
+        {"an older file kept aside", 0, true, ".damaged"},
+        {"a folder named .damaged", 1, false, ".damaged.2"},
+        {"every name taken by a folder", 9, false, ""},
+    };
+    const QByteArray damaged = "{\"format\": \"orvane-match\"";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("match.json");
+        for (int n = 1; n <= c.folders; ++n) {
+            const QString folder = path + ".damaged" + (n > 1 ? QString(".%1").arg(n) : QString());
+            ASSERT_TRUE(QDir().mkpath(folder + "/inside"));
+        }
+        if (c.olderFile) {
+            QFile older(path + ".damaged");
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write("older");
+        }
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(damaged);
+        }
+        QString told;
+        EXPECT_FALSE(savedMatchAtStart(path, [](const QString&) { return true; }, [&](const QString& m) { told = m; }));
+        EXPECT_FALSE(told.contains("removed")) << told.toStdString();
+        if (*c.aside) {
+            const QString aside = path + c.aside;
+            QFile kept(aside);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), damaged);
+            EXPECT_FALSE(QFile::exists(path));
+            EXPECT_TRUE(told.contains("The file was kept as " + QDir::toNativeSeparators(aside))) << told.toStdString();
+        } else {
+            QFile left(path);
+            ASSERT_TRUE(left.open(QIODevice::ReadOnly)) << "a file that cannot be set aside stays";
+            EXPECT_EQ(left.readAll(), damaged);
+            EXPECT_TRUE(told.contains("It could not be set aside, and was left as it is")) << told.toStdString();
+        }
+        for (int n = 1; n <= c.folders; ++n)
+            EXPECT_TRUE(QFileInfo(path + ".damaged" + (n > 1 ? QString(".%1").arg(n) : QString()) + "/inside").isDir());
     }
 }
 

@@ -161,9 +161,42 @@ TEST(BotLog, EscapesWhatCouldBreakALine)
         {"\xff\xc3", "\\xff\\xc3"},                                // not UTF-8, or cut short
         {"\xc0\x8a", "\\xc0\\x8a"},                                // an overlong newline
         {"\xe2\x82\xac \xf0\x9f\x82\xa1", "\xe2\x82\xac \xf0\x9f\x82\xa1"}, // the euro, a playing card
+        {"\xf8\x88\x80\x80\x80", "\\xf8\\x88\\x80\\x80\\x80"},            // five bytes: no UTF-8 at all
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                              // a surrogate
+        {"Eve\xe2\x80\xae" "dlrow", "Eve\\u202edlrow"},                   // right-to-left override
+        {"\xe2\x81\xa6x\xe2\x81\xa9\xe2\x80\x8f", "\\u2066x\\u2069\\u200f"}, // an isolate, a mark
     };
     for (const auto& c : cases)
         EXPECT_EQ(escapedForLog(c.text), c.escaped) << c.text;
+}
+
+// The other side acknowledges a message wrongly: the bot ends the match there, with an English
+// line, instead of warning in French and waiting on.
+TEST(BotSeat, AWrongAcknowledgementEndsTheMatch)
+{
+    auto in = std::make_shared<Pipe>();
+    auto out = std::make_shared<Pipe>();
+    {
+        std::lock_guard lock(in->mutex);
+        in->queue.push_back({"ok!", 3});
+        for (int i = 0; i < 26; ++i)
+            in->queue.push_back({"oki", 3});
+        in->queue.push_back({"Bob", 100});
+    }
+    std::vector<std::string> log;
+    BotPorts ports(GameMode::Host, "Expert", [&log](const std::string& line) { log.push_back(line); });
+    SeededRandom random(4);
+    PipePeer peer(in, out);
+    Table table(ports, ports, random, &peer);
+    ExpertPolicy expert(4);
+    ports.attach(table, expert);
+    table.playInNetwork();
+    playBotMatch(table, expert);
+    EXPECT_EQ(table.failure(), "The other player sent a wrong acknowledgement: the match cannot go on.");
+    EXPECT_FALSE(peer.isOpen());
+    EXPECT_FALSE(ports.matchBegan() && ports.handsScored() > 0);
+    for (const std::string& line : log)
+        EXPECT_EQ(line.find("Erreur"), std::string::npos) << line;
 }
 
 } // namespace

@@ -157,5 +157,54 @@ TEST(HandRecords, TheReaderRefusesBadTextWithTheLineAtFault)
     }
 }
 
+// Text made to make the reader slow or its message huge: it reads each byte a bounded number
+// of times, refuses a line longer than any it writes, quotes a short piece of a bad line and
+// cuts a long name as the wire cuts it.
+TEST(HandRecords, HostileTextIsReadInBoundsAndQuotedShort)
+{
+    const Match match = testing::playedMatch(21, BiddingOrder::InTurn);
+    HandRecords records;
+    records.table = match.terms().table;
+    records.hands = {match.hands().front()};
+    const std::string good = writeHandRecords(records);
+    const std::size_t names = good.find("local name: ");
+    const std::string head = good.substr(0, names);
+    const std::string afterNames = good.substr(good.find("\n", good.find("opponent name: ")) + 1);
+    const std::string mega(10 * 1024 * 1024, 'x');
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* error; // its beginning; empty: the text reads
+    };
+    const Case cases[] = {
+        {"a line of 10 MB", head + mega + "\n", "line 4: longer than any line of hand records"},
+        {"20 MB of spaces", good + std::string(20 * 1024 * 1024, ' '), "line 29: longer than any line"},
+        {"20 MB of newlines", good + std::string(20 * 1024 * 1024, '\n'), ""},
+        {"a name of 10 MB", head + "local name: " + mega + "\nopponent name: B\n" + afterNames, "line 4: longer than"},
+        {"a bad line of 4 kB", head + std::string(4000, 'y') + "\n", "line 4: \"local name\" expected, not \"yyyy"},
+        {"a card word of 4 kB", good.substr(0, good.find("local: ")) + "local: " + std::string(4000, 'Q') + "\n",
+         "line 10: \"QQQQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HandRecordsRead read = readHandRecords(c.text);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(read.records) << read.error;
+            continue;
+        }
+        EXPECT_FALSE(read.records);
+        EXPECT_EQ(read.error.substr(0, std::string(c.error).size()), c.error) << read.error.substr(0, 200);
+        EXPECT_LT(read.error.size(), 200u) << "a short piece of the line, not the whole of it";
+    }
+
+    // A long name (an older writer did not cut them) is cut on a character boundary.
+    std::string longName = "A";
+    for (int i = 0; i < 200; ++i)
+        longName += "\xc3\xa9";
+    const HandRecordsRead read = readHandRecords(head + "local name: " + longName + "\nopponent name: B\n" + afterNames);
+    ASSERT_TRUE(read.records) << read.error;
+    EXPECT_EQ(read.records->localName, longName.substr(0, 99));
+}
+
 } // namespace
 } // namespace orvane

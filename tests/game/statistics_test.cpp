@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 namespace orvane {
 namespace {
 
@@ -56,6 +59,28 @@ TEST(Statistics, WholeMatchesAreCountedAsTheirHandsSay)
 
     stats.reset();
     EXPECT_EQ(stats, Statistics{});
+}
+
+// What another run kept, added to what this one counted: counts add up, the best match is the
+// better of the two, and a count near the top of int (a file edited by hand) stays there.
+TEST(Statistics, RecordsKeptApartAddUp)
+{
+    Statistics kept;
+    kept.of(Against::Classic).handsPlayed = 10;
+    kept.of(Against::Classic).points = {300, 200};
+    kept.of(Against::Classic).bestMatch = {510, 300};
+    kept.of(Against::Expert).matchesPlayed = std::numeric_limits<int>::max() - 1;
+    Statistics added;
+    added.of(Against::Classic).handsPlayed = 3;
+    added.of(Against::Classic).points = {40, 0};
+    added.of(Against::Classic).bestMatch = {500, 100};
+    added.of(Against::Expert).matchesPlayed = 5;
+    kept.add(added);
+    EXPECT_EQ(kept.of(Against::Classic).handsPlayed, 13);
+    EXPECT_EQ(kept.of(Against::Classic).points, (std::array<int, 2>{340, 200}));
+    EXPECT_EQ(kept.of(Against::Classic).bestMatch, (std::array<int, 2>{500, 100}));
+    EXPECT_EQ(kept.of(Against::Expert).matchesPlayed, std::numeric_limits<int>::max());
+    EXPECT_EQ(kept.of(Against::Network), PlayerRecord{});
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "rules/cards.h"
 #include "ui/backs.h"
 #include "ui/cardart.h"
+#include "ui/facedecks.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -130,6 +132,40 @@ TEST(CardArt, InstalledDeckDrawsEveryCardAtBothRatios)
     EXPECT_EQ(seen.size(), kCardCount) << "two codes show the same picture";
     EXPECT_EQ(art.face(123, QSize(71, 96), 1).cacheKey(), art.face(123, QSize(71, 96), 1).cacheKey());
     EXPECT_TRUE(art.face(147, QSize(71, 96), 1).isNull());
+}
+
+// Every face of every deck offered, its jokers perhaps borrowed: nothing is painted outside the
+// card's rounded rectangle (no piece of a neighbouring drawing, no shadow, no square corner),
+// and the card is painted inside it.
+TEST(CardArt, EveryOfferedDeckPaintsItsFacesInsideTheCard)
+{
+    const std::vector<FaceDeck> decks = completeFaceDecks(systemDeckRoots());
+    if (decks.empty())
+        GTEST_SKIP() << "no complete card deck is installed";
+    const QSize size(71, 96);
+    QImage inside(size, QImage::Format_ARGB32_Premultiplied);
+    inside.fill(Qt::transparent);
+    {
+        QPainter p(&inside);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(cardOutline(QRectF(QPointF(0, 0), QSizeF(size))), Qt::black);
+    }
+    for (const FaceDeck& deck : decks) {
+        SCOPED_TRACE(deck.name.toStdString());
+        CardArt art;
+        art.preferFaceDeck(deck.folder);
+        ASSERT_EQ(art.faceDeck(), deck.folder) << art.notice().toStdString();
+        for (int code = kFirstCode; code <= kLastCode; ++code) {
+            const QImage face = art.face(code, size, 1).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            int outside = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (qAlpha(inside.pixel(x, y)) == 0 && qAlpha(face.pixel(x, y)) != 0)
+                        ++outside;
+            EXPECT_EQ(outside, 0) << CardArt::elementName(code).toStdString() << ": pixels painted outside the card";
+            EXPECT_GT(opaqueShare(face), 0.5) << CardArt::elementName(code).toStdString(); // a deck may shape its cards
+        }
+    }
 }
 
 TEST(CardArt, ThirtyTwoBacksAreDrawnAndTellApart)

@@ -18,8 +18,8 @@
 namespace orvane {
 namespace {
 
-// An SVG with one coloured rectangle for each element name given.
-QByteArray svgOf(const QStringList& elements)
+// An SVG with one coloured rectangle for each element name given; `shade` tells two apart.
+QByteArray svgOf(const QStringList& elements, int shade = 0)
 {
     QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"710\" height=\"960\">\n";
     int k = 0;
@@ -27,7 +27,7 @@ QByteArray svgOf(const QStringList& elements)
         svg += QStringLiteral("<rect id=\"%1\" x=\"%2\" y=\"0\" width=\"10\" height=\"10\" fill=\"#%3\"/>\n")
                    .arg(id)
                    .arg(k * 10)
-                   .arg(0x101010 * (k % 15) + 0x102030, 6, 16, QLatin1Char('0'))
+                   .arg(0x101010 * ((k + shade) % 15) + 0x102030, 6, 16, QLatin1Char('0'))
                    .toUtf8();
         ++k;
     }
@@ -71,8 +71,9 @@ TEST(FaceDecks, OnlyDecksWithEveryCardAreOffered)
     const DeckCase cases[] = {
         {"svg-whole", "[KDE Backdeck]\nName=Whole Deck\nSVG=whole.svg\n", "whole.svg", svgOf(everyCard()), "Whole Deck"},
         {"svg-unnamed", nullptr, "unnamed.svg", svgOf(everyCard() << "back"), "svg-unnamed"},
-        {"svg-no-red-joker", "[KDE Backdeck]\nName=No Red Joker\n", "a.svg", svgOf(everyCardBut("red_joker")), nullptr},
-        {"svg-no-black-joker", "[KDE Backdeck]\nName=No Black Joker\n", "a.svg", svgOf(everyCardBut("black_joker")), nullptr},
+        // A deck without its jokers (or one of them) borrows both from a whole deck.
+        {"svg-no-red-joker", "[KDE Backdeck]\nName=No Red Joker\n", "a.svg", svgOf(everyCardBut("red_joker")), "No Red Joker"},
+        {"svg-no-black-joker", "[KDE Backdeck]\nName=No Black Joker\n", "a.svg", svgOf(everyCardBut("black_joker")), "No Black Joker"},
         {"svg-no-four", "[KDE Backdeck]\nName=No Four\n", "a.svg", svgOf(everyCardBut("4_club")), nullptr},
         {"svg-no-ace", "[KDE Backdeck]\nName=No Ace\n", "a.svg", svgOf(everyCardBut("1_heart")), nullptr},
         {"svg-garbage", "[KDE Backdeck]\nName=Garbage\n", "a.svg", "this is no picture", nullptr},
@@ -96,7 +97,10 @@ TEST(FaceDecks, OnlyDecksWithEveryCardAreOffered)
     for (const FaceDeck& deck : completeFaceDecks({root.path()})) {
         offered.insert(deck.name.toStdString());
         EXPECT_TRUE(QFileInfo::exists(deck.file)) << deck.name.toStdString();
-        EXPECT_TRUE(readCompleteDeck(deck.folder)) << deck.name.toStdString();
+        EXPECT_TRUE(readCompleteDeck(deck.folder, nullptr, {root.path()})) << deck.name.toStdString();
+        const bool borrows = deck.name.startsWith("No ");
+        // From the first whole deck by folder: svg-misnamed.
+        EXPECT_EQ(deck.jokersName, borrows ? QString("Misnamed") : QString()) << deck.name.toStdString();
     }
     std::set<std::string> expected;
     for (const DeckCase& c : cases)
@@ -106,8 +110,37 @@ TEST(FaceDecks, OnlyDecksWithEveryCardAreOffered)
     // The folder's name only decides where decks are looked for, not what a deck holds.
     for (const DeckCase& c : cases) {
         const bool whole = c.offeredAs != nullptr || QByteArray(c.folder) == "other-whole";
-        EXPECT_EQ(readCompleteDeck(root.filePath(QString::fromLatin1(c.folder))), whole) << c.folder;
+        EXPECT_EQ(readCompleteDeck(root.filePath(QString::fromLatin1(c.folder)), nullptr, {root.path()}), whole) << c.folder;
     }
+}
+
+// With no deck to lend them, a deck without jokers is not offered: the table would lack two cards.
+TEST(FaceDecks, WithoutALenderADeckWithoutJokersIsNotOffered)
+{
+    QTemporaryDir root;
+    write(QDir(root.path()).filePath("svg-bare/bare.svg"), svgOf(everyCardBut("red_joker"), 7));
+    EXPECT_TRUE(completeFaceDecks({root.path()}).empty());
+    write(QDir(root.path()).filePath("svg-lender/lender.svg"), svgOf(everyCard()));
+    const std::vector<FaceDeck> decks = completeFaceDecks({root.path()});
+    ASSERT_EQ(decks.size(), 2u);
+    EXPECT_EQ(decks[0].name, "svg-bare");
+    EXPECT_EQ(decks[0].jokersName, "svg-lender");
+    EXPECT_EQ(decks[0].jokersFile, QDir(root.path()).filePath("svg-lender/lender.svg"));
+
+    // The art draws the jokers from the lender, the rest from the deck chosen.
+    CardArt art(root.path());
+    art.preferFaceDeck(decks[0].folder);
+    ASSERT_EQ(art.faceDeck(), decks[0].folder) << art.notice().toStdString();
+    CardArt lender(root.path());
+    lender.preferFaceDeck(decks[1].folder);
+    const QSize size(71, 96);
+    EXPECT_EQ(art.face(kRedJoker, size, 1).toImage(), lender.face(kRedJoker, size, 1).toImage());
+    EXPECT_EQ(art.face(kBlackJoker, size, 1).toImage(), lender.face(kBlackJoker, size, 1).toImage());
+    EXPECT_NE(art.face(144, size, 1).toImage(), lender.face(144, size, 1).toImage());
+
+    FaceDeckDialog dialog(decks, QString());
+    EXPECT_EQ(dialog.deckButton(0)->text(), "svg-bare\njokers from svg-lender");
+    EXPECT_EQ(dialog.deckButton(1)->text(), "svg-lender");
 }
 
 // A deck installed in two places is offered once.
