@@ -22,13 +22,6 @@
 namespace orvane {
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(out.write(bytes), bytes.size());
-}
-
 // A file of `size` bytes that takes no room on the disk (a hole), to stand for a huge one.
 void hugeFile(const QString& path, qint64 size)
 {
@@ -72,8 +65,9 @@ const Hostile kSpecialFiles[] = {
 // The reader never sat blocked in the pipe.
 void expectNotBlocked(Pipe& pipe)
 {
-    if (pipe)
+    if (pipe) {
         EXPECT_FALSE(pipe->rescued()) << "the reader blocked on the pipe";
+    }
 }
 
 TEST(HostileFiles, TheKeptMatchIsReadOnlyFromARegularFileOfBoundedSize)
