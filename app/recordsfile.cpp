@@ -4,6 +4,8 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace orvane {
 
 bool saveHandRecords(const QString& path, const HandRecords& records, QString* error)
@@ -16,7 +18,9 @@ bool saveHandRecords(const QString& path, const HandRecords& records, QString* e
         && file.error() == QFileDevice::NoError && file.commit())
         return true;
     if (error)
-        *error = file.errorString();
+        // A write cut short by a full disk leaves Qt with no error of its own to tell.
+        *error = errno == ENOSPC || file.error() == QFileDevice::ResourceError ? QStringLiteral("the disk is full")
+                                                                                : file.errorString();
     file.cancelWriting();
     return false;
 }

@@ -173,7 +173,7 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
         auto* back = new CardPicture(art, 0, this);
         back->setObjectName(QStringLiteral("back%1").arg(k));
         if (k > 10) {
-            back->setToolTip(QStringLiteral("Kitty"));
+            back->setToolTip(QStringLiteral("Mise")); // its tool tip has always said so; a screen reader hears "Kitty"
             back->setAccessibleDescription(QStringLiteral("Kitty"));
         }
         back->hide();

@@ -124,6 +124,7 @@ void PortMapper::mapped(const RouterAnswer& answer, std::uint32_t nowSeconds)
     m_epochAt = nowSeconds;
     m_held = true;
     m_renewing = false;
+    m_renewalMissed = false;
     m_state = MappingState::Mapped;
     // An outside address that is itself private: a carrier's NAT stands before the router,
     // and the mapping is of no use to anyone; it goes at once.
@@ -151,7 +152,9 @@ void PortMapper::timeUp()
         m_held = false;
         m_state = MappingState::Removed;
     } else if (m_renewing) {
-        m_renewing = false; // the mapping holds until its lease ends; the next renewal tries again
+        // The mapping holds until its lease ends; try again soon, well before it does.
+        m_renewing = false;
+        m_renewalMissed = true;
     } else if (m_state == MappingState::Asking) {
         fail(m_lastInvalid.empty() ? MappingFailure::NoAnswer : MappingFailure::BadAnswer);
     }
@@ -176,6 +179,10 @@ void PortMapper::remove()
 
 std::uint32_t PortMapper::renewAfterSeconds() const
 {
+    // After a renewal went unanswered, the next comes within a minute, not half a lease later
+    // (which would be after the lease had run out).
+    if (m_renewalMissed)
+        return std::clamp(m_lifetime / 16, kShortestRenewal, std::uint32_t{60});
     return std::clamp(m_lifetime / 2, kShortestRenewal, kLongestRenewal);
 }
 

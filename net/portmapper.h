@@ -84,6 +84,7 @@ private:
     Ip6Bytes m_external{};
     std::uint16_t m_externalPort = 0;
     std::uint32_t m_lifetime = 0;
+    bool m_renewalMissed = false; // the last renewal went unanswered
     bool m_haveEpoch = false;
     std::uint32_t m_epoch = 0;
     std::uint32_t m_epochAt = 0;

@@ -118,6 +118,10 @@ RouterAnswer readPcpAnswer(std::span<const std::uint8_t> in, const MapRequest& a
     if (in[0] == kNatPmpVersion) {
         if (in.size() < 4)
             return invalid("a NAT-PMP answer of " + std::to_string(in.size()) + " bytes");
+        // Only its answer "unsupported version" (result 1) says so; any other datagram in
+        // version 0 is no reason to change protocols.
+        if ((in[1] & kAnswerBit) == 0 || get16(in, 2) != 1)
+            return invalid("a NAT-PMP answer that is not \"unsupported version\"");
         RouterAnswer a;
         a.kind = AnswerKind::OldVersion;
         a.resultCode = get16(in, 2);
@@ -153,6 +157,10 @@ RouterAnswer readPcpAnswer(std::span<const std::uint8_t> in, const MapRequest& a
         if (std::all_of(a.external.begin(), a.external.end(), [](std::uint8_t b) { return b == 0; })
             || (!asked.ipv6 && ipv4Of(a.external) == 0))
             return invalid("no outside address");
+    } else if (a.lifetime != 0) {
+        // A deletion is answered with lifetime 0: a late answer to the request or a renewal
+        // (same nonce) says the port is still open, not that it closed.
+        return invalid("a mapping still held");
     }
     a.kind = AnswerKind::Mapped;
     return a;
@@ -193,6 +201,8 @@ RouterAnswer readNatPmpAnswer(std::span<const std::uint8_t> in, const MapRequest
             return invalid("a mapping that lasts 0 s");
         if (a.externalPort == 0)
             return invalid("outside port 0");
+    } else if (a.lifetime != 0) {
+        return invalid("a mapping still held"); // a late answer to the request, not the deletion
     }
     a.kind = AnswerKind::Mapped;
     return a;

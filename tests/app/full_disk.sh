@@ -12,6 +12,7 @@ if ! "${ns[@]}" mount -t tmpfs -o size=512k orvane-full "$work/full" 2>/dev/null
     echo "full disk: skipped, no private mount namespace with a tmpfs of its own can be made here"
     exit 77
 fi
-exec "${ns[@]}" sh -c 'mount -t tmpfs -o size=512k orvane-full "$1/full" &&
+# Not exec: the trap must still remove the work folder afterwards.
+"${ns[@]}" sh -c 'mount -t tmpfs -o size=512k orvane-full "$1/full" &&
     mount -t tmpfs -o size=1m orvane-readonly "$1/readonly" &&
     ORVANE_FULL_DISK="$1/full" ORVANE_READ_ONLY_DISK="$1/readonly" "$2" --gtest_filter="FullDisk.*"' sh "$work" "$tests"

@@ -68,7 +68,7 @@ TEST(Window, PicturesHaveNamesPlacesAndTips)
         CardPicture* back = view.back(k);
         EXPECT_EQ(back->objectName(), QString("back%1").arg(k));
         EXPECT_EQ(back->accessibleName(), "Card back");
-        EXPECT_EQ(back->toolTip(), k > 10 ? "Kitty" : "") << k;
+        EXPECT_EQ(back->toolTip(), k > 10 ? "Mise" : "") << k;
         EXPECT_EQ(back->accessibleDescription(), k > 10 ? "Kitty" : "") << k;
     }
 }

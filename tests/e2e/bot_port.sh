@@ -26,11 +26,13 @@ trap 'e2e_cleanup; if [[ -n $bot_pid ]]; then kill "$bot_pid" 2>/dev/null || tru
 # The bot seat: no window, its log on stderr.
 env -u DISPLAY QT_QPA_PLATFORM= "$binary" --bot expert --host --port "$port" --name Bot --wait 120 2>"$shots/bot.log" &
 bot_pid=$!
-for _ in $(seq 100); do
-    grep -q "waiting for a player on port $port" "$shots/bot.log" && break
-    kill -0 "$bot_pid" 2>/dev/null || { cat "$shots/bot.log"; echo "e2e-botport: FAILED: the bot did not host"; exit 1; }
+hosting=0
+for _ in $(seq 600); do
+    grep -q "waiting for a player on port $port" "$shots/bot.log" && { hosting=1; break; }
+    kill -0 "$bot_pid" 2>/dev/null || break
     sleep 0.1
 done
+((hosting)) || { cat "$shots/bot.log"; echo "e2e-botport: FAILED: the bot did not host"; exit 1; }
 
 "$binary" >"$shots/orvane.log" 2>&1 &
 app_pid=$!

@@ -38,7 +38,8 @@ trap cleanup EXIT
 ip netns add "$name-home" 2>/dev/null || skip "this machine does not let us make network namespaces"
 for n in router outside; do ip netns add "$name-$n"; done
 for n in home router outside; do ip -n "$name-$n" link set lo up; done
-ip link add "$name-h0" netns "$name-home" type veth peer name "$name-r0" netns "$name-router"
+ip link add "$name-h0" netns "$name-home" type veth peer name "$name-r0" netns "$name-router" ||
+    skip "this kernel gives no virtual links between namespaces"
 ip link add "$name-r1" netns "$name-router" type veth peer name "$name-o0" netns "$name-outside"
 ip -n "$name-home" addr add 192.168.77.2/24 dev "$name-h0"
 ip -n "$name-router" addr add 192.168.77.1/24 dev "$name-r0"
@@ -49,10 +50,10 @@ ip -n "$name-router" link set "$name-r0" up
 ip -n "$name-router" link set "$name-r1" up
 ip -n "$name-outside" link set "$name-o0" up
 ip -n "$name-home" route add default via 192.168.77.1
-ip netns exec "$name-router" sysctl -qw net.ipv4.ip_forward=1
+ip netns exec "$name-router" sysctl -qw net.ipv4.ip_forward=1 || skip "the router namespace cannot forward"
 
 # The tables miniupnpd fills (Debian's nft_init.sh would make them, but cannot run as shipped).
-ip netns exec "$name-router" nft -f - <<NFT
+ip netns exec "$name-router" nft -f - <<NFT || skip "this kernel has no nftables NAT"
 table inet filter {
   chain forward {
     type filter hook forward priority 0; policy accept;

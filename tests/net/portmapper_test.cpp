@@ -143,6 +143,7 @@ std::vector<Case> cases()
         {"VersionZeroAnswersPcp", {versionZero(), natPmpAddress(0), natPmpMap(0, 3600)}, false, S::Mapped, F::None, P::NatPmp},
         {"NatPmpMappingBeforeAddress", {versionZero(), natPmpMap(0, 3600), natPmpAddress(0)}, false, S::Mapped, F::None, P::NatPmp},
         {"NatPmpNoAnswer", {versionZero()}, true, S::Failed, F::NoAnswer, P::NatPmp},
+        {"VersionZeroThatIsNoRefusal", {changed(versionZero(), [](Bytes& b) { b[3] = 0; })}, true, S::Failed, F::BadAnswer, P::Pcp},
         {"NatPmpZeroLifetime", {versionZero(), natPmpAddress(0), natPmpMap(0, 0)}, true, S::Failed, F::BadAnswer, P::NatPmp},
         {"NatPmpShortPacket", {versionZero(), natPmpAddress(0), changed(natPmpMap(0, 3600), [](Bytes& b) { b.resize(12); })},
          true, S::Failed, F::BadAnswer, P::NatPmp},
@@ -214,19 +215,26 @@ TEST(PortMapper, RenewsThenDeletes)
     ASSERT_EQ(link.sent.size(), 2u);
     EXPECT_EQ(Bytes(link.sent[1].begin() + 24, link.sent[1].begin() + 36), Bytes(link.sent[0].begin() + 24, link.sent[0].begin() + 36));
     EXPECT_EQ(mapper.state(), MappingState::Mapped) << "the mapping holds while it is renewed";
-    // A renewal with no answer keeps the mapping until its lease ends.
+    // A renewal with no answer keeps the mapping until its lease ends, and the next comes
+    // soon rather than half a lease later.
     mapper.timeUp();
     EXPECT_EQ(mapper.state(), MappingState::Mapped);
+    EXPECT_EQ(mapper.renewAfterSeconds(), 37u);
     mapper.renew();
     // The router's epoch ran backwards: it had restarted, and our renewal made the mapping again.
     mapper.received(changed(pcp(0, 600), [](Bytes& b) { put32(b, 8, 5); })(link.sent.back()), 300);
     EXPECT_EQ(mapper.state(), MappingState::Mapped);
     EXPECT_TRUE(mapper.routerRestarted());
 
+    EXPECT_EQ(mapper.renewAfterSeconds(), 300u) << "answered: half the lease again";
+
     mapper.remove();
     EXPECT_EQ(mapper.state(), MappingState::Removing);
     const Bytes& deletion = link.sent.back();
     EXPECT_EQ(deletion[4] | deletion[5] | deletion[6] | deletion[7], 0);
+    // A late answer to the renewal (same nonce, a lease still running) is no proof of deletion.
+    mapper.received(pcp(0, 600)(deletion), 301);
+    EXPECT_EQ(mapper.state(), MappingState::Removing);
     mapper.received(pcp(0, 0)(deletion), 301);
     EXPECT_EQ(mapper.state(), MappingState::Removed);
     EXPECT_TRUE(mapper.removalConfirmed());
