@@ -129,8 +129,8 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
     m_opponentScoreCaption = makeLabel("opponentScoreCaption", twipRect(480, 2355, 1050, 195), plain, "Caption of the opponent's score");
     m_localScoreCaption = makeLabel("localScoreCaption", twipRect(480, 3810, 1050, 195), plain, "Caption of your score");
     m_localTricksCaption = makeLabel("localTricksCaption", twipRect(480, 4065, 1050, 195), plain, "Caption of your tricks");
-    m_toDefeat = makeLabel("toDefeat", twipRect(480, 4260, 1050, 195), tableFont(kDialogPoints, true),
-                           "Tricks you need to defeat the contract");
+    m_tricksToTake = makeLabel("tricksToTake", twipRect(480, 4260, 1050, 195), tableFont(kDialogPoints, true),
+                               "Tricks you need to make or defeat the contract");
     m_localWord = makeLabel("localWord", twipRect(30, 5250, 1500, 240), plain, "Your word in the bidding");
     // Right of where the bid dialog comes up over the table, so the dialog never hides it.
     m_lastHand = makeLabel("lastHand", twipRect(5640, 60, 1200, 2400), plain, "Result of the last hand");
@@ -443,7 +443,7 @@ void TableView::sync(const TableState& state)
     m_localTricksBox->setVisible(state.localTricksBox);
     syncLabel(m_localWord, state.localWord);
     syncLabel(m_opponentWord, state.opponentWord);
-    syncLabel(m_toDefeat, state.toDefeat);
+    syncLabel(m_tricksToTake, state.tricksToTake);
     syncLabel(m_lastHand, state.lastHand);
     m_opponentTricksCaption->setVisible(state.opponentTricks.visible);
     m_localTricksCaption->setVisible(state.localTricks.visible);

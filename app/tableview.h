@@ -106,7 +106,7 @@ private:
     QLabel* m_opponentScoreCaption;
     QLabel* m_localScoreCaption;
     QLabel* m_localTricksCaption;
-    QLabel* m_toDefeat;
+    QLabel* m_tricksToTake;
     QLabel* m_lastHand;
     QLabel* m_debugCorner;
     QFrame* m_opponentTricksBox;

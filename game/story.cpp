@@ -1,5 +1,5 @@
 // The story of the hand told beside the old labels: each side's word of the bidding as it is
-// given, the tricks that defeat the opponent's contract, and the last hand's result.
+// given, the tricks that make or defeat the contract, and the last hand's result.
 #include "game/table.h"
 
 #include "rules/cards.h"
@@ -17,12 +17,13 @@ std::string wordCaption(const std::optional<Bid>& word)
 }
 
 // "Last hand: Computer 7 no trumps, 8 tricks, Computer +220": who held what, how many tricks
-// the holder took, who scored what.
+// the holder took, who scored what. Each item on a line of its own, so that the narrow
+// column it stands in breaks between items, never inside a contract.
 std::string resultCaption(const ScoreRow& r)
 {
     const int tricks = r.localHolds ? r.localTricks : r.opponentTricks;
-    return "Last hand: " + r.holderName + " " + contractText(r.level, r.suit) + ", " + std::to_string(tricks) +
-           (tricks == 1 ? " trick, " : " tricks, ") + r.scorerName + " +" + std::to_string(r.points);
+    return "Last hand:\n" + r.holderName + " " + contractText(r.level, r.suit) + ",\n" + std::to_string(tricks) +
+           (tricks == 1 ? " trick,\n" : " tricks,\n") + r.scorerName + " +" + std::to_string(r.points);
 }
 
 } // namespace
@@ -40,10 +41,13 @@ void Table::showStory()
     m_s.localWord.visible = !m_s.localWord.caption.empty();
     m_s.opponentWord.visible = !m_s.opponentWord.caption.empty();
 
-    const bool defending = handShown && h->holder == Seat::Opponent &&
-                           (phase == Phase::Kitty || phase == Phase::Discard || phase == Phase::Play);
-    m_s.toDefeat.caption = defending ? std::to_string(h->tricksNeeded(Seat::Local)) + " to defeat" : std::string();
-    m_s.toDefeat.visible = defending;
+    // While the contract is played, what the player must take: "8 to make" holding it, "3 to
+    // defeat" against it.
+    const bool settled = handShown && h->holder && (phase == Phase::Kitty || phase == Phase::Discard || phase == Phase::Play);
+    m_s.tricksToTake.caption = settled ? std::to_string(h->tricksNeeded(Seat::Local)) +
+                                             (h->holder == Seat::Opponent ? " to defeat" : " to make")
+                                       : std::string();
+    m_s.tricksToTake.visible = settled;
 
     // The last hand scored on the sheet, until the next is scored; a new match starts blank.
     const bool scored = m_s.mode != GameMode::None && !m_s.sheet.hands().empty();

@@ -132,9 +132,9 @@ struct TableState {
 
     Label localName, opponentName, localTricks, opponentTricks, localScore, opponentScore, status;
     // The story of the hand beside the old labels: each side's last word under its name while
-    // the contract is being settled, the tricks that defeat the opponent's contract, and the
+    // the contract is being settled, the tricks that make or defeat the contract, and the
     // result of the last hand scored.
-    Label localWord, opponentWord, toDefeat, lastHand;
+    Label localWord, opponentWord, tricksToTake, lastHand;
     bool opponentTricksBox = false; // the boxes behind the two trick counts
     bool localTricksBox = false;
     bool localToPlay = false; // the turn markers

@@ -62,6 +62,7 @@ struct StoryWatch {
     std::vector<std::string> faults;
     int wordsHeard = 0;
     int defended = 0;
+    int held = 0;
     std::map<int, bool> heard; // hand number: the opponent's word has shown
 
     void fault(const std::string& what) { faults.push_back(what); }
@@ -89,22 +90,25 @@ struct StoryWatch {
         }
         if ((m.phase() == Phase::Play || m.phase() == Phase::Discard) && (s.localWord.visible || s.opponentWord.visible))
             fault("hand " + std::to_string(h.number) + ": words still shown once the contract is settled");
-        // The defender sees what defeats the contract while it is played.
+        // While the contract is played the defender sees what defeats it, the holder what makes it.
         if (m.phase() == Phase::Play && !h.tricks.empty()) {
             const bool defending = h.holder == Seat::Opponent;
-            const std::string wanted = defending ? std::to_string(11 - h.contract.level) + " to defeat" : "";
-            if (s.toDefeat.visible != defending || s.toDefeat.caption != wanted)
-                fault("hand " + std::to_string(h.number) + ": \"" + s.toDefeat.caption + "\"");
+            const std::string wanted = defending ? std::to_string(11 - h.contract.level) + " to defeat"
+                                                 : std::to_string(h.contract.level) + " to make";
+            if (!s.tricksToTake.visible || s.tricksToTake.caption != wanted)
+                fault("hand " + std::to_string(h.number) + ": \"" + s.tricksToTake.caption + "\"");
             defended += defending;
+            held += !defending;
         }
         // The last hand's result stays until the next is scored.
         const auto& rows = s.sheet.hands();
         if (!rows.empty()) {
             const ScoreRow& r = rows.back();
             const int tricks = r.localHolds ? r.localTricks : r.opponentTricks;
-            const std::string wanted = "Last hand: " + r.holderName + " " + contractText(r.level, r.suit) + ", " +
-                                       std::to_string(tricks) + (tricks == 1 ? " trick, " : " tricks, ") + r.scorerName + " +" +
-                                       std::to_string(r.points);
+            // An item a line, so the column breaks between them.
+            const std::string wanted = "Last hand:\n" + r.holderName + " " + contractText(r.level, r.suit) + ",\n" +
+                                       std::to_string(tricks) + (tricks == 1 ? " trick,\n" : " tricks,\n") + r.scorerName +
+                                       " +" + std::to_string(r.points);
             if (!s.lastHand.visible || s.lastHand.caption != wanted)
                 fault("after hand " + std::to_string(r.number) + ": \"" + s.lastHand.caption + "\"");
         } else if (s.lastHand.visible) {
@@ -170,6 +174,9 @@ TEST_P(Story, EveryWordAndResultIsToldAndStays)
             EXPECT_GT(watch.wordsHeard, 0) << "the computer speaks after a pass";
         }
         EXPECT_GT(watch.defended, 0);
+        if (GetParam() == Across::Classic) {
+            EXPECT_GT(watch.held, 0) << "the player holds some contracts";
+        }
         return;
     }
     testing::PipeMatch match(7, 8);
@@ -193,6 +200,7 @@ TEST_P(Story, EveryWordAndResultIsToldAndStays)
     EXPECT_EQ(match.remote.error, "");
     watch.finish();
     EXPECT_GT(watch.defended, 0);
+    EXPECT_GT(watch.held, 0);
 }
 
 std::string acrossName(const ::testing::TestParamInfo<Across>& info)
