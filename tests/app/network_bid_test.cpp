@@ -85,10 +85,10 @@ TEST_F(PassingHost, LeavingDuringTheBidDialogIsToldAtOnce)
         QTest::keyClick(w->focusWidget(), Qt::Key_F1);
         EXPECT_TRUE(form.helpWindow().isVisible());
         answered = true;
-        box = std::make_unique<ModalWatch>("QMessageBox", [&](QWidget* b) {
+        box = std::make_unique<ModalWatch>("QMessageBox", [&, dialog = QPointer<QWidget>(w)](QWidget* b) {
             toldAfterMs = clock.elapsed();
             told = qobject_cast<QMessageBox*>(b)->text();
-            EXPECT_FALSE(w->isVisible()) << "the bid dialog is gone before the box";
+            EXPECT_TRUE(dialog && !dialog->isVisible()) << "the bid dialog is gone before the box";
             qobject_cast<QMessageBox*>(b)->button(QMessageBox::Ok)->click();
         });
         clock.start();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,11 @@ struct UndoCase {
     std::function<bool(Rig&)> play;
     int undos = 1;
 };
+
+void PrintTo(const UndoCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Undo : public ::testing::TestWithParam<UndoCase> {};
 
