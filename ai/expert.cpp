@@ -2,6 +2,7 @@
 // every card it may play is scored by the tricks its side takes when the rest of the hand is
 // played out exactly, averaged over deals drawn by how well they fit the opponent's play.
 #include "ai/expert.h"
+#include "rules/numbers.h"
 
 #include "ai/expert_reading.h"
 #include "ai/expert_search.h"
@@ -15,8 +16,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kTricks = 10;
-constexpr int kKittySize = 6;
 // Weighed deals to draw from: enough that the likely ones come up many times over.
 constexpr int kPoolSize = 600;
 // Two cards whose averages surely differ by less than this are as good as each other.

@@ -7,6 +7,7 @@
 #include "ai/handvalue.h"
 #include "ai/hidden.h"
 #include "rules/cards.h"
+#include "rules/numbers.h"
 
 #include <algorithm>
 
@@ -14,10 +15,8 @@ namespace orvane {
 
 namespace {
 
-constexpr int kFirstLevel = 6;
-constexpr int kLastLevel = 10;
-constexpr int kTricks = 10;
-constexpr int kKittySize = 6;
+constexpr int kFirstLevel = kLowestLevel;
+constexpr int kLastLevel = kHighestLevel;
 
 // A deal solved open-handed flatters the holder, who in play cannot see the defender's
 // cards: a deal that makes the level exactly counts only this much.

@@ -1,6 +1,7 @@
 // The headless table: two seats, one hand after another, each seat told only what it has seen
 // through its own SeatView. The match machine keeps the rules; this only asks the seats.
 #include "ai/match.h"
+#include "rules/numbers.h"
 
 #include "rules/cards.h"
 
@@ -11,9 +12,6 @@
 namespace orvane {
 
 namespace {
-
-constexpr int kHandSize = 10;
-constexpr int kKittySize = 6;
 
 Seat seatOf(int index) { return index == 0 ? Seat::Local : Seat::Opponent; }
 
@@ -51,6 +49,9 @@ Deal dealCards(std::uint64_t seed)
 
 void playHand(const std::array<Policy*, 2>& seats, Match& match, const Deal& deal)
 {
+    // A seat that keeps the rules check is held to it by the match itself.
+    for (const Seat s : {Seat::Local, Seat::Opponent})
+        match.setFollowRule(s, policyOf(seats, s).followsRules());
     if (const Refusal r = match.apply(Action::dealOf(deal)))
         throw MatchError("the deal was refused: " + *r);
     for (const Seat s : {Seat::Local, Seat::Opponent})
@@ -94,7 +95,10 @@ HandRecord playHand(const std::array<Policy*, 2>& seats, const MatchRules& rules
 
 void retellHands(const Match& match, Seat seat, Policy& policy)
 {
-    Match again(match.terms());
+    // The log as it was accepted, whatever the follow rule says now.
+    MatchTerms terms = match.terms();
+    terms.followRule = {};
+    Match again(terms);
     for (const Action& a : match.log()) {
         if (again.apply(a))
             return; // the log was checked when it was read; this cannot happen

@@ -7,6 +7,7 @@
 #include "rules/cards.h"
 #include "rules/rules.h"
 #include "game/table.h"
+#include "rules/match.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -17,59 +18,75 @@ namespace orvane {
 
 namespace {
 
-bool inHandRow(int code, const TableState& s)
+bool held(int code, const Match& m)
 {
-    const Picture& p = s.card(code);
-    return p.visible && (p.top == kHandTop || p.top == kRaisedTop) && s.localHand.find(code) >= 0;
+    if (!m.dealt())
+        return false;
+    const std::vector<int>& hand = m.holding(Seat::Local);
+    return std::find(hand.begin(), hand.end(), code) != hand.end();
 }
 
-bool localTurn(const TableState& s)
+// A card the local player holds, drawn on the cloth.
+bool inHandRow(int code, const TableState& s, const Match& m)
 {
-    return s.phase == HandPhase::Playing && s.localToPlay;
+    return s.card(code).visible && held(code, m);
 }
 
-bool discarding(const TableState& s)
+bool marked(int code, const TableState& s)
 {
-    return s.phase == HandPhase::Discarding && s.cardsToDiscard > 0;
+    return s.discardMarks.find(code) >= 0;
 }
 
-// Whether a click would play the card now: the same decision as the click's own.
-bool playable(int code, const TableState& s)
+// The player's card is due and the table waits for it: no slide or thinking under way.
+bool localTurn(const TableState& s, const Match& m, bool idle)
 {
-    if (s.network() || s.trick.count() != 1)
-        return true;
-    const std::vector<int> hand = s.localHand.values();
-    return mayPlay(code, legalSet(hand, s.trick.value(0), s.trump, s.rulesCheck));
+    return idle && s.localToPlay && m.dealt() && m.phase() == Phase::Play && m.toPlay() == Seat::Local;
+}
+
+bool discarding(const TableState& s, const Match& m)
+{
+    return s.cardsToDiscard > 0 && m.dealt() && m.phase() == Phase::Discard && m.hand().holder == Seat::Local;
+}
+
+// Whether a click would play the card now: the match's own answer, the rules check included.
+bool playable(int code, const Match& m)
+{
+    return !m.check(Action::play(Seat::Local, code));
+}
+
+bool onCloth(const Picture& p)
+{
+    return p.visible && p.top > kOffTop && p.top < kOffBottom;
 }
 
 // The opponent's card once it lies on the trick, whether it led or answered. An answer ends the
 // trick at once, so the card keeps its word while the trick slides away: a screen reader that
 // asks for the name a moment later still hears who played it.
-bool playedByOpponent(int code, const TableState& s)
+bool playedByOpponent(int code, const TableState& s, const Match& m)
 {
-    const Picture& p = s.card(code);
-    if (s.trick.find(code) >= 0)
-        return p.left == kTrickLeft && p.top == kYourTrickTop;
-    const bool onTable = p.top > kOffTop && p.top < kOffBottom;
-    return s.trick.count() == 0 && s.lastTrick.present() && code == s.lastTrick.opponentCard() && onTable;
+    if (!m.dealt() || m.hand().tricks.empty())
+        return false;
+    const Trick& t = m.hand().tricks.back();
+    const int opponentCard = t.leader == Seat::Opponent ? t.led : t.second;
+    return opponentCard == code && onCloth(s.card(code));
 }
 
 } // namespace
 
-QString cardAccessibleName(int code, const TableState& s)
+QString cardAccessibleName(int code, const TableState& s, const Match& m, bool idle)
 {
     QString name = QString::fromStdString(cardName(code));
     const Picture& p = s.card(code);
     if (!p.visible)
         return name;
-    if (inHandRow(code, s)) {
-        if (discarding(s)) {
-            if (p.top == kRaisedTop)
+    if (inHandRow(code, s, m)) {
+        if (discarding(s, m)) {
+            if (marked(code, s))
                 name += QStringLiteral(", marked to discard");
-        } else if (localTurn(s)) {
-            name += playable(code, s) ? QStringLiteral(", playable") : QStringLiteral(", not playable");
+        } else if (localTurn(s, m, idle)) {
+            name += playable(code, m) ? QStringLiteral(", playable") : QStringLiteral(", not playable");
         }
-    } else if (playedByOpponent(code, s)) {
+    } else if (playedByOpponent(code, s, m)) {
         // The name this hand is played under: a cancelled options dialog still leaves the
         // name it held in the settings.
         const std::string& who = s.terms.opponentName;
@@ -101,45 +118,50 @@ int HandFocus::focused() const
     return 0;
 }
 
-int HandFocus::turnKey(const TableState& s) const
+int HandFocus::turnKey(const TableState& s, const Match& m) const
 {
-    if (discarding(s))
+    if (discarding(s, m))
         return 0;
-    if (localTurn(s))
-        return 1 + s.tricksLeft * 4 + s.trick.count();
+    // Each card of the hand is played once: the count of cards played marks the turn.
+    if (localTurn(s, m, true))
+        return 1 + m.hand().cardsPlayed();
     return -1;
 }
 
-void HandFocus::sync(const TableState& s)
+void HandFocus::sync(const TableState& s, const Match& m, bool idle)
 {
     m_hand.clear();
-    for (int code : s.localHand.values())
-        if (isCard(code) && inHandRow(code, s))
-            m_hand.push_back(code);
+    if (m.dealt())
+        for (int code : m.holding(Seat::Local))
+            if (isCard(code) && inHandRow(code, s, m))
+                m_hand.push_back(code);
     std::stable_sort(m_hand.begin(), m_hand.end(),
                      [&s](int a, int b) { return s.card(a).left < s.card(b).left; });
 
     updateStrips();
     for (int code = kFirstCode; code <= kLastCode; ++code) {
         CardPicture* f = face(code);
-        const QString name = cardAccessibleName(code, s);
+        const QString name = cardAccessibleName(code, s, m, idle);
         if (f->accessibleName() != name)
             f->setAccessibleName(name);
     }
 
     m_firstPlayable = 0;
     for (int code : m_hand)
-        if (s.card(code).top == kHandTop && (!localTurn(s) || playable(code, s))) {
+        if (!marked(code, s) && (!localTurn(s, m, idle) || playable(code, m))) {
             m_firstPlayable = code;
             break;
         }
     if (m_firstPlayable == 0 && !m_hand.empty())
         m_firstPlayable = m_hand.front();
 
-    const int turn = turnKey(s);
+    // A turn starts once the table waits for the player; a flow that ends on the same turn (a
+    // card refused) leaves the focus where it is.
+    const int turn = turnKey(s, m);
     const int current = focused();
-    const bool turnStarts = turn >= 0 && turn != m_lastTurn && m_firstPlayable != 0;
-    m_lastTurn = turn;
+    const bool turnStarts = idle && turn >= 0 && turn != m_lastTurn && m_firstPlayable != 0;
+    if (idle || turn < 0)
+        m_lastTurn = turn;
     if (m_covered) {
         if (turnStarts)
             m_turnWaiting = true;

@@ -14,11 +14,14 @@ namespace orvane {
 
 class CardPicture;
 struct TableState;
+class Match;
 
 // The accessible name of a face as the table stands: "Queen of hearts, playable", "Queen of
 // hearts, not playable", "Queen of hearts, marked to discard", "Queen of hearts, played by
 // Computer", or just "Queen of hearts" where nothing more is worth saying.
-QString cardAccessibleName(int code, const TableState& state);
+// Marks of the turn only while the table waits for the player (`idle`): what the match lets
+// the player play is what a click or Return plays.
+QString cardAccessibleName(int code, const TableState& state, const Match& match, bool idle);
 
 class HandFocus : public QObject {
     Q_OBJECT
@@ -27,7 +30,7 @@ public:
     HandFocus(QWidget* view, const std::array<CardPicture*, 46>& faces);
 
     // Follows the model: the hand row's order, strips, names, and the focus at a turn's start.
-    void sync(const TableState& state);
+    void sync(const TableState& state, const Match& match, bool idle);
 
     // Each card's strip in the hand row from where the cloth drew it; again after a resize.
     void updateStrips();
@@ -56,7 +59,7 @@ private:
     void focusAfter(int gone);
     bool handleKey(int key, int current);
     // A turn (or the discard) begins: a key marks which, so each turn moves the focus once.
-    int turnKey(const TableState& state) const;
+    int turnKey(const TableState& state, const Match& match) const;
 
     QWidget* m_view;
     std::array<CardPicture*, 46> m_faces;

@@ -184,6 +184,11 @@ void TableWindow::buildMenus()
     inter->setObjectName(QStringLiteral("playNetworkAction"));
     inter->setShortcut(QKeySequence(Qt::Key_F3));
     connect(inter, &QAction::triggered, this, [this] { runFlow([this] { m_table.playInNetwork(); }); });
+    // Against the computer only, within the hand under way.
+    m_undo = m_gameMenu->addAction(QStringLiteral("&Undo"));
+    m_undo->setObjectName(QStringLiteral("undoAction"));
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(m_undo, &QAction::triggered, this, [this] { runFlow([this] { m_table.undo(); }); });
     m_rules = m_gameMenu->addAction(QStringLiteral("&Verify if the player follow the rules"));
     m_rules->setObjectName(QStringLiteral("rulesCheckAction"));
     m_rules->setCheckable(true);
@@ -242,6 +247,7 @@ void TableWindow::buildMenus()
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { helpWindow().open(); });
+    m_dialogs.answerDuringBid({help, m_scoreSheet, m_lastTrickAction, m_leave});
     QAction* hint = m_helpMenu->addAction(QStringLiteral("H&int"));
     hint->setObjectName(QStringLiteral("hintAction"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
@@ -289,7 +295,7 @@ void TableWindow::sync()
         return;
     const TableState& s = m_table.state();
     if (m_view) {
-        m_view->sync(s);
+        m_view->sync(s, m_table.match(), !busy());
         // The cloth restacks its pictures; the last trick stays on top of them while shown.
         if (m_lastTrick && m_lastTrick->isVisible())
             m_lastTrick->raise();
@@ -309,7 +315,8 @@ void TableWindow::updateMenus()
     const bool discarding = s.phase == HandPhase::Discarding;
     const bool enabled = (s.menusEnabled || discarding) && !busy();
     const bool newGame = s.menusEnabled && !busy();
-    const bool leave = m_table.canLeave() && !m_leaving && (busy() ? s.waitingForOpponent : s.menusEnabled);
+    const bool waiting = s.waitingForOpponent || s.wordAsked;
+    const bool leave = m_table.canLeave() && !m_leaving && (busy() ? waiting : s.menusEnabled);
     // Reading the score sheet, the last trick or a hand's review starts no flow: those stay on
     // throughout.
     for (QAction* action : m_gameMenu->actions())
@@ -317,6 +324,7 @@ void TableWindow::updateMenus()
             action->setEnabled(enabled);
     const bool scored = !s.sheet.hands().empty();
     m_reviewAction->setEnabled(scored);
+    m_undo->setEnabled(enabled && m_table.canUndo());
     m_records->setEnabled(enabled && scored);
     if (auto* newGames = m_gameMenu->findChild<QMenu*>(QStringLiteral("newGameMenu"))) {
         newGames->menuAction()->setEnabled(newGame);
@@ -337,7 +345,7 @@ void TableWindow::leaveMatch()
     }
     // Inside a flow only its wait for the peer may be left: the close makes that wait fail
     // once the question is answered.
-    if (m_leaving || !m_table.state().waitingForOpponent)
+    if (m_leaving || !(m_table.state().waitingForOpponent || m_table.state().wordAsked))
         return;
     m_leaving = true;
     updateMenus();
@@ -527,7 +535,7 @@ void TableWindow::actionHeard()
 {
     const TableState& s = m_table.state();
     m_lastMatchNetwork = s.network();
-    const KeptTerms terms{s.mode, s.opponent, s.terms.localName, s.terms.opponentName, m_random.state()};
+    const KeptTerms terms{s.mode, s.opponent, s.terms.localName, s.terms.opponentName, m_random.state(), m_table.undoUsed()};
     try {
         m_keeper.heard(m_table.match(), terms); // the record, when it changed, is kept with the settings
     } catch (...) {

@@ -133,6 +133,7 @@ private:
     QMenu* m_gameMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     QAction* m_minimize = nullptr;
+    QAction* m_undo = nullptr;
     QAction* m_rules = nullptr;
     QAction* m_scoreSheet = nullptr;
     QAction* m_lastTrickAction = nullptr;

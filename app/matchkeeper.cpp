@@ -15,6 +15,8 @@ Against againstOf(const KeptTerms& terms)
 {
     if (terms.mode == GameMode::Host || terms.mode == GameMode::Remote)
         return Against::Network;
+    if (terms.undoUsed)
+        return Against::WithUndo;
     return terms.opponent == Opponent::Expert ? Against::Expert : Against::Classic;
 }
 

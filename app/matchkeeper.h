@@ -23,6 +23,7 @@ struct KeptTerms {
     std::string localName;
     std::string opponentName;
     ResumableRandom::State random;
+    bool undoUsed = false; // an action was taken back in this match
 };
 
 class Settings;

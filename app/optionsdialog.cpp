@@ -5,6 +5,7 @@
 #include "app/twips.h"
 #include "game/cardlist.h"
 #include "game/table.h"
+#include "rules/numbers.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -21,9 +22,8 @@ namespace orvane {
 
 namespace {
 
-constexpr int kMinTarget = 100;
-constexpr int kMaxTarget = 1000;
-constexpr int kTargetStep = 10;
+constexpr int kMinTarget = kLowestTarget;
+constexpr int kMaxTarget = kHighestTarget;
 constexpr int kSpinRest = 2; // the bar sits in the middle between presses
 
 class NameBox : public QLineEdit {

@@ -10,6 +10,7 @@
 #include "ui/biddialog.h"
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -210,6 +211,73 @@ void QtDialogs::bid(BidDialogState& bid)
     throwIfStopped();
     bid.hintOffThread = true;
     bidDialog().run(bid);
+}
+
+void QtDialogs::stop()
+{
+    m_stopped = true;
+    // A bid dialog awaited ends now; the flow then finds the window closing and unwinds.
+    if (m_bid)
+        m_bid->cut();
+}
+
+// The dialog is modal to the table's window but runs no loop of its own: the flow waits for its
+// end, which a button, the peer or the window closing brings.
+Task<> QtDialogs::awaitBid(BidDialogState& bid)
+{
+    throwIfStopped();
+    bid.hintOffThread = true;
+    BidDialog& dialog = bidDialog();
+    dialog.addActions(m_bidActions);
+    bool peerNews = false;
+    const auto peer = [&dialog, &peerNews] {
+        peerNews = true;
+        dialog.cut();
+    };
+    const bool network = m_connection.isOpen();
+    QList<QMetaObject::Connection> links;
+    if (network) {
+        links << QObject::connect(&m_connection, &Connection::closed, &dialog, peer);
+        links << QObject::connect(&m_connection, &Connection::bytesArrived, &dialog, peer);
+    }
+    struct Finished {
+        QtDialogs* dialogs;
+        BidDialog* dialog;
+        QMetaObject::Connection link;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiter)
+        {
+            dialogs->m_bidWaiter = waiter;
+            QtDialogs* d = dialogs;
+            link = QObject::connect(dialog, &QDialog::finished, dialog, [d] {
+                if (const std::coroutine_handle<> w = std::exchange(d->m_bidWaiter, {}))
+                    w.resume();
+            });
+            dialog->setWindowModality(Qt::WindowModal);
+            dialog->show();
+            dialog->raise();
+            dialog->activateWindow();
+        }
+        void await_resume() { QObject::disconnect(link); }
+    };
+    dialog.begin(bid);
+    // A peer gone before the dialog came up ends it at once.
+    if (network && !m_connection.isOpen())
+        peerNews = true;
+    else {
+        Finished finished{this, &dialog, {}};
+        co_await finished;
+    }
+    for (const QMetaObject::Connection& link : links)
+        QObject::disconnect(link);
+    dialog.collect(bid);
+    throwIfStopped();
+    if (peerNews) {
+        // In the words of any other wait: the peer's departure, or what it sent out of turn.
+        const std::string text = co_await m_connection.receive();
+        (void)text;
+        throw PeerError("The other player spoke out of turn: the match cannot go on.");
+    }
 }
 
 GameMode QtDialogs::network(MatchSettings& settings)

@@ -5,6 +5,7 @@
 #include "game/ports.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QTimer>
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+class QAction;
 class QWidget;
 
 namespace orvane {
@@ -93,6 +95,7 @@ public:
 
     bool options(MatchSettings& settings) override;
     void bid(BidDialogState& bid) override;
+    Task<> awaitBid(BidDialogState& bid) override;
     GameMode network(MatchSettings& settings) override;
     bool message(const std::string& text, const std::string& title, Icon icon, Buttons buttons) override;
     std::optional<std::string> password(const std::string& prompt, const std::string& title) override;
@@ -100,7 +103,10 @@ public:
     // Where the options' OK and the network dialog's last address and name are remembered.
     void remember(Settings* settings) { m_settings = settings; }
     // The window is closing: no dialog comes up any more, each throws Quitting instead.
-    void stop() { m_stopped = true; }
+    void stop();
+    // The window's commands that answer while the bid dialog stands (help, score sheet, last
+    // trick, leaving): their keys work from the dialog too.
+    void answerDuringBid(QList<QAction*> actions) { m_bidActions = std::move(actions); }
 
     // Built on first use, then only shown again: their controls keep their contents.
     OptionsDialog& optionsDialog();
@@ -116,6 +122,8 @@ private:
     std::unique_ptr<BidDialog> m_bid;
     std::unique_ptr<NetworkDialog> m_network;
     bool m_stopped = false;
+    QList<QAction*> m_bidActions;
+    std::coroutine_handle<> m_bidWaiter;
 };
 
 } // namespace orvane

@@ -66,6 +66,7 @@ const std::array<std::pair<Against, QString>, kAgainstKinds> kAgainstGroups{{
     {Against::Classic, QStringLiteral("statistics/classic/")},
     {Against::Expert, QStringLiteral("statistics/expert/")},
     {Against::Network, QStringLiteral("statistics/network/")},
+    {Against::WithUndo, QStringLiteral("statistics/withUndo/")},
 }};
 
 // Every value we keep: what a damaged file still holds of them is carried into its successor.

@@ -12,7 +12,7 @@ namespace orvane {
 
 namespace {
 
-constexpr std::array<Against, kAgainstKinds> kColumns{Against::Classic, Against::Expert, Against::Network};
+constexpr std::array<Against, kAgainstKinds> kColumns{Against::Classic, Against::Expert, Against::Network, Against::WithUndo};
 
 QString perHand(const PlayerRecord& r, Seat s)
 {
@@ -55,7 +55,7 @@ StatisticsDialog::StatisticsDialog(Statistics& statistics, std::function<void()>
     };
     m_table->setObjectName(QStringLiteral("statisticsTable"));
     m_table->setAccessibleName(QStringLiteral("Statistics"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Classic"), QStringLiteral("Expert"), QStringLiteral("Network")});
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Classic"), QStringLiteral("Expert"), QStringLiteral("Network"), QStringLiteral("With undo")});
     QStringList headings;
     for (const auto& row : rows())
         headings << row.first;

@@ -412,7 +412,7 @@ void TableView::restack(const TableState& state)
         list->raise();
 }
 
-void TableView::sync(const TableState& state)
+void TableView::sync(const TableState& state, const Match& match, bool idle)
 {
     const auto place = [this](QWidget* w, std::size_t index, const Picture& p) {
         m_cardPlaces[index] = QPoint(p.left, p.top);
@@ -456,7 +456,7 @@ void TableView::sync(const TableState& state)
                                                &state.computerGaps, &state.discardMarks, &state.legalCards};
     for (std::size_t i = 0; i < lists.size(); ++i)
         syncList(static_cast<int>(i), *lists[i], state.debugView);
-    m_handFocus->sync(state);
+    m_handFocus->sync(state, match, idle);
 }
 
 } // namespace orvane

@@ -26,6 +26,7 @@ class CardPicture;
 struct Label;
 struct Picture;
 struct TableState;
+class Match;
 
 class TableView : public QWidget {
     Q_OBJECT
@@ -33,7 +34,8 @@ public:
     TableView(CardArt& art, QWidget* parent = nullptr);
 
     // Shows the model as it stands now.
-    void sync(const TableState& state);
+    // `idle`: no flow is under way, so the player's turn (if it is one) awaits the player.
+    void sync(const TableState& state, const Match& match, bool idle);
 
     // A picture the user imported for the backs, already read: the next sync shows it
     // without reading the file again.

@@ -1,6 +1,7 @@
 // Settling the contract of a hand (against the computer, or bid for bid with a peer),
 // the kitty sliding to its holder, and the local holder's discard.
 #include "rules/cards.h"
+#include "rules/numbers.h"
 #include "rules/rules.h"
 #include "game/table.h"
 
@@ -17,7 +18,7 @@ const std::string kWhile = "Wait while ";
 Task<> Table::biddingComputer()
 {
     m_s.bid.hint = bidHintWork();
-    askLocalWord();
+    co_await askLocalWord();
     m_s.bid.hint = nullptr;
     if (m_match.toBid()) {
         // The computer takes a no-trumps contract at random, without a look at its cards.
@@ -32,10 +33,10 @@ Task<> Table::biddingComputer()
 // computer leads when it holds it.
 Task<> Table::playContract()
 {
-    showContract();
     m_s.opponentName.visible = m_s.localName.visible = true;
-    if (!m_s.opponentHoldsContract) {
-        appendContract(m_s.localName, m_s.tricksNeeded, m_s.trump);
+    if (m_match.hand().holder == Seat::Local) {
+        const Bid contract = m_match.hand().contract;
+        appendContract(m_s.localName, contract.level, contract.suit);
         co_await slideKitty(true);
         takeKitty();
         co_return;
@@ -57,28 +58,45 @@ Task<> Table::playContract()
 
 // The bid dialog for the local player's word, with what the bidding leaves open: only the
 // bids that outrank one made before, and no pass after a pass. Its answer goes to the match.
-void Table::askLocalWord()
+Task<> Table::askLocalWord()
 {
     m_s.bid.enabled = m_match.openBids();
     m_s.bid.passEnabled = !m_match.mustBid(Seat::Local);
     showChanges();
-    m_dialogs.bid(m_s.bid);
+    co_await awaitBidDialog();
     // Nothing higher than 10 no trumps exists: then only a pass remains.
     const bool anyOpen = lowestOpenOption(m_s.bid.enabled) != 0;
     if (!anyOpen)
         m_s.bid.answer = BidAnswer::Pass;
     if (!m_s.bid.passEnabled && anyOpen)
         m_s.bid.answer = BidAnswer::Bid;
-    readBid();
-    apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, {m_s.tricksNeeded, m_s.trump})
-                                           : Action::passOf(Seat::Local));
+    const Bid chosen = readBid();
+    apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, chosen) : Action::passOf(Seat::Local));
     showChanges();
 }
 
-// The selected option of the bid dialog into `tricksNeeded` and `trump`. A bid the dialog let
-// through although its option is disabled would not be higher than the opponent's: it
-// becomes the lowest bid still open.
-void Table::readBid()
+// The bid dialog stands while the window goes on answering: the player may read the help, the
+// score sheet and the last trick, or leave a network match, meanwhile.
+Task<> Table::awaitBidDialog()
+{
+    struct Asking {
+        TableState& s;
+        std::function<void()> show;
+        Asking(TableState& state, std::function<void()> changed) : s(state), show(std::move(changed))
+        {
+            s.wordAsked = true;
+            show();
+        }
+        ~Asking() { s.wordAsked = false; }
+        Asking(const Asking&) = delete;
+        Asking& operator=(const Asking&) = delete;
+    } asking(m_s, [this] { m_screen.changed(); });
+    co_await m_dialogs.awaitBid(m_s.bid);
+}
+
+// The selected option of the bid dialog. A bid the dialog let through although its option is
+// disabled would not be higher than the opponent's: it becomes the lowest bid still open.
+Bid Table::readBid()
 {
     BidDialogState& b = m_s.bid;
     if (b.selected < 1 || b.selected > kBidOptions)
@@ -87,9 +105,7 @@ void Table::readBid()
         if (const int lowest = lowestOpenOption(b.enabled))
             b.selected = lowest;
     }
-    const Bid bid = bidOption(b.selected);
-    m_s.tricksNeeded = bid.level;
-    m_s.trump = bid.suit;
+    return bidOption(b.selected);
 }
 
 void Table::appendContract(Label& name, int level, int suit)
@@ -118,17 +134,17 @@ Task<> Table::sendLocalWord(int check)
     const Bid word = *m_match.hand().words[at(Seat::Local)];
     m_peer->send(std::to_string(word.level));
     co_await expectOki(check);
-    m_peer->send(std::to_string(m_s.trump));
+    // The suit of the option selected, a pass included: the peer reads it either way.
+    m_peer->send(std::to_string(bidOption(m_s.bid.selected).suit));
 }
 
 Task<> Table::biddingNetwork()
 {
     Bid opponent;
     if (m_s.localBidsFirst) {
-        m_dialogs.bid(m_s.bid);
-        readBid();
-        apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, {m_s.tricksNeeded, m_s.trump})
-                                               : Action::passOf(Seat::Local));
+        co_await awaitBidDialog();
+        const Bid chosen = readBid();
+        apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, chosen) : Action::passOf(Seat::Local));
         co_await sendLocalWord(4);
         setStatus(kWhile + m_s.opponentName.caption + " bids.");
         showChanges();
@@ -141,18 +157,18 @@ Task<> Table::biddingNetwork()
         opponent = co_await receiveWord();
         showOpponentWord();
         setMenus(true);
-        askLocalWord();
+        co_await askLocalWord();
         co_await sendLocalWord(5);
     }
-    showContract();
     co_await endNetworkBidding(opponent.level);
 }
 
 Task<> Table::endNetworkBidding(int oppLevel)
 {
     m_s.localBidsFirst = !m_s.localBidsFirst;
-    if (!m_s.opponentHoldsContract) {
-        appendContract(m_s.localName, m_s.tricksNeeded, m_s.trump);
+    const Bid contract = m_match.hand().contract;
+    if (m_match.hand().holder == Seat::Local) {
+        appendContract(m_s.localName, contract.level, contract.suit);
         co_await slideKitty(true);
         takeKitty();
         setStatus("Choose 6 cards to discard");
@@ -162,7 +178,7 @@ Task<> Table::endNetworkBidding(int oppLevel)
         co_return;
     }
     co_await slideKitty(false);
-    appendContract(m_s.opponentName, oppLevel, m_s.trump);
+    appendContract(m_s.opponentName, oppLevel, contract.suit);
     setStatus(kWhile + m_s.settings.opponentName + " discards.");
     m_s.opponentName.visible = m_s.localName.visible = true;
     // The holder takes the kitty on its own table and puts six away out of our sight: any of
@@ -173,7 +189,6 @@ Task<> Table::endNetworkBidding(int oppLevel)
     apply(Action::discardOf(Seat::Opponent, {}));
     m_s.opponentToPlay = true;
     setStatus("");
-    m_s.contractLevel = oppLevel;
     showChanges();
     co_await awaitOpponentCard();
 }
@@ -202,7 +217,7 @@ void Table::takeKitty()
     showHands();
     layoutHand(0);
     m_s.phase = HandPhase::Discarding;
-    m_s.cardsToDiscard = 6;
+    m_s.cardsToDiscard = kKittySize;
     setStatus(m_s.network() ? "Choose 6 cards to discard" : "Choose 6 cards to discard.");
     showChanges();
 }

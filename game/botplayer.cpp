@@ -1,8 +1,9 @@
-// The headless Expert seat: its bids through the bid dialog's state, its discard and cards
-// through the same clicks a player makes, and a line of log for each hand.
+// The headless Expert seat: its bids through the bid dialog's state, its discard and cards as
+// the local seat's decisions, and a line of log for each hand.
 #include "game/botplayer.h"
 
 #include "rules/cards.h"
+#include "rules/numbers.h"
 #include "rules/rules.h"
 
 #include <algorithm>
@@ -108,24 +109,23 @@ bool playBotMove(Table& table, ExpertPolicy& expert)
     const TableState& s = table.state();
     if (table.busy())
         return false;
-    if (s.phase == HandPhase::Discarding && s.cardsToDiscard == 6) {
-        const std::vector<int> discards = expert.chooseDiscard(table.seatView(true)).discards;
-        for (int c : discards)
-            if (s.phase == HandPhase::Discarding && s.localHand.find(c) >= 0 && s.discardMarks.find(c) < 0)
-                table.cardClick(c);
-        // Whatever the Expert said, the discard must end: the first cards still unmarked.
-        for (int i = 0; s.phase == HandPhase::Discarding && i < s.localHand.count(); ++i)
-            if (s.discardMarks.find(s.localHand.value(i)) < 0)
-                table.cardClick(s.localHand.value(i));
+    if (s.phase == HandPhase::Discarding && s.cardsToDiscard == kKittySize) {
+        std::vector<int> discards = expert.chooseDiscard(table.seatView(true)).discards;
+        // Whatever the Expert said, the discard must end: else the first six cards held.
+        if (table.match().check(Action::discardOf(Seat::Local, discards))) {
+            const std::vector<int>& held = table.match().holding(Seat::Local);
+            discards.assign(held.begin(), held.begin() + kKittySize);
+        }
+        table.discardCards(discards);
         return true;
     }
-    if (s.phase == HandPhase::Playing && s.localToPlay && s.localHand.count() > 0 && s.localScore.visible) {
+    if (s.phase == HandPhase::Playing && s.localToPlay && table.match().toPlay() == Seat::Local) {
         const SeatView view = table.seatView(true);
         int card = expert.chooseCard(view).card;
         const std::vector<int> legal = playableCards(view);
         if (std::find(legal.begin(), legal.end(), card) == legal.end())
             card = legal.front();
-        table.cardClick(card);
+        table.playCard(card);
         return true;
     }
     return false;

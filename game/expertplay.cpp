@@ -64,16 +64,14 @@ Task<> Table::biddingExpert()
         apply(bid.level == 0 ? Action::passOf(Seat::Opponent) : Action::bidOf(Seat::Opponent, bid));
         showOpponentWord();
     };
-    const auto localBids = [this] {
-        m_s.bid.hint = bidHintWork();
-        askLocalWord();
-        m_s.bid.hint = nullptr;
-    };
     while (const std::optional<Seat> next = m_match.toBid()) {
-        if (*next == Seat::Local)
-            localBids();
-        else
+        if (*next == Seat::Local) {
+            m_s.bid.hint = bidHintWork();
+            co_await askLocalWord();
+            m_s.bid.hint = nullptr;
+        } else {
             co_await expertBids();
+        }
     }
     m_s.localBidsFirst = !m_s.localBidsFirst;
     co_await playContract();
@@ -164,13 +162,19 @@ std::function<BidHint()> Table::bidHintWork()
 
 Task<> Table::hintFlow()
 {
+    if (m_s.network()) {
+        setStatus("Hints are for games against the computer.");
+        startTimer();
+        showChanges();
+        co_return;
+    }
     if (m_s.mode != GameMode::Computer)
         co_return;
     if (m_s.phase == HandPhase::Discarding) {
         SeatView view = seatView(true);
         view.holdsContract = true;
-        view.level = m_s.tricksNeeded;
-        view.tricksNeeded = m_s.tricksNeeded;
+        view.level = m_match.hand().contract.level;
+        view.tricksNeeded = m_match.hand().contract.level;
         DiscardDecision decision;
         ExpertPolicy& expert = hinter();
         co_await m_screen.think([&](const std::atomic<bool>& stop) { decision = expert.chooseDiscard(view, &stop); });

@@ -1,6 +1,7 @@
 // The network halves of the deal: the host sends the deal, the names and the target; the
 // remote side receives them. Everything the peer sends is checked before the table uses it.
 #include "rules/cards.h"
+#include "rules/numbers.h"
 #include "game/table.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ Task<> Table::dealExchangeHost()
     // The host's own ten go first, in the order its hand row shows them.
     std::vector<int> mine = m_deal.hands[at(Seat::Local)];
     std::sort(mine.begin(), mine.end());
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < kHandSize; ++k) {
         co_await expectOki(1);
         m_peer->send(std::to_string(mine[static_cast<std::size_t>(k)]));
     }
@@ -106,7 +107,7 @@ Task<> Table::receiveDeal()
     m_peer->setReceiveLength(4);
     const std::string target = co_await awaitPeer();
     const int value = isNumberText(target) ? numberOf(target) : 0;
-    if (value < 100 || value > 1000 || value % 10 != 0)
+    if (!validTarget(value))
         throw PeerError("The other player sent a target score Orvane cannot play to: the match cannot go on.");
     // The target is sent again with every deal; an honest host never moves it within a match,
     // and a moved one could make both sides winners of the same hand.

@@ -2,6 +2,7 @@
 // peer's), the decision of each trick and the scoring of the hand.
 #include "ai/computer.h"
 #include "rules/cards.h"
+#include "rules/numbers.h"
 #include "rules/rules.h"
 #include "game/table.h"
 
@@ -20,26 +21,33 @@ Task<> Table::cardClickFlow(int code)
         co_await playClick(code);
 }
 
+Task<> Table::playCardFlow(int code)
+{
+    if (m_s.phase == HandPhase::Playing)
+        co_await playClick(code);
+}
+
 Task<> Table::playClick(int code)
 {
+    // Only while the turn marker shows the player's turn, and only a card the player holds.
+    if (m_s.phase != HandPhase::Playing || !m_s.localToPlay || m_match.toPlay() != Seat::Local)
+        co_return;
+    const std::vector<int>& held = m_match.holding(Seat::Local);
     const Picture& p = m_s.card(code);
-    // Only a card resting in the hand row, while the turn marker shows the player's turn, and
-    // only what the match lets the local player play.
-    if (!p.visible || p.top != kHandTop || m_s.phase != HandPhase::Playing || !m_s.localToPlay)
+    if (!p.visible || p.top != kHandTop || std::find(held.begin(), held.end(), code) == held.end())
         co_return;
-    if (m_match.check(Action::play(Seat::Local, code)))
+    followRuleNow();
+    if (m_match.check(Action::play(Seat::Local, code))) {
+        // The rules check refuses it: the card does not follow.
+        computeLegalCards();
+        setStatus("You can't !");
+        startTimer();
+        showChanges();
         co_return;
+    }
     if (m_s.network()) {
         // The card goes out first; a network game has no rules check.
         m_peer->send(std::to_string(code));
-    } else if (m_s.trick.count() == 1) {
-        computeLegalCards();
-        if (!mayPlay(code, m_s.legalCards.values())) {
-            setStatus("You can't !");
-            startTimer();
-            showChanges();
-            co_return;
-        }
     }
     apply(Action::play(Seat::Local, code));
     showHands();
@@ -68,7 +76,7 @@ void Table::computeLegalCards()
             m_s.legalCards.add(item);
         return;
     }
-    for (int c : legalSet(hand, m_s.trick.value(0), m_s.trump, true))
+    for (int c : legalSet(hand, m_s.trick.value(0), m_match.hand().contract.suit, true))
         m_s.legalCards.add(numberText(c));
 }
 
@@ -124,7 +132,8 @@ Task<> Table::computerPlays()
         if (index >= static_cast<int>(hand.size()))
             index = 0;
     } else {
-        const ComputerChoice choice = n == 0 ? computerLead(hand, m_s.trump) : computerFollow(hand, m_s.trick.value(0), m_s.trump);
+        const int trump = m_match.hand().contract.suit;
+        const ComputerChoice choice = n == 0 ? computerLead(hand, trump) : computerFollow(hand, m_s.trick.value(0), trump);
         if (n == 1)
             m_s.computerGaps.clear();
         for (int v : choice.gaps)
@@ -185,7 +194,7 @@ Task<> Table::finishTrick()
     const bool localTakes = taken.winner == Seat::Local;
     Picture& first = m_s.card(led);
     Picture& other = m_s.card(second);
-    m_s.tricksLeft = 10 - static_cast<int>(m_match.hand().tricks.size());
+    m_s.tricksLeft = kTricks - static_cast<int>(m_match.hand().tricks.size());
     recordTrick(led, second, localLed, localTakes);
     if (localTakes) {
         // The trick slides off towards the taker, the led card first.
@@ -226,8 +235,6 @@ Task<> Table::scoreHand()
 {
     const HandRecord& hand = m_match.hand();
     const bool localScores = hand.scorer == Seat::Local;
-    if (m_s.opponentHoldsContract)
-        m_s.tricksNeeded = m_s.contractLevel;
     const int points = hand.points;
     if (m_s.opponent == Opponent::Expert && m_expert && !m_s.network())
         m_expert->handOver(m_match.view(Seat::Opponent));
@@ -297,7 +304,7 @@ Task<> Table::offerRematch()
 // The trick just decided becomes the one "Last trick" shows.
 void Table::recordTrick(int led, int followed, bool localLed, bool localTakes)
 {
-    m_s.lastTrick = {led, followed, localLed, localTakes, m_s.sheet.nextNumber(), 10 - m_s.tricksLeft};
+    m_s.lastTrick = {led, followed, localLed, localTakes, m_s.sheet.nextNumber(), kTricks - m_s.tricksLeft};
 }
 
 void Table::recordHand(const HandRecord& h)

@@ -61,6 +61,13 @@ public:
     virtual bool options(MatchSettings& settings) = 0;
     // The bid dialog, with its enabled options and selection; leaves the answer in `bid`.
     virtual void bid(BidDialogState& bid) = 0;
+    // The same dialog awaited: the window keeps answering while it stands, and the peer
+    // leaving or speaking meanwhile ends it with PeerError, in the words of any other wait.
+    virtual Task<> awaitBid(BidDialogState& bid)
+    {
+        this->bid(bid);
+        co_return;
+    }
     // The network dialog: connects or hosts, writes the local name (and the host's table and
     // target) into `settings`, and returns the game mode it leaves (Host, Remote or Cancelled).
     virtual GameMode network(MatchSettings& settings) = 0;
@@ -101,6 +108,10 @@ public:
     virtual ~Random() = default;
     // Uniform in 0..n-1.
     virtual int below(int n) = 0;
+    // Where the source stands, and a way back there, so that an action taken back and made
+    // again draws what it drew the first time. A source that cannot go back ignores it.
+    virtual std::uint64_t mark() const { return 0; }
+    virtual void rewind(std::uint64_t mark) { (void)mark; }
 };
 
 // One generator seeded once per run: from the system's entropy, or a fixed seed in tests.

@@ -33,6 +33,16 @@ public:
 
     State state() const { return {m_seed, m_counted.draws}; }
 
+    std::uint64_t mark() const override { return m_counted.draws; }
+    void rewind(std::uint64_t mark) override
+    {
+        if (mark == m_counted.draws)
+            return;
+        m_counted.engine.seed(m_seed);
+        m_counted.engine.discard(mark);
+        m_counted.draws = mark;
+    }
+
 private:
     struct Counted {
         using result_type = std::mt19937::result_type;

@@ -4,6 +4,7 @@
 
 #include "ai/match.h"
 #include "rules/cards.h"
+#include "rules/numbers.h"
 
 namespace orvane {
 
@@ -25,10 +26,13 @@ Task<> Table::resumeFlow(Match match, ResumeTerms terms)
         retellHands(match, Seat::Opponent, *m_expert); // what it learnt before the cut
     }
     m_match = match;
+    m_undoUsed = false;
+    // What the source drew before the cut is not known: it goes back no further than here.
+    m_randomMarks.assign(match.log().size(), m_random.mark());
+    followRuleNow();
     m_newMatch = false;
     m_s.sheet.clear();
     m_s.lastTrick = {};
-    m_s.localBidsFirst = match.firstBidder() == Seat::Local;
     for (const HandRecord& h : match.hands()) {
         if (!h.scorer)
             break;
@@ -36,15 +40,21 @@ Task<> Table::resumeFlow(Match match, ResumeTerms terms)
         m_s.sheet.opponentName = terms.opponentName;
         recordHand(h);
     }
+    co_await presentMatch();
+}
+
+Task<> Table::presentMatch()
+{
+    m_s.localBidsFirst = m_match.firstBidder() == Seat::Local;
     recordLastTrick();
     reset();
     showScores();
-    if (!match.dealt() || match.phase() == Phase::HandOver) {
+    if (!m_match.dealt() || m_match.phase() == Phase::HandOver) {
         showCounts();
         co_await startHand();
         co_return;
     }
-    if (match.over()) {
+    if (m_match.over()) {
         clearTable();
         showChanges();
         co_return;
@@ -61,6 +71,8 @@ void Table::presentHand()
     m_handInMatch = true;
     m_s.opponentName.caption = m_s.terms.opponentName;
     m_s.localName.caption = m_s.terms.localName;
+    // As at the deal: the names stand from then on, each word of the bidding beside its speaker.
+    m_s.opponentName.visible = m_s.localName.visible = true;
     m_s.sheet.localName = m_s.terms.localName;
     m_s.sheet.opponentName = m_s.terms.opponentName;
     showHands();
@@ -84,7 +96,6 @@ void Table::presentHand()
         const bool down = h.holder == Seat::Local;
         for (int k = 11; k <= 16; ++k)
             m_s.back(k).top = down ? kOffBottom + kKittyStep : kOffTop - kKittyStep;
-        showContract();
         const Bid contract = h.contract;
         appendContract(down ? m_s.localName : m_s.opponentName, contract.level, contract.suit);
         m_s.opponentName.visible = m_s.localName.visible = true;
@@ -100,7 +111,7 @@ void Table::presentHand()
     int complete = 0;
     for (const Trick& t : h.tricks)
         complete += t.complete();
-    m_s.tricksLeft = 10 - complete;
+    m_s.tricksLeft = kTricks - complete;
     showCounts();
     setStatus("");
 }
@@ -123,7 +134,7 @@ Task<> Table::goOn()
     case Phase::Discard:
         if (m_match.hand().holder == Seat::Local) {
             m_s.phase = HandPhase::Discarding;
-            m_s.cardsToDiscard = 6;
+            m_s.cardsToDiscard = kKittySize;
             setStatus("Choose 6 cards to discard.");
             // As in a hand dealt here: during the discard nothing starts a new game.
             setMenus(false);

@@ -8,9 +8,10 @@
 
 namespace orvane {
 
-// Who the local player faced.
-enum class Against { Classic, Expert, Network };
-constexpr int kAgainstKinds = 3;
+// Who the local player faced. A match against the computer in which the player took an action
+// back counts apart, whoever the computer was.
+enum class Against { Classic, Expert, Network, WithUndo };
+constexpr int kAgainstKinds = 4;
 
 struct PlayerRecord {
     int matchesPlayed = 0; // played to their end; a match left half way does not count

@@ -3,6 +3,7 @@
 #include "game/table.h"
 
 #include "rules/cards.h"
+#include "rules/numbers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -120,6 +121,27 @@ void Table::playInNetwork()
 void Table::cardClick(int code)
 {
     start([this, code] { return cardClickFlow(code); });
+}
+
+void Table::playCard(int code)
+{
+    start([this, code] { return playCardFlow(code); });
+}
+
+void Table::discardCards(const std::vector<int>& six)
+{
+    if (m_busy || m_s.phase != HandPhase::Discarding || m_match.check(Action::discardOf(Seat::Local, six)))
+        return;
+    // The marks of another choice under way give way to this one.
+    for (int c : m_s.discardMarks.values())
+        cardClick(c);
+    for (int c : six)
+        cardClick(c);
+}
+
+void Table::undo()
+{
+    start([this] { return undoFlow(); });
 }
 
 void Table::hint()
@@ -261,12 +283,26 @@ void Table::beginMatchIfNew()
     terms.order = inTurn ? BiddingOrder::InTurn : BiddingOrder::Classic;
     terms.firstBidder = m_s.localBidsFirst || !inTurn ? Seat::Local : Seat::Opponent;
     m_match = Match(terms);
+    m_undoUsed = false;
+    m_randomMarks.clear();
+    followRuleNow();
+}
+
+// The rules check holds the local player to the follow rule against the computer; nobody
+// checks the cards of a network game.
+void Table::followRuleNow()
+{
+    m_match.setFollowRule(Seat::Local, m_s.rulesCheck && !m_s.network());
 }
 
 void Table::apply(const Action& action)
 {
+    followRuleNow();
     if (const Refusal why = m_match.apply(action))
         throw std::logic_error("The table refused its own move: " + *why + ".");
+    const std::size_t n = m_match.log().size();
+    m_randomMarks.resize(n, m_random.mark());
+    m_randomMarks[n - 1] = m_random.mark();
     if (m_onAction)
         m_onAction();
 }
@@ -305,17 +341,6 @@ void Table::showScores()
     m_s.opponentScore.caption = numberText(m_match.score(Seat::Opponent));
 }
 
-// The contract as the table's fields hold it for the view and the rules check.
-void Table::showContract()
-{
-    const HandRecord& h = m_match.hand();
-    m_s.opponentHoldsContract = h.holder == Seat::Opponent;
-    m_s.trump = h.contract.suit;
-    m_s.tricksNeeded = h.tricksNeeded(Seat::Local);
-    if (m_s.opponentHoldsContract)
-        m_s.contractLevel = h.contract.level;
-}
-
 void Table::abandon(const std::string& why)
 {
     const Departure departure = std::exchange(m_departure, Departure::None);
@@ -342,7 +367,7 @@ bool Table::leaveMatch()
         return false;
     if (!m_dialogs.message("Leave the match with " + opponentCalled() + " ?", "Orvane", Icon::Question, Buttons::YesNo))
         return false;
-    if (m_s.waitingForOpponent) {
+    if (m_s.waitingForOpponent || m_s.wordAsked) {
         // The close ends the wait under way with a PeerError; abandon() then finds this.
         m_departure = Departure::Local;
         m_peer->close();
@@ -449,7 +474,7 @@ void Table::reset()
     m_s.bid.enabled.fill(true);
     m_s.bid.passEnabled = true;
     m_s.phase = HandPhase::Dealing;
-    m_s.tricksLeft = 10;
+    m_s.tricksLeft = kTricks;
     m_s.nextOpponentBack = 1;
     m_s.localHand.clear();
     m_s.opponentHand.clear();
@@ -498,7 +523,7 @@ void Table::deal()
 {
     std::array<bool, kCardCount> dealt{};
     m_deal = Deal{};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kHandSize; ++i) {
         const int code = draw(dealt);
         Picture& p = m_s.card(code);
         p.visible = true;
@@ -567,6 +592,7 @@ void Table::startTimer()
 
 void Table::showChanges()
 {
+    followRuleNow();
     showHands();
     showStory();
     m_screen.changed();

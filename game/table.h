@@ -151,17 +151,15 @@ struct TableState {
     std::array<int, 16> handSlots{}; // the left edge of each of the sixteen places of the hand row
     std::array<int, 6> kittyLefts{};
     std::array<int, 6> kittyTops{};
-    int tricksNeeded = 0;  // what the local player must take: its contract, or enough to defeat one
-    int contractLevel = 0; // the opponent's contract level, when the opponent holds it
-    int trump = 0;         // suit index of the contract
     HandPhase phase = HandPhase::Dealing;
     int cardsToDiscard = 0;
     int tricksLeft = 0;
     int nextOpponentBack = 0; // the back the opponent's next card comes out of
-    bool opponentHoldsContract = false;
     bool localBidsFirst = false; // in a network match
     // The flow waits for the peer's next message: the player may leave the match meanwhile.
     bool waitingForOpponent = false;
+    // The bid dialog stands, awaited: the window answers its reading commands meanwhile.
+    bool wordAsked = false;
 
     GameMode mode = GameMode::None;
     Opponent chosenOpponent = Opponent::Classic; // the menu's choice, for the next new game
@@ -199,6 +197,11 @@ public:
     bool confirmExit();
     void openDebugView();
     void cardClick(int code);
+    // The local seat's decisions, whoever makes them (the player's clicks and keys, or a seat
+    // that plays for it): a card to play, the six cards to discard. Nothing happens when the
+    // table does not wait for that decision, or the match refuses it.
+    void playCard(int code);
+    void discardCards(const std::vector<int>& six);
     void timerFired();
     // The connection broke or the peer broke the protocol: say so, close, leave an idle table.
     // After leaveMatch() ended a wait, or the opponent declined another match, it says only
@@ -220,6 +223,14 @@ public:
     // Puts a match against the computer back on the table, mid-hand included, and goes on
     // from whoever's turn it is. The random source should be where it stood.
     void resume(const Match& match, const ResumeTerms& terms);
+
+    // Game > Undo against the computer: takes back the player's last word, discard or card in
+    // the hand under way, with whatever the computer did after it, by replaying the match's
+    // log without them. The computer's draws after it are the ones it made before.
+    bool canUndo() const;
+    void undo();
+    // An action was taken back in the match under way (its record counts apart).
+    bool undoUsed() const { return m_undoUsed; }
 
     // Told after every action that reaches the match, whoever made it: the window keeps the
     // match and the player's record from there.
@@ -243,8 +254,13 @@ private:
     Task<> playAgainstComputerFlow();
     Task<> playInNetworkFlow();
     Task<> cardClickFlow(int code);
+    Task<> playCardFlow(int code);
     Task<> hintFlow();
     Task<> resumeFlow(Match match, ResumeTerms terms);
+    Task<> undoFlow();
+    std::optional<std::size_t> undoPoint() const;
+    // Draws the match as it stands and goes on from whoever's turn it is.
+    Task<> presentMatch();
 
     // The hand flow.
     Task<> startHand();
@@ -268,10 +284,11 @@ private:
     void beginMatchIfNew();
     // Applies an action of this table's own making; a refusal is a fault of the table.
     void apply(const Action& action);
+    // The follow rule of the match, from the rules check and the game mode.
+    void followRuleNow();
     void showHands();
     void showCounts();
     void showScores();
-    void showContract();
     void reset();
     void deal();
     int draw(std::array<bool, kCardCount>& dealt);
@@ -281,8 +298,9 @@ private:
     Task<> biddingComputer();
     Task<> biddingNetwork();
     Task<> endNetworkBidding(int oppLevel);
-    void readBid();
-    void askLocalWord();
+    Bid readBid();
+    Task<> askLocalWord();
+    Task<> awaitBidDialog();
     Task<Bid> receiveWord();
     Task<> sendLocalWord(int check);
     void appendContract(Label& name, int level, int suit);
@@ -349,6 +367,9 @@ private:
     // The status line shows a hint, which the next card played makes stale.
     bool m_statusIsHint = false;
     std::function<void()> m_onAction;
+    // Where the random source stood after each action of the log, by its place in the log.
+    std::vector<std::uint64_t> m_randomMarks;
+    bool m_undoUsed = false;
 };
 
 } // namespace orvane

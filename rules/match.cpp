@@ -1,5 +1,6 @@
 // The match machine: each action checked, applied and logged; the seat views cut from it.
 #include "rules/match.h"
+#include "rules/numbers.h"
 
 #include "rules/cards.h"
 
@@ -9,9 +10,6 @@ namespace orvane {
 
 namespace {
 
-constexpr std::size_t kHandSize = 10;
-constexpr std::size_t kKittySize = 6;
-constexpr int kTricks = 10;
 
 bool contains(const std::vector<int>& cards, int c)
 {
@@ -113,17 +111,22 @@ Match::Match(MatchTerms terms) : m_terms(terms), m_nextFirstBidder(terms.firstBi
 
 Match Match::replay(const MatchTerms& terms, const std::vector<Action>& log, Refusal* refusal)
 {
-    Match match(terms);
+    // The follow rule may have been turned on after some of these cards were played: the log
+    // is replayed as it was accepted, and the terms hold again from its end on.
+    MatchTerms lenient = terms;
+    lenient.followRule = {};
+    Match match(lenient);
+    const auto done = [&match, &terms](Refusal r, Refusal* out) {
+        match.m_terms = terms;
+        if (out)
+            *out = std::move(r);
+        return match;
+    };
     for (const Action& a : log) {
-        if (Refusal r = match.apply(a)) {
-            if (refusal)
-                *refusal = r;
-            return match;
-        }
+        if (Refusal r = match.apply(a))
+            return done(std::move(r), refusal);
     }
-    if (refusal)
-        refusal->reset();
-    return match;
+    return done(std::nullopt, refusal);
 }
 
 std::optional<Seat> Match::toBid() const
@@ -203,7 +206,7 @@ Refusal Match::checkDeal(const Deal& deal) const
         return "the match is over";
     if (dealt() && m_phase != Phase::HandOver)
         return "a hand is under way";
-    if (deal.hands[0].size() != kHandSize || deal.hands[1].size() != kHandSize || deal.kitty.size() != kKittySize)
+    if (deal.hands[0].size() != std::size_t{kHandSize} || deal.hands[1].size() != std::size_t{kHandSize} || deal.kitty.size() != std::size_t{kKittySize})
         return "a deal is ten cards to each seat and six to the kitty";
     std::array<bool, kCardCount> seen{};
     for (const auto* cards : {&deal.hands[0], &deal.hands[1], &deal.kitty})
@@ -249,7 +252,7 @@ Refusal Match::checkDiscard(Seat s, const std::vector<int>& cards) const
         return "only the holder of the contract discards";
     if (cards.empty())
         return std::nullopt; // put away out of this table's sight
-    if (cards.size() != kKittySize)
+    if (cards.size() != std::size_t{kKittySize})
         return "a discard is six cards";
     for (std::size_t i = 0; i < cards.size(); ++i) {
         if (!contains(h.holding[at(s)], cards[i]))
@@ -269,6 +272,11 @@ Refusal Match::checkPlay(Seat s, int card) const
         return "it is not " + seatText(s) + "'s turn";
     if (!contains(holding(s), card))
         return "a card that is not held";
+    if (m_terms.followRule[at(s)]) {
+        const Trick* t = hand().currentTrick();
+        if (t && t->led != 0 && !mayPlay(card, legalSet(holding(s), t->led, hand().contract.suit, true)))
+            return "a card that does not follow";
+    }
     return std::nullopt;
 }
 
@@ -333,7 +341,7 @@ Refusal Match::apply(const Action& a)
             t->second = a.card;
             t->winner = trickWinner(t->led, t->second, h.contract.suit) == Winner::Led ? t->leader : other(t->leader);
             ++h.tricksWon[at(t->winner)];
-            if (h.tricks.size() == kTricks)
+            if (static_cast<int>(h.tricks.size()) == kTricks)
                 finishHand();
         }
         break;
@@ -418,6 +426,7 @@ SeatView Match::view(Seat s) const
     v.bidsFirst = h.firstBidder == s;
     v.opponentBid = h.words[at(other(s))];
     v.ownBid = h.words[at(s)];
+    v.opponentFollows = m_terms.followRule[at(other(s))];
     return v;
 }
 

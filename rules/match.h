@@ -32,6 +32,9 @@ struct MatchTerms {
     int target = 500;  // the first to reach it wins
     BiddingOrder order = BiddingOrder::InTurn;
     Seat firstBidder = Seat::Local; // of the first hand
+    // By seat: must its card follow the led suit when it can (the rules check)? Off for the
+    // Classic computer and over the network, where nobody checks the other side's cards.
+    std::array<bool, 2> followRule{};
 };
 
 // The 26 cards in play: ten to each seat in the order dealt, six to the kitty.
@@ -123,6 +126,9 @@ public:
     static Match replay(const MatchTerms& terms, const std::vector<Action>& log, Refusal* refusal = nullptr);
 
     const MatchTerms& terms() const { return m_terms; }
+    // The rules check turned on or off in the middle of a match: cards played from now on
+    // answer to it; those already played stand.
+    void setFollowRule(Seat s, bool on) { m_terms.followRule[at(s)] = on; }
     const std::vector<Action>& log() const { return m_log; }
     Phase phase() const { return m_phase; }
     bool dealt() const { return !m_hands.empty(); }

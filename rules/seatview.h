@@ -37,6 +37,8 @@ struct SeatView {
     bool bidsFirst = false;
     std::optional<Bid> opponentBid;  // once the opponent has spoken; level 0 is a pass
     std::optional<Bid> ownBid;       // once this seat has spoken; level 0 is a pass
+    // The match holds the opponent to the follow rule: a void it showed can be trusted.
+    bool opponentFollows = false;
 };
 
 // The cards of `view.hand` that may be played to the trick under the rules check: an empty

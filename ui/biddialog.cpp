@@ -200,6 +200,13 @@ void BidDialog::answer(BidAnswer answer)
 
 void BidDialog::run(BidDialogState& bid)
 {
+    begin(bid);
+    exec();
+    collect(bid);
+}
+
+void BidDialog::begin(const BidDialogState& bid)
+{
     load(bid);
     ++m_runs;
     m_hint = bid.hint;
@@ -207,11 +214,20 @@ void BidDialog::run(BidDialogState& bid)
     m_hintLabel->clear();
     m_hintLabel->hide();
     m_answer.reset();
-    exec();
+}
+
+void BidDialog::collect(BidDialogState& bid)
+{
     // Closed from outside (the program is ending): leave an answer the buttons allowed.
     bid.answer = m_answer.value_or(m_pass->isEnabled() ? BidAnswer::Pass : BidAnswer::Bid);
     bid.selected = selected();
     m_hint = nullptr;
+}
+
+void BidDialog::cut()
+{
+    if (isVisible())
+        done(QDialog::Rejected);
 }
 
 } // namespace orvane

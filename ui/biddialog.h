@@ -29,6 +29,12 @@ public:
 
     // Runs the dialog modally; the answer is a bid or a pass, selected the option chosen.
     void run(BidDialogState& bid);
+    // The same dialog, shown without a loop of its own: modal to the table's window, it tells
+    // its end by finished(); collect() then leaves the answer in `bid`. The caller may end it
+    // sooner with cut(), which leaves no answer.
+    void begin(const BidDialogState& bid);
+    void collect(BidDialogState& bid);
+    void cut();
 
     // The dialog closes only through its two buttons: Escape and the window manager do nothing.
     void reject() override {}

@@ -380,5 +380,62 @@ TEST(HandKeys, EveryStripShowsItsIndex)
     EXPECT_EQ(suitSymbol(133), QStringLiteral("\u2665"));
 }
 
+// A whole hand by keys with the rules check on, the player bidding so that it leads and wins
+// tricks: at every turn, the leads after a won trick included, each card of the row is named
+// playable exactly when the match would take it, the focus starts on one the match takes, and
+// Return plays it.
+TEST(HandKeys, EveryTurnMarksWhatTheMatchTakesAndReturnPlaysIt)
+{
+    TableWindow form;
+    form.table().state().rulesCheck = true;
+    startGame(form, [](QWidget* w) {
+        // 6 spade: the player holds the contract, and one hand is far from the target.
+        w->findChild<QRadioButton*>("bidOption25")->setChecked(true);
+        clickChild(w, "bidButton");
+    });
+    const TableState& s = form.table().state();
+    const Match& m = form.table().match();
+    TableView& view = form.view();
+    // Six marks for the discard, by keys.
+    while (s.cardsToDiscard > 0) {
+        const int before = s.cardsToDiscard;
+        key(form, Qt::Key_Home);
+        while (s.discardMarks.find(focusedCard(form)) >= 0)
+            key(form, Qt::Key_Right);
+        key(form, Qt::Key_Space);
+        ASSERT_EQ(s.cardsToDiscard, before - 1);
+    }
+    int turns = 0;
+    int leadsAfterAWonTrick = 0;
+    while (m.phase() == Phase::Play && m.hands().size() == 1) {
+        ASSERT_EQ(m.toPlay(), Seat::Local);
+        const HandRecord& h = m.hand();
+        if (!h.tricks.empty() && h.tricks.back().complete() && h.tricks.back().winner == Seat::Local)
+            ++leadsAfterAWonTrick;
+        for (int code : view.handFocus().hand()) {
+            const bool takes = !m.check(Action::play(Seat::Local, code));
+            const std::string name = accessibleName(view.face(code)).toStdString();
+            EXPECT_EQ(name, cardName(code) + (takes ? ", playable" : ", not playable")) << "turn " << turns;
+        }
+        const int focus = focusedCard(form);
+        ASSERT_NE(focus, 0) << "turn " << turns;
+        EXPECT_FALSE(m.check(Action::play(Seat::Local, focus))) << "turn " << turns;
+        const int played = h.cardsPlayed();
+        if (m.holding(Seat::Local).size() == 1) {
+            // The last card ends the hand, and the next one opens with the bid dialog.
+            ModalWatch next("bidDialog", [](QWidget* w) { clickChild(w, "passButton"); });
+            key(form, Qt::Key_Return);
+            ASSERT_TRUE(next.done());
+            EXPECT_EQ(m.hands().front().cardsPlayed(), 20);
+            break;
+        }
+        key(form, Qt::Key_Return);
+        ASSERT_GT(m.hand().cardsPlayed(), played) << "Return played nothing at turn " << turns;
+        ++turns;
+    }
+    EXPECT_EQ(turns, 9);
+    GTEST_LOG_(INFO) << leadsAfterAWonTrick << " leads after a won trick";
+}
+
 } // namespace
 } // namespace orvane

@@ -48,6 +48,7 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         {"newGameMenu", "New game", "", "gameMenu"},
         {"playComputerAction", "Play against the computer", "F2", "newGameMenu"},
         {"playNetworkAction", "Play in network over Internet", "F3", "newGameMenu"},
+        {"undoAction", "Undo", "Ctrl+Z", "gameMenu"},
         {"rulesCheckAction", "Verify if the player follow the rules", "", "gameMenu"},
         {"cardBacksAction", "Cards decks", "", "gameMenu"},
         {"scoreSheetAction", "Score sheet", "Ctrl+S", "gameMenu"},

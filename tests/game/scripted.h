@@ -127,7 +127,7 @@ inline bool playOneStep(Table& table)
         const std::vector<int> hand = s.localHand.values();
         std::vector<int> legal = hand;
         if (s.trick.count() == 1)
-            legal = legalSet(hand, s.trick.value(0), s.trump, true);
+            legal = legalSet(hand, s.trick.value(0), table.match().hand().contract.suit, true);
         int pick = hand.front();
         for (int c : hand)
             if (mayPlay(c, legal)) {

@@ -60,7 +60,7 @@ TEST_F(ExpertGame, FirstBidderAlternatesAndTheDialogIsNarrowedAsForASecondBidder
         std::vector<int> before = s.opponentHand.values();
         before.push_back(card);
         ++expertCards;
-        EXPECT_TRUE(mayPlay(card, legalSet(before, s.trick.value(0), s.trump, true)));
+        EXPECT_TRUE(mayPlay(card, legalSet(before, s.trick.value(0), table.match().hand().contract.suit, true)));
     };
     table.playAgainstComputer();
     int moves = 0;
@@ -94,9 +94,10 @@ TEST_F(ExpertGame, ExpertHoldingTheContractKeepsTenCardsAndLeads)
             testing::takeLowestOpenBid(b);
     };
     table.playAgainstComputer();
-    EXPECT_TRUE(s.opponentHoldsContract);
-    EXPECT_GE(s.contractLevel, 6);
-    EXPECT_EQ(s.tricksNeeded, 11 - s.contractLevel);
+    const HandRecord& h = table.match().hand();
+    EXPECT_EQ(h.holder, Seat::Opponent);
+    EXPECT_GE(h.contract.level, 6);
+    EXPECT_EQ(h.tricksNeeded(Seat::Local), 11 - h.contract.level);
     EXPECT_NE(s.opponentName.caption.find("Computer - "), std::string::npos);
     for (int k = 11; k <= 16; ++k)
         EXPECT_LT(s.back(k).top, kOffTop + kKittyStep);

@@ -34,9 +34,10 @@ TEST_F(PlayFixture, LocalBidTakesTheKittyAndTheDiscardMarksUnmarksAndCompletes)
     table.playAgainstComputer();
     EXPECT_EQ(s.localName.caption, "You - 7 heart");
     EXPECT_TRUE(s.localName.visible && s.opponentName.visible);
-    EXPECT_FALSE(s.opponentHoldsContract);
-    EXPECT_EQ(s.tricksNeeded, 7);
-    EXPECT_EQ(s.trump, kHeart);
+    const HandRecord& h = table.match().hand();
+    EXPECT_EQ(h.holder, Seat::Local);
+    EXPECT_EQ(h.tricksNeeded(Seat::Local), 7);
+    EXPECT_EQ(h.contract.suit, kHeart);
     for (int k = 11; k <= 16; ++k)
         EXPECT_GT(s.back(k).top, kOffBottom);
     ASSERT_EQ(s.localHand.count(), 16);
@@ -85,12 +86,14 @@ TEST_F(PlayFixture, PassGivesTheComputerANoTrumpsContractAndItLeadsAtOnce)
     std::set<int> levels;
     for (int hand = 0; hand < 60; ++hand) {
         table.playAgainstComputer(); // the scripted dialog passes
-        EXPECT_TRUE(s.opponentHoldsContract);
-        EXPECT_EQ(s.trump, kNoTrumps);
-        EXPECT_GE(s.contractLevel, 6);
-        EXPECT_LE(s.contractLevel, 9);
-        EXPECT_EQ(s.tricksNeeded, 11 - s.contractLevel);
-        EXPECT_EQ(s.opponentName.caption, "Computer -" + numberText(s.contractLevel) + " no trumps");
+        const HandRecord& h = table.match().hand();
+        const int level = h.contract.level;
+        EXPECT_EQ(h.holder, Seat::Opponent);
+        EXPECT_EQ(h.contract.suit, kNoTrumps);
+        EXPECT_GE(level, 6);
+        EXPECT_LE(level, 9);
+        EXPECT_EQ(h.tricksNeeded(Seat::Local), 11 - level);
+        EXPECT_EQ(s.opponentName.caption, "Computer -" + numberText(level) + " no trumps");
         for (int k = 11; k <= 16; ++k)
             EXPECT_LT(s.back(k).top, kOffTop);
         EXPECT_EQ(s.localHand.count(), 10);
@@ -106,7 +109,7 @@ TEST_F(PlayFixture, PassGivesTheComputerANoTrumpsContractAndItLeadsAtOnce)
         EXPECT_TRUE(s.menusEnabled);
         EXPECT_EQ(s.computerGaps.count(), 0);
         EXPECT_TRUE(s.status.caption.empty());
-        levels.insert(s.contractLevel);
+        levels.insert(level);
     }
     EXPECT_EQ(levels, (std::set<int>{6, 7, 8, 9}));
 }

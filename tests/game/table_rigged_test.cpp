@@ -118,7 +118,7 @@ TEST_F(Rigged, TheComputerTakesAllTenAndLeadsAfterEachTrickButTheLast)
             ++otherLeads;
     };
     table.playAgainstComputer();
-    EXPECT_EQ(s.contractLevel, 7);
+    EXPECT_EQ(table.match().hand().contract.level, 7);
     for (int trick = 0; trick < 10; ++trick) {
         // The computer has led; the local player follows.
         ASSERT_EQ(s.trick.count(), 1) << trick;

@@ -34,7 +34,7 @@ TEST(ExpertStatus, WhileTheExpertDiscardsTheStatusNamesItAlone)
             discardStatus.insert(s.status.caption);
     };
     table.playAgainstComputer();
-    ASSERT_TRUE(s.opponentHoldsContract);
+    ASSERT_EQ(table.match().hand().holder, Seat::Opponent);
     // The name label shows the contract meanwhile; the status line does not.
     EXPECT_EQ(s.opponentName.caption.rfind("Computer - ", 0), 0u) << s.opponentName.caption;
     EXPECT_EQ(discardStatus, std::set<std::string>{"Wait while Computer discards."});

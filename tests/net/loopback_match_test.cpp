@@ -239,7 +239,7 @@ Outcome playSide(Role role, unsigned seed, std::promise<quint16>& portOut, std::
         }
         if (mine + theirs <= lastMine + lastTheirs)
             return;
-        out.hands.push_back({mine > lastMine, !s.opponentHoldsContract, mine + theirs - lastMine - lastTheirs, peer.count()});
+        out.hands.push_back({mine > lastMine, table.match().hand().holder == Seat::Local, mine + theirs - lastMine - lastTheirs, peer.count()});
         lastMine = mine;
         lastTheirs = theirs;
     };
