@@ -47,7 +47,7 @@ Seen seen(TableWindow& form)
             out.faces[code] = face->geometry();
     }
     for (const Label* l : {&s.localName, &s.opponentName, &s.localTricks, &s.opponentTricks, &s.localScore,
-                           &s.opponentScore, &s.status, &s.localWord, &s.opponentWord, &s.toDefeat})
+                           &s.opponentScore, &s.status, &s.localWord, &s.opponentWord, &s.tricksToTake})
         out.captions.push_back(l->caption);
     out.localToPlay = s.localToPlay;
     out.actions = form.table().match().log().size();

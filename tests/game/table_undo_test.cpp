@@ -51,7 +51,7 @@ void expectSameTable(const TableState& a, const TableState& b)
         {&TableState::localTricks, "localTricks"},   {&TableState::opponentTricks, "opponentTricks"},
         {&TableState::localScore, "localScore"},     {&TableState::opponentScore, "opponentScore"},
         {&TableState::status, "status"},             {&TableState::localWord, "localWord"},
-        {&TableState::opponentWord, "opponentWord"}, {&TableState::toDefeat, "toDefeat"},
+        {&TableState::opponentWord, "opponentWord"}, {&TableState::tricksToTake, "tricksToTake"},
         {&TableState::lastHand, "lastHand"}};
     for (const auto& [label, name] : labels)
         expectSameLabel(a.*label, b.*label, name);
@@ -251,7 +251,7 @@ const UndoCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Undo, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UndoCase>& param) { return std::string(param.param.name); });
 
 // Undo takes back nothing before the player has acted in a hand, nothing across a scored hand,
 // and nothing in a network game; the Classic computer's word after an undone pass is the one
