@@ -14,6 +14,17 @@
 namespace orvane {
 namespace {
 
+// A match in which the local player bids 7 no trumps on `deal` and the opponent passes.
+Match sevenNoTrumps(const Deal& deal)
+{
+    Match m({1, 500, BiddingOrder::InTurn, Seat::Local});
+    for (const Action& a : {Action::dealOf(deal), Action::bidOf(Seat::Local, {7, kNoTrumps}), Action::passOf(Seat::Opponent)}) {
+        const Refusal r = m.apply(a);
+        EXPECT_FALSE(r) << *r;
+    }
+    return m;
+}
+
 // No trumps, held by the local player, who leads. Local: eight hearts from the 7 up, the ace
 // and the 4 of spades. Opponent: the king of spades and nine diamonds. Led in any other order,
 // the spades take both spade tricks; the 4 led while the king is out gives the king its trick
@@ -30,14 +41,11 @@ HandRecord throwAwayHand()
         deal.hands[1].push_back(kDiamonds + i);
     for (int i = 0; i < 6; ++i)
         deal.kitty.push_back(kClubs + i);
-    Match m({1, 500, BiddingOrder::InTurn, Seat::Local});
+    Match m = sevenNoTrumps(deal);
     const auto apply = [&m](const Action& a) {
         const Refusal r = m.apply(a);
         EXPECT_FALSE(r) << *r;
     };
-    apply(Action::dealOf(deal));
-    apply(Action::bidOf(Seat::Local, {7, kNoTrumps}));
-    apply(Action::passOf(Seat::Opponent));
     apply(Action::leaveKitty(Seat::Local));
     for (int i = 0; i < 7; ++i) {
         apply(Action::play(Seat::Local, kHearts + 3 + i));
@@ -92,14 +100,11 @@ HandRecord discardHand(const std::vector<int>& discards)
         deal.hands[1].push_back(kDiamonds + i);
     deal.hands[1].push_back(kSpades + 8); // queen
     deal.kitty = {kSpades + 9, kSpades + kAceOffset, kClubs, kClubs + 1, kClubs + 2, kClubs + 3};
-    Match m({1, 500, BiddingOrder::InTurn, Seat::Local});
+    Match m = sevenNoTrumps(deal);
     const auto apply = [&m](const Action& a) {
         const Refusal r = m.apply(a);
         EXPECT_FALSE(r) << *r;
     };
-    apply(Action::dealOf(deal));
-    apply(Action::bidOf(Seat::Local, {7, kNoTrumps}));
-    apply(Action::passOf(Seat::Opponent));
     apply(Action::takeKitty(Seat::Local));
     apply(Action::discardOf(Seat::Local, discards));
     // Hearts first, the opponent throwing diamonds, then whatever is left, the opponent's
