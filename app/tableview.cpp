@@ -439,6 +439,10 @@ void TableView::sync(const TableState& state, const Match& match, bool idle)
     syncLabel(m_opponentScore, state.opponentScore);
     syncLabel(m_status, state.status);
     m_status->show(); // the status line is always there, empty or not
+    const QString statusDescription = state.status.description.empty() ? QStringLiteral("Status line")
+                                                                        : QString::fromStdString(state.status.description);
+    if (m_status->accessibleDescription() != statusDescription)
+        m_status->setAccessibleDescription(statusDescription);
     m_opponentTricksBox->setVisible(state.opponentTricksBox);
     m_localTricksBox->setVisible(state.localTricksBox);
     syncLabel(m_localWord, state.localWord);

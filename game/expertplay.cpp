@@ -3,6 +3,7 @@
 #include "ai/expert.h"
 #include "game/table.h"
 #include "rules/cards.h"
+#include "rules/numbers.h"
 #include "rules/rules.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace orvane {
 namespace {
 
 const std::string kWhile = "Wait while ";
+// How far short of its level an estimate may fall before the hint calls the contract a loss.
+constexpr double kHintMargin = 0.5;
 
 // "queen of hearts", as a hint names a card in the middle of a sentence.
 std::string lowerName(int card)
@@ -26,7 +29,7 @@ std::string lowerName(int card)
 std::string tricksText(double tricks)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "about %.1f tricks", tricks);
+    std::snprintf(text, sizeof text, "about %.1f of the %d tricks", tricks, kTricks);
     return text;
 }
 
@@ -125,6 +128,40 @@ ExpertPolicy& Table::hinter()
     return *m_hinter;
 }
 
+BidHint bidHintFrom(const BidDecision& decision, const std::array<bool, kBidOptions>& enabled, bool passEnabled)
+{
+    BidHint hint;
+    // The dialog may not offer what the Expert would say: fall back on its best open option.
+    const auto open = [&enabled](Bid b) {
+        const int n = optionOf(b);
+        return n >= 1 && enabled[static_cast<std::size_t>(n - 1)];
+    };
+    // The Expert's bid, or its best contract the dialog offers.
+    std::optional<ContractEstimate> advised;
+    if (decision.bid.level != 0 && open(decision.bid))
+        advised = ContractEstimate{.bid = decision.bid, .expectedTricks = decision.expectedTricks};
+    else if (decision.bid.level != 0 || !passEnabled)
+        for (const ContractEstimate& c : decision.contracts)
+            if (open(c.bid)) {
+                advised = c;
+                break;
+            }
+    // A contract its own estimate says fails (short of the level by more than half a
+    // trick) is never advised where the player may pass; where a bid is due, it says so.
+    const bool fails = advised && advised->expectedTricks < advised->bid.level - kHintMargin;
+    if (!advised || (fails && passEnabled)) {
+        hint.answer = BidAnswer::Pass;
+        hint.text = "Hint: pass";
+    } else {
+        hint.answer = BidAnswer::Bid;
+        hint.option = optionOf(advised->bid);
+        hint.text = "Hint: " + bidText(advised->bid) + ", " + tricksText(advised->expectedTricks);
+        if (fails)
+            hint.text += "; you must bid, and no contract is likely to make";
+    }
+    return hint;
+}
+
 // The bid dialog's hint, as work on copies of what it needs: the dialog runs it off the
 // window's thread while the player may still answer.
 std::function<BidHint()> Table::bidHintWork()
@@ -132,31 +169,8 @@ std::function<BidHint()> Table::bidHintWork()
     const SeatView view = seatView(true);
     const std::uint64_t seed = hintSeed(m_s.localHand.values());
     return [view, seed, enabled = m_match.openBids(), passEnabled = !m_match.mustBid(Seat::Local)] {
-        BidHint hint;
         ExpertPolicy expert(seed);
-        const BidDecision decision = expert.chooseBid(view);
-        // The dialog may not offer what the Expert would say: fall back on its best open option.
-        const auto open = [&enabled](Bid b) {
-            const int n = optionOf(b);
-            return n >= 1 && enabled[static_cast<std::size_t>(n - 1)];
-        };
-        if (decision.bid.level != 0 && open(decision.bid)) {
-            hint.answer = BidAnswer::Bid;
-            hint.option = optionOf(decision.bid);
-            hint.text = "Hint: " + bidText(decision.bid) + ", " + tricksText(decision.expectedTricks);
-        } else if (decision.bid.level == 0 && passEnabled) {
-            hint.answer = BidAnswer::Pass;
-            hint.text = "Hint: pass";
-        } else {
-            for (const ContractEstimate& c : decision.contracts)
-                if (open(c.bid)) {
-                    hint.answer = BidAnswer::Bid;
-                    hint.option = optionOf(c.bid);
-                    hint.text = "Hint: " + bidText(c.bid) + ", " + tricksText(c.expectedTricks);
-                    break;
-                }
-        }
-        return hint;
+        return bidHintFrom(expert.chooseBid(view), enabled, passEnabled);
     };
 }
 
@@ -178,13 +192,21 @@ Task<> Table::hintFlow()
         DiscardDecision decision;
         ExpertPolicy& expert = hinter();
         co_await m_screen.think([&](const std::atomic<bool>& stop) { decision = expert.chooseDiscard(view, &stop); });
+        // Six names do not fit on the status line: it shows the cards short, and a screen
+        // reader hears them whole.
         std::string names;
+        std::string shortNames;
         for (std::size_t i = 0; i < decision.discards.size(); ++i) {
-            if (i > 0)
+            if (i > 0) {
                 names += i + 1 == decision.discards.size() ? " and " : ", ";
+                shortNames += " ";
+            }
             names += lowerName(decision.discards[i]);
+            shortNames += shortCardName(decision.discards[i]);
         }
-        setStatus("Hint: discard " + names + ", " + tricksText(decision.expectedTricks));
+        const std::string estimate = ", " + tricksText(decision.expectedTricks);
+        setStatus("Hint: discard " + shortNames + estimate);
+        m_s.status.description = "Hint: discard " + names + estimate;
         m_statusIsHint = true;
         showChanges();
         co_return;

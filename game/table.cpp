@@ -580,6 +580,7 @@ void Table::setMenus(bool enabled)
 void Table::setStatus(const std::string& text)
 {
     m_s.status.caption = text;
+    m_s.status.description.clear();
     m_statusIsHint = false;
 }
 

@@ -56,6 +56,9 @@ struct Picture {
 struct Label {
     std::string caption;
     bool visible = false;
+    // What a screen reader hears beside a caption that is a short form ("Q♥" for "queen of
+    // hearts"); empty for the label's usual description.
+    std::string description;
 };
 
 // The options dialog's controls: the one store of the match settings.
@@ -87,8 +90,12 @@ enum class Opponent { Classic, Expert };
 struct BidHint {
     BidAnswer answer = BidAnswer::Pass;
     int option = 1; // the suggested option when it is a bid
-    std::string text; // "Hint: 7 heart, about 7.3 tricks"
+    std::string text; // "Hint: 7 heart, about 7.3 of the 10 tricks"
 };
+
+// What the bid dialog's hint advises, from the Expert's decision, the options open and whether
+// a pass is: never a contract its own estimate says fails while a pass is open.
+BidHint bidHintFrom(const BidDecision& decision, const std::array<bool, kBidOptions>& enabled, bool passEnabled);
 
 // What a match against the computer needs besides its typed state to go on where it stood.
 struct ResumeTerms {

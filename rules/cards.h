@@ -68,5 +68,8 @@ inline std::string_view suitWord(int suit)
 
 // Accessible name of a card face: "Queen of hearts", "Red joker".
 std::string cardName(int c);
+// "Q♥", "10♠", "red joker": a card where room is short; the full name goes beside it
+// for a screen reader.
+std::string shortCardName(int c);
 
 } // namespace orvane

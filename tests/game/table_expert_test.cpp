@@ -107,6 +107,40 @@ TEST_F(ExpertGame, ExpertHoldingTheContractKeepsTenCardsAndLeads)
     EXPECT_TRUE(s.localToPlay);
 }
 
+// The bid hint never advises a contract its own estimate says fails (short of the level by more
+// than half a trick) while the player may pass; where a bid is due it says so.
+TEST(BidHint, NeverAdvisesAFailingContractWhileAPassIsOpen)
+{
+    std::array<bool, kBidOptions> all{};
+    all.fill(true);
+    std::array<bool, kBidOptions> noHeart = all;
+    noHeart[static_cast<std::size_t>(testing::option(7, kHeart) - 1)] = false;
+    const auto estimate = [](Bid b, double tricks) { return ContractEstimate{.bid = b, .expectedTricks = tricks}; };
+    const BidDecision nineSpade{{9, kSpade}, 7.9, {estimate({9, kSpade}, 7.9), estimate({7, kClub}, 7.2)}};
+    const BidDecision sevenHeart{{7, kHeart}, 6.6, {estimate({7, kHeart}, 6.6), estimate({6, kSpade}, 6.4)}};
+    const BidDecision pass{{0, 0}, 0, {estimate({6, kSpade}, 4.1)}};
+    const struct {
+        const char* name;
+        BidDecision decision;
+        const std::array<bool, kBidOptions>& open;
+        bool passOpen;
+        std::string text;
+    } cases[] = {
+        {"short by 1.1, a pass open", nineSpade, all, true, "Hint: pass"},
+        {"short by 1.1, a bid due", nineSpade, all, false, "Hint: 9 spade, about 7.9 of the 10 tricks; you must bid, and no contract is likely to make"},
+        {"short by 0.4", sevenHeart, all, true, "Hint: 7 heart, about 6.6 of the 10 tricks"},
+        {"its bid not open: the next it counts", sevenHeart, noHeart, true, "Hint: 6 spade, about 6.4 of the 10 tricks"},
+        {"it passes", pass, all, true, "Hint: pass"},
+        {"it would pass, a bid due", pass, all, false, "Hint: 6 spade, about 4.1 of the 10 tricks; you must bid, and no contract is likely to make"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BidHint hint = bidHintFrom(c.decision, c.open, c.passOpen);
+        EXPECT_EQ(hint.text, c.text);
+        EXPECT_EQ(hint.answer == BidAnswer::Pass, c.text == "Hint: pass");
+    }
+}
+
 TEST_F(ExpertGame, HintsNameACardOrSixDiscardsAndChangeNothingElse)
 {
     std::string bidHint;
@@ -122,8 +156,12 @@ TEST_F(ExpertGame, HintsNameACardOrSixDiscardsAndChangeNothingElse)
     ASSERT_EQ(s.phase, HandPhase::Discarding);
     const std::vector<int> hand = s.localHand.values();
     table.hint();
+    // Short on the status line, with its estimate; whole for a screen reader.
     EXPECT_EQ(s.status.caption.rfind("Hint: discard ", 0), 0u) << s.status.caption;
-    EXPECT_NE(s.status.caption.find(" and "), std::string::npos);
+    EXPECT_EQ(s.status.caption.find(" and "), std::string::npos) << s.status.caption;
+    EXPECT_NE(s.status.caption.find(" of the 10 tricks"), std::string::npos) << s.status.caption;
+    EXPECT_EQ(s.status.description.rfind("Hint: discard ", 0), 0u) << s.status.description;
+    EXPECT_NE(s.status.description.find(" and "), std::string::npos) << s.status.description;
     EXPECT_EQ(s.localHand.values(), hand);
     EXPECT_EQ(s.cardsToDiscard, 6);
 
