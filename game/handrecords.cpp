@@ -379,8 +379,8 @@ HandRecordsRead readHandRecords(std::string_view text)
             records.order = BiddingOrder::InTurn;
         else
             in.failLast("the bidding is \"classic\" or \"in turn\"");
-        records.localName = cutName(std::string(in.take("local name")), kNameBytes);
-        records.opponentName = cutName(std::string(in.take("opponent name")), kNameBytes);
+        records.localName = oneLine(cutName(std::string(in.take("local name")), kNameBytes));
+        records.opponentName = oneLine(cutName(std::string(in.take("opponent name")), kNameBytes));
         // Hands are numbered on from 1; a hand 1 starts the next match of the same records.
         int number = 0;
         while (in.more()) {

@@ -74,6 +74,24 @@ TEST(HandRecords, PlayedMatchesComeBackHandForHand)
         }
 }
 
+// A carriage return inside a name (an editor's stray one) reads as the space it is written as,
+// so the file reads back the same after it is written again.
+TEST(HandRecords, ACarriageReturnInANameReadsAsASpace)
+{
+    HandRecords records;
+    records.localName = "Ann";
+    records.opponentName = "Bob";
+    records.hands = testing::playedMatch(11).hands();
+    std::string text = writeHandRecords(records);
+    text.replace(text.find("local name: Ann"), 15, "local name: Ann\rMarie");
+    const HandRecordsRead read = readHandRecords(text);
+    ASSERT_TRUE(read.records) << read.error;
+    EXPECT_EQ(read.records->localName, "Ann Marie");
+    const HandRecordsRead again = readHandRecords(writeHandRecords(*read.records));
+    ASSERT_TRUE(again.records);
+    EXPECT_EQ(again.records->localName, "Ann Marie");
+}
+
 // Two matches in one file, as the arena writes them: a hand 1 begins the second.
 TEST(HandRecords, AHandOneBeginsTheNextMatch)
 {
