@@ -198,6 +198,8 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
         m_lists[i] = list;
     }
     relayout();
+    m_status->raise();
+    m_debugCorner->raise();
 }
 
 QFrame* TableView::makeBox(const char* name, QRect place)
@@ -277,7 +279,7 @@ void TableView::relayout()
     }
     if (m_handFocus)
         m_handFocus->updateStrips();
-    for (QLabel* label : {m_localName, m_opponentName})
+    for (QLabel* label : {m_localName, m_opponentName, m_localTricks, m_opponentTricks})
         fitOnOneLine(label);
 }
 
@@ -332,14 +334,15 @@ void TableView::syncLabel(QLabel* label, const Label& model)
     // name), so a screen reader hears the status line, the trick counts and the scores.
     if (label->text() != text) {
         label->setText(text);
-        if (label == m_localName || label == m_opponentName)
+        if (label == m_localName || label == m_opponentName || label == m_localTricks || label == m_opponentTricks)
             fitOnOneLine(label);
     }
     label->setVisible(model.visible);
 }
 
 // A name and its contract stay on one line where slightly narrower letters let them: a long
-// contract is a few pixels wider than the corner it sits in. A longer name still wraps.
+// contract is a few pixels wider than the corner it sits in. A longer name still wraps. A
+// count of 10 tricks fits its box the same way.
 void TableView::fitOnOneLine(QLabel* label)
 {
     constexpr int kNarrowest = 85; // per cent of the letters' own width
@@ -410,6 +413,9 @@ void TableView::restack(const TableState& state)
     }
     for (QListWidget* list : m_lists)
         list->raise();
+    // A card sliding off the bottom of the table passes under the status line, never over it.
+    m_status->raise();
+    m_debugCorner->raise();
 }
 
 void TableView::sync(const TableState& state, const Match& match, bool idle)

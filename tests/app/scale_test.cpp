@@ -37,8 +37,10 @@ void layCards(TableWindow& form)
     s.card(133) = {1110, kHandTop, true, 90, "1"};
     s.card(112) = {kTrickLeft, kYourTrickTop, true, 91, "1"};
     s.back(3).visible = true;
-    s.status = {"Wait...", true};
-    s.localScore = {" 120", true};
+    s.status.caption = "Wait...";
+    s.status.visible = true;
+    s.localScore.caption = " 120";
+    s.localScore.visible = true;
     form.sync();
 }
 
@@ -97,6 +99,7 @@ TEST(Scale, TheWholeTableFitsAnyShape)
         double factor;
     };
     const Case cases[] = {
+        {{459, 464}, 1.0},           // the default size
         {{918, 928}, 2.0},           // twice the size both ways
         {{1600, 464}, 1.0},          // wide: the height decides, green at the sides
         {{459, 1400}, 1.0},          // tall: the width decides, green above and below
@@ -105,6 +108,12 @@ TEST(Scale, TheWholeTableFitsAnyShape)
     TableWindow form;
     form.showTable();
     layCards(form);
+    // One side took every trick: "10" is the widest count there is.
+    TableState& s = form.table().state();
+    s.localTricks.caption = "10";
+    s.opponentTricks.caption = "0";
+    s.localTricks.visible = s.opponentTricks.visible = true;
+    form.sync();
     TableView& view = form.view();
     for (const Case& c : cases) {
         resizeCloth(form, c.cloth);
@@ -117,6 +126,19 @@ TEST(Scale, TheWholeTableFitsAnyShape)
             }
         const QRect table = view.scale().rect(QRect(QPoint(0, 0), kDefaultCloth));
         EXPECT_LE(std::abs(table.center().x() - view.rect().center().x()), 1) << size.toStdString();
+        for (const char* name : {"localTricks", "opponentTricks"}) {
+            const auto* count = view.findChild<QLabel*>(name);
+            EXPECT_LE(QFontMetrics(count->font()).horizontalAdvance(count->text()), count->contentsRect().width())
+                << size.toStdString() << " " << name;
+        }
+        // The kitty on its way off the bottom passes under the status line.
+        s.back(16) = {4470, 6600, true, 99, ""};
+        form.sync();
+        const QWidget* status = view.findChild<QLabel*>("status");
+        const QPoint under(view.back(16)->geometry().center().x(), status->geometry().center().y());
+        EXPECT_EQ(view.childAt(under), status) << size.toStdString();
+        s.back(16).visible = false;
+        form.sync();
     }
 }
 
