@@ -159,8 +159,10 @@ TEST(Menus, ExitAnsweredNoLeavesEverything)
     TableWindow form;
     form.showTable();
     TableState& s = form.table().state();
-    s.localScore = {" 120", true};
-    s.status = {"You won 120 points.", true};
+    s.localScore.caption = " 120";
+    s.localScore.visible = true;
+    s.status.caption = "You won 120 points.";
+    s.status.visible = true;
     form.sync();
     ModalWatch question({}, [](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);

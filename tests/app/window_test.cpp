@@ -103,9 +103,12 @@ TEST(Window, LabelsShowPlainTextAndDescribeThemselves)
     TableWindow form;
     form.showTable();
     TableState& s = form.table().state();
-    s.opponentName = {"<b>Eve</b> <img src=x>", true};
-    s.localScore = {" 120", true};
-    s.status = {"You won 120 points.", true};
+    s.opponentName.caption = "<b>Eve</b> <img src=x>";
+    s.opponentName.visible = true;
+    s.localScore.caption = " 120";
+    s.localScore.visible = true;
+    s.status.caption = "You won 120 points.";
+    s.status.visible = true;
     form.sync();
     auto* opponentName = form.view().findChild<QLabel*>("opponentName");
     EXPECT_EQ(opponentName->textFormat(), Qt::PlainText);
@@ -174,7 +177,8 @@ TEST(Window, TheContractStaysOnOneLine)
     TableState& s = form.table().state();
     auto* label = form.view().findChild<QLabel*>("opponentName");
     for (const Case& c : cases) {
-        s.opponentName = {c.caption, true};
+        s.opponentName.caption = c.caption;
+        s.opponentName.visible = true;
         form.sync();
         EXPECT_EQ(label->text(), c.caption);
         const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
