@@ -291,10 +291,13 @@ Detached NetworkDialog::onHost()
 
 void NetworkDialog::onCancel()
 {
-    // Finish first, so a handler whose wait this ends sees that it was called off; the wait
-    // ends now, while the dialog it would go back to still stands.
-    finish(GameMode::Cancelled);
+    // The dialog takes its small size back while it still shows: the window system hears of
+    // a shown window's sizes in order, and one still on its way would otherwise come after a
+    // hidden dialog's resize and leave it large.
     showAddresses(false);
+    // Finish before the wait ends, so a handler whose wait this ends sees that it was called
+    // off; the wait ends now, while the dialog it would go back to still stands.
+    finish(GameMode::Cancelled);
     m_router->close();
     m_connection.close();
     m_connection.endWait();

@@ -307,7 +307,8 @@ TEST_F(NetDialog, HostWaitingShowsThisMachinesAddresses)
     EXPECT_EQ(copied, shown.last().section(' ', 0, 0));
     EXPECT_EQ(hostButton, "&Host"); // its caption as before, with its mnemonic
     EXPECT_GT(during.height(), before.height());
-    EXPECT_EQ(dialog->size(), before);
+    // The window system hears of the new size in its own time on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->size() == before; })) << dialog->size().height();
     EXPECT_FALSE(control("addressesList")->isVisible());
 }
 

@@ -190,11 +190,15 @@ TEST(BidDialog, HintSelectsTheSuggestionAndShowsItsEstimate)
         ModalWatch answer("bidDialog", [&c](QWidget* w) {
             auto* label = w->findChild<QLabel*>("hintLabel");
             EXPECT_FALSE(label->isVisible());
+            // H is the dialog's shortcut: it answers once the dialog is the active window,
+            // which takes a while on a busy machine.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
             QTest::keyClick(w, Qt::Key_H);
             EXPECT_TRUE(label->isVisible());
             EXPECT_EQ(label->text().toStdString(), c.hint.text);
             EXPECT_TRUE(option(w, c.selected)->isChecked());
-            EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focused);
+            const QWidget* focused = QApplication::focusWidget();
+            EXPECT_EQ(focused ? focused->objectName() : QString(), c.focused);
             clickChild(w, "passButton");
         });
         dialog.run(bid);
