@@ -5,9 +5,12 @@
 
 #include "rules/cards.h"
 #include "rules/match.h"
+#include "rules/rules.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -48,21 +51,79 @@ inline Deal riggedDeal(int trump)
     return d;
 }
 
-// A position of the hand's play, for remembering those that cannot reach the count wanted.
-inline std::tuple<std::uint64_t, std::uint64_t, int, int> positionOf(const Match& m)
+// The play of a hand without the match's records, for the search below: the two holdings,
+// the card led to the trick under way (0 between tricks), who leads it and who is to play.
+struct PlayPosition {
+    std::array<std::vector<int>, 2> holding;
+    int led = 0;
+    Seat leader = Seat::Local;
+    Seat toPlay = Seat::Local;
+    int localTricks = 0;
+    int played = 0;
+};
+
+// `p` after `card` from the seat to play, as the match would have it.
+inline PlayPosition after(const PlayPosition& p, int card, int trump)
 {
-    const auto mask = [](const std::vector<int>& cards) {
+    PlayPosition next = p;
+    const Seat s = p.toPlay;
+    std::erase(next.holding[static_cast<std::size_t>(s)], card);
+    ++next.played;
+    if (p.led == 0) {
+        next.led = card;
+        next.leader = s;
+        next.toPlay = other(s);
+        return next;
+    }
+    const Seat winner = trickWinner(p.led, card, trump) == Winner::Led ? p.leader : s;
+    next.localTricks += winner == Seat::Local ? 1 : 0;
+    next.led = 0;
+    next.toPlay = winner;
+    return next;
+}
+
+// The cards, in order, that give the local side exactly `want` tricks from `p`, appended to
+// `line`. With `leaveLast` the twentieth card (which then decides the last trick) is not played.
+inline bool findTricks(const PlayPosition& p, int want, bool leaveLast, int trump, const std::array<bool, 2>& follow,
+                       std::vector<int>& line, std::set<std::tuple<std::uint64_t, std::uint64_t, int, int>>& dead)
+{
+    if (p.played == 20)
+        return p.localTricks == want;
+    if (p.localTricks > want || p.localTricks + (20 - p.played + 1) / 2 < want)
+        return false;
+    const auto& cards = p.holding[static_cast<std::size_t>(p.toPlay)];
+    if (leaveLast && p.played == 19)
+        return after(p, cards.front(), trump).localTricks == want;
+    const auto mask = [](const std::vector<int>& held) {
         std::uint64_t bits = 0;
-        for (int c : cards)
+        for (int c : held)
             bits |= std::uint64_t{1} << (c - kFirstCode);
         return bits;
     };
-    const Trick* t = m.hand().currentTrick();
-    return {mask(m.holding(Seat::Local)), mask(m.holding(Seat::Opponent)), m.hand().tricksWon[0], t ? t->led : 0};
+    const std::tuple<std::uint64_t, std::uint64_t, int, int> here{mask(p.holding[0]), mask(p.holding[1]), p.localTricks, p.led};
+    if (dead.count(here))
+        return false;
+    // Try first what heads for the count: high cards from the side that still needs tricks,
+    // low ones from the side that should lose them.
+    std::vector<int> tries = cards;
+    if ((p.toPlay == Seat::Local) == (p.localTricks < want))
+        std::reverse(tries.begin(), tries.end());
+    const bool checked = p.led != 0 && follow[static_cast<std::size_t>(p.toPlay)];
+    const std::vector<int> legal = checked ? legalSet(cards, p.led, trump, true) : std::vector<int>{};
+    for (int c : tries) {
+        if (checked && !mayPlay(c, legal))
+            continue;
+        line.push_back(c);
+        if (findTricks(after(p, c, trump), want, leaveLast, trump, follow, line, dead))
+            return true;
+        line.pop_back();
+    }
+    dead.insert(here);
+    return false;
 }
 
-// Finds the cards that give the local side exactly `want` tricks in the hand. With
-// `leaveLast` the twentieth card (which then decides the last trick) is not played.
+// Plays the cards that give the local side exactly `want` tricks in the hand, if there are
+// any. The search works on the bare play; the match then takes the cards one by one.
 inline bool playTricks(Match& m, int want, bool leaveLast,
                        std::set<std::tuple<std::uint64_t, std::uint64_t, int, int>>& dead)
 {
@@ -70,27 +131,23 @@ inline bool playTricks(Match& m, int want, bool leaveLast,
     const std::optional<Seat> s = m.toPlay();
     if (!s)
         return h.tricksWon[0] == want;
-    const int played = h.cardsPlayed();
-    if (h.tricksWon[0] > want || h.tricksWon[0] + (20 - played + 1) / 2 < want)
-        return false;
-    if (leaveLast && played == 19) {
-        Match last = m;
-        return !last.apply(Action::play(*s, m.holding(*s).front())) && last.hand().tricksWon[0] == want;
+    PlayPosition p;
+    p.holding = {m.holding(Seat::Local), m.holding(Seat::Opponent)};
+    const Trick* t = h.currentTrick();
+    if (t && t->led != 0 && !t->complete()) {
+        p.led = t->led;
+        p.leader = t->leader;
     }
-    const auto here = positionOf(m);
-    if (dead.count(here))
+    p.toPlay = *s;
+    p.localTricks = h.tricksWon[0];
+    p.played = h.cardsPlayed();
+    std::vector<int> line;
+    if (!findTricks(p, want, leaveLast, h.contract.suit, m.terms().followRule, line, dead))
         return false;
-    for (int c : std::vector<int>(m.holding(*s))) {
-        Match next = m;
-        if (next.apply(Action::play(*s, c)))
-            continue;
-        if (playTricks(next, want, leaveLast, dead)) {
-            m = next;
-            return true;
-        }
-    }
-    dead.insert(here);
-    return false;
+    for (int c : line)
+        if (m.apply(Action::play(*m.toPlay(), c)))
+            return false;
+    return true;
 }
 
 // One hand of `m` to the plan: the words that give the contract to its holder, the kitty

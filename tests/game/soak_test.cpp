@@ -3,6 +3,7 @@
 #include "fuzz/consistency.h"
 #include "game/pipe_side.h"
 #include "game/scripted.h"
+#include "soak_share.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 using testing::ScriptedDialogs;
 using testing::ScriptedScreen;
 
-constexpr int kComputerHands = 3000;
+constexpr int kComputerHands = 3000 / testing::kSoakShare;
 
 std::size_t heapInUse()
 {

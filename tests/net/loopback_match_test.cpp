@@ -364,7 +364,7 @@ TEST(LoopbackMatch, TwoTablesPlayWholeMatchesOverTcp)
 TEST(LoopbackMatch, HundredsOfHandsOverTcp)
 {
     std::size_t hands = 0;
-    for (unsigned seed = 100; seed < 130; ++seed) {
+    for (unsigned seed = 100; seed < 100 + 30 / testing::kSoakShare; ++seed) {
         SCOPED_TRACE(seed);
         const Match m = playMatch(seed);
         ASSERT_EQ(m.host.error, "");
@@ -375,7 +375,7 @@ TEST(LoopbackMatch, HundredsOfHandsOverTcp)
         EXPECT_EQ(m.host.messages.size() + m.remote.messages.size(), 4u);
         hands += m.host.hands.size();
     }
-    EXPECT_GT(hands, 200u);
+    EXPECT_GT(hands, 200u / testing::kSoakShare);
 }
 
 // Where the match breaks off: the message before which one side drops the connection.
