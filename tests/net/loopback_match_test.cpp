@@ -3,6 +3,7 @@
 #include "game/scripted.h"
 #include "net/await.h"
 #include "net/connection.h"
+#include "soak_share.h"
 
 #include <QThread>
 #include <QTimer>
