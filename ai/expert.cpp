@@ -16,37 +16,59 @@ namespace orvane {
 
 namespace {
 
-// Weighed deals to draw from: enough that the likely ones come up many times over.
-constexpr int kPoolSize = 600;
-// Two cards whose averages surely differ by less than this are as good as each other.
-constexpr double kCardIndifference = 0.05;
-// Solved open-handed, the rest of a hand looks better to the side choosing than it plays:
-// over arena hands a card's estimate ran this much high for each trick still to play.
-constexpr double kOpenHandOptimism = 0.09;
-// How many standard errors make a lead sure.
-constexpr double kSure = 2.0;
+// The upper-tail quantile of the normal law: P(Z > z) = p.
+double upperQuantile(double p)
+{
+    double lo = -10;
+    double hi = 40;
+    for (int i = 0; i < 80; ++i) {
+        const double mid = (lo + hi) / 2;
+        if (0.5 * std::erfc(mid / std::sqrt(2.0)) > p)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return (lo + hi) / 2;
+}
 
 } // namespace
+
+std::vector<double> OptionSums::weights() const
+{
+    std::vector<double> w(m_weights.size());
+    for (std::size_t i = 0; i < w.size(); ++i)
+        w[i] = std::max(m_weights[i], m_floor);
+    return w;
+}
 
 double OptionSums::mean(std::size_t option) const
 {
     const std::vector<double>& v = m_values[option];
+    const std::vector<double> w = weights();
     double sum = 0;
-    for (const double x : v)
-        sum += x;
-    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+    double total = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        sum += w[i] * v[i];
+        total += w[i];
+    }
+    return total > 0 ? sum / total : 0.0;
 }
 
 std::size_t OptionSums::best() const
 {
     std::size_t best = 0;
-    for (std::size_t i = 1; i < m_values.size(); ++i)
-        if (mean(i) > mean(best))
+    double bestMean = mean(0);
+    for (std::size_t i = 1; i < m_values.size(); ++i) {
+        const double m = mean(i);
+        if (m > bestMean) {
             best = i;
+            bestMean = m;
+        }
+    }
     return best;
 }
 
-bool OptionSums::settled(double indifference) const
+bool OptionSums::settled(double indifference, double z) const
 {
     const int n = deals();
     if (m_values.size() <= 1)
@@ -54,24 +76,40 @@ bool OptionSums::settled(double indifference) const
     if (n < 2)
         return false;
     const std::size_t b = best();
+    const std::vector<double> w = weights();
+    double total = 0;
+    for (const double x : w)
+        total += x;
+    if (total <= 0)
+        return false;
     for (std::size_t j = 0; j < m_values.size(); ++j) {
         if (j == b)
             continue;
-        double sum = 0;
-        double squares = 0;
+        double mean = 0;
         for (int i = 0; i < n; ++i) {
-            const double d = m_values[b][static_cast<std::size_t>(i)] - m_values[j][static_cast<std::size_t>(i)];
-            sum += d;
-            squares += d * d;
+            const auto k = static_cast<std::size_t>(i);
+            mean += w[k] * (m_values[b][k] - m_values[j][k]);
         }
-        const double mean = sum / n;
-        const double variance = std::max(0.0, squares / n - mean * mean) / (n - 1);
-        const double se = std::sqrt(variance);
-        if (mean > kSure * se || kSure * se < indifference)
+        mean /= total;
+        // The spread of a weighted mean of paired differences: each deal counts once, by its weight.
+        double spread = 0;
+        for (int i = 0; i < n; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const double d = m_values[b][k] - m_values[j][k] - mean;
+            spread += w[k] * w[k] * d * d;
+        }
+        const double se = std::sqrt(spread / (total * total) * n / (n - 1));
+        if (mean > z * se || z * se < indifference)
             continue;
         return false;
     }
     return true;
+}
+
+double lookThreshold(double risk, int look, std::size_t others)
+{
+    const double share = risk / (static_cast<double>(look) * (look + 1) * static_cast<double>(std::max<std::size_t>(1, others)));
+    return upperQuantile(share);
 }
 
 DecisionClock::DecisionClock(const ExpertSettings& s, int least, const std::atomic<bool>* stop, Solver& solver)
@@ -83,7 +121,7 @@ DecisionClock::DecisionClock(const ExpertSettings& s, int least, const std::atom
 
 DecisionClock::~DecisionClock() { m_solver.clearLimits(); }
 
-bool DecisionClock::more(const OptionSums& sums, double indifference) const
+bool DecisionClock::more(const OptionSums& sums, double indifference)
 {
     if (stopped())
         return false;
@@ -94,22 +132,43 @@ bool DecisionClock::more(const OptionSums& sums, double indifference) const
         return n < m_least;
     if (Solver::Clock::now() >= m_end)
         return false;
-    // Settling is looked at every few deals: the test runs over all of them.
-    return n < m_least || n % 4 != 0 || !sums.settled(indifference);
+    if (n < m_least || n < m_nextLook)
+        return true;
+    ++m_looks;
+    m_nextLook = std::max(n + 4, static_cast<int>(std::ceil(n * 1.25)));
+    return !sums.settled(indifference, lookThreshold(m_settings.stopRisk, m_looks, sums.options() - 1));
 }
 
-DealDraw::DealDraw(std::vector<ExpertPolicy::WeightedDeal> deals) : m_deals(std::move(deals))
+DealDraw::DealDraw(const std::vector<ExpertPolicy::WeightedDeal>& pool, std::mt19937_64& rng)
 {
-    double sum = 0;
-    for (const ExpertPolicy::WeightedDeal& d : m_deals) {
-        sum += d.weight;
-        m_cumulative.push_back(sum);
+    // A deal drawn k times into a uniform pool stands for k times its share of the deals.
+    std::vector<ExpertPolicy::WeightedDeal> merged = pool;
+    std::sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) {
+        return a.opponent != b.opponent ? a.opponent < b.opponent : a.kitty < b.kitty;
+    });
+    std::vector<ExpertPolicy::WeightedDeal> distinct;
+    for (const ExpertPolicy::WeightedDeal& d : merged) {
+        if (!distinct.empty() && distinct.back().opponent == d.opponent && distinct.back().kitty == d.kitty)
+            distinct.back().weight += d.weight;
+        else
+            distinct.push_back(d);
+    }
+    // Priority sampling: the priority of a deal is its weight over a uniform draw in (0, 1].
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    std::vector<std::pair<double, std::size_t>> order;
+    order.reserve(distinct.size());
+    for (std::size_t i = 0; i < distinct.size(); ++i)
+        order.emplace_back(distinct[i].weight / (1.0 - u(rng)), i);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [priority, i] : order) {
+        m_deals.push_back(distinct[i]);
+        m_priority.push_back(priority);
     }
 }
 
-const ExpertPolicy::WeightedDeal& DealDraw::next(std::mt19937_64& rng) const
+const ExpertPolicy::WeightedDeal* DealDraw::next()
 {
-    return m_deals[drawWeighted(m_cumulative, rng)];
+    return m_next < m_deals.size() ? &m_deals[m_next++] : nullptr;
 }
 
 ExpertPolicy::ExpertPolicy(std::uint64_t seed, ExpertSettings settings)
@@ -174,16 +233,18 @@ CardDecision ExpertPolicy::chooseCard(const SeatView& view, const std::atomic<bo
 
     // A lone candidate needs deals only for the estimate.
     const int least = candidates.size() == 1 ? std::max(1, m_settings.playSamples / 4) : m_settings.playSamples;
-    const DecisionClock clock(m_settings, least, stop, m_solver);
-    const DealDraw draw(weighDeals(view, kPoolSize));
+    DecisionClock clock(m_settings, least, stop, m_solver);
+    DealDraw draw(weighDeals(view, m_settings.poolSize), m_rng);
     OptionSums sums(candidates.size());
-    while (clock.more(sums, kCardIndifference)) {
-        const WeightedDeal& deal = draw.next(m_rng);
-        const std::vector<int> values = m_solver.solveMoves(mine, deal.opponent, leading ? 0 : 1, led, view.trump, candidates);
+    while (clock.more(sums, m_settings.cardIndifference)) {
+        const WeightedDeal* deal = draw.next();
+        if (!deal)
+            break; // every distinct deal of the pool is solved
+        const std::vector<int> values = m_solver.solveMoves(mine, deal->opponent, leading ? 0 : 1, led, view.trump, candidates);
         if (m_solver.aborted())
             break;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            sums.add(i, values[i]);
+        sums.addDeal(deal->weight, values);
+        sums.setFloor(draw.floor());
     }
     if (sums.deals() == 0) {
         decision.card = candidates.front();
@@ -193,7 +254,7 @@ CardDecision ExpertPolicy::chooseCard(const SeatView& view, const std::atomic<bo
     const std::size_t best = sums.best();
     decision.card = candidates[best];
     const double left = static_cast<double>(view.hand.size());
-    decision.expectedTricks = view.tricksMine + std::max(0.0, sums.mean(best) - kOpenHandOptimism * left);
+    decision.expectedTricks = view.tricksMine + std::max(0.0, sums.mean(best) - m_settings.openHandOptimism * left);
     return decision;
 }
 

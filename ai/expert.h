@@ -23,6 +23,26 @@ struct ExpertSettings {
     int budgetMs = 120;      // time for one decision; 0: the counts above exactly, however long it takes
     int maxSamples = 2000;   // never more deals than this for one decision
     bool reads = true;       // weigh the deals by the opponent's words and cards
+    // Weighed deals drawn to choose the solved ones from: enough that the likely ones are all
+    // there. Bidding and discarding solve each deal many times over, so they draw fewer.
+    int poolSize = 600;
+    int bidPoolSize = 400;
+    // The chance, over every look at a decision, that it stops on a choice that is not the best.
+    double stopRisk = 0.05;
+    // Two choices whose means surely differ by less than this are as good as each other:
+    // tricks for a card or a discard, points for a bid.
+    double cardIndifference = 0.05;
+    double discardIndifference = 0.05;
+    double bidIndifference = 3.0;
+    // Solved open-handed, the rest of a hand looks better to the side choosing than it plays:
+    // over arena hands a card's estimate ran this much high for each trick still to play.
+    double openHandOptimism = 0.09;
+    // A deal solved open-handed flatters the holder, who in play cannot see the defender's
+    // cards: a deal that makes the level exactly counts only this much of a sure make.
+    double exactMakeCredit = 0.65;
+    // A jump over the cheapest contract of its suit must be worth this many points more (near
+    // the target counted more, a failure counted against it), or the cheapest is bid.
+    double jumpGain = 10.0;
 };
 
 class ExpertPolicy : public Policy {

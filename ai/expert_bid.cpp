@@ -24,22 +24,9 @@ namespace {
 constexpr int kFirstLevel = 6;
 constexpr int kLastLevel = 10;
 constexpr int kTricks = 10;
-constexpr int kPoolSize = 400;
-
-// A deal solved open-handed flatters the holder, who in play cannot see the defender's
-// cards: a deal that makes the level exactly counts only this much of a sure make.
-constexpr double kExactMakeCredit = 0.65;
-// Two bids whose worths surely differ by less than this many points are as good as each other.
-constexpr double kBidIndifference = 3.0;
-constexpr double kDiscardIndifference = 0.05;
-
-// A jump over the cheapest contract of its suit must be worth this many points more (near
-// the target counted more, a failure counted against it), or the cheapest is bid.
-constexpr double kJumpGain = 10.0;
-
-double makeCredit(int tricks, int level)
+double makeCredit(int tricks, int level, double exactMakeCredit)
 {
-    return tricks > level ? 1.0 : tricks == level ? kExactMakeCredit : 0.0;
+    return tricks > level ? 1.0 : tricks == level ? exactMakeCredit : 0.0;
 }
 
 // The contracts worth weighing: over a bid every one that outranks it, each suit's cheapest
@@ -78,13 +65,16 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
     // Option 0 is the pass when it is allowed; the contracts follow.
     const std::size_t first = mustBid ? 0 : 1;
 
-    const DecisionClock clock(m_settings, m_settings.bidSamples, stop, m_solver);
-    const DealDraw draw(weighDeals(view, kPoolSize));
+    DecisionClock clock(m_settings, m_settings.bidSamples, stop, m_solver);
+    DealDraw draw(weighDeals(view, m_settings.bidPoolSize), m_rng);
     OptionSums sums(contracts.size() + first);
-    std::array<std::array<int, kTricks + 1>, 5> tricksSeen{}; // by suit, how many deals gave each count
-    double defenceTricks = 0;
-    while (clock.more(sums, kBidIndifference)) {
-        const WeightedDeal& deal = draw.next(m_rng);
+    std::vector<std::array<int, 5>> tricksSeen; // by deal solved, the tricks in each suit
+    std::vector<int> defenceSeen;               // and in defence
+    while (clock.more(sums, m_settings.bidIndifference)) {
+        const WeightedDeal* next = draw.next();
+        if (!next)
+            break; // every distinct deal of the pool is solved
+        const WeightedDeal& deal = *next;
         std::array<int, 5> tricks{};
         for (int trump = kNoTrumps; trump <= kSpade; ++trump) {
             const CardMask keep = keepByRule(hand | deal.kitty, trump, kLengthWeights[0]);
@@ -117,6 +107,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
         }
         if (m_solver.aborted())
             break;
+        std::vector<double> values(contracts.size() + first);
         if (first == 1) {
             double pass = 0;
             if (theirs) {
@@ -125,12 +116,12 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
                 pass = defeated * pointsWorth(view.scoreMine, points, view.target) -
                        (1 - defeated) * pointsWorth(view.scoreTheirs, points, view.target);
             }
-            sums.add(0, pass);
+            values[0] = pass;
         }
         for (std::size_t i = 0; i < contracts.size(); ++i) {
             const Bid b = contracts[i];
             const int points = price(view.table, b.level, b.suit);
-            const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level);
+            const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level, m_settings.exactMakeCredit);
             double worth = made * pointsWorth(view.scoreMine, points, view.target) -
                            (1 - made) * pointsWorth(view.scoreTheirs, points, view.target);
             if (answered && answers[i].chance > 0) {
@@ -142,25 +133,38 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
                                          (1 - beaten) * pointsWorth(view.scoreTheirs, stake, view.target);
                 worth = (1 - answers[i].chance) * worth + answers[i].chance * defending;
             }
-            sums.add(first + i, worth);
+            values[first + i] = worth;
         }
-        for (std::size_t s = 0; s < tricks.size(); ++s)
-            ++tricksSeen[s][static_cast<std::size_t>(tricks[s])];
-        defenceTricks += defence;
+        sums.addDeal(deal.weight, values);
+        sums.setFloor(draw.floor());
+        tricksSeen.push_back(tricks);
+        defenceSeen.push_back(defence);
     }
 
     BidDecision decision;
     const int n = sums.deals();
+    // Each deal counts in the estimates as the sums weigh it.
+    const std::vector<double> weight = sums.weights();
+    double total = 0;
+    for (const double w : weight)
+        total += w;
+    const double scale = total > 0 ? 1.0 / total : 0.0;
+    double defenceTricks = 0;
+    for (std::size_t d = 0; d < defenceSeen.size(); ++d)
+        defenceTricks += weight[d] * defenceSeen[d];
+    defenceTricks *= scale;
     for (std::size_t i = 0; i < contracts.size(); ++i) {
         ContractEstimate e;
         e.bid = contracts[i];
         e.worth = sums.mean(first + i);
-        const auto& seen = tricksSeen[static_cast<std::size_t>(e.bid.suit)];
-        for (int t = 0; t <= kTricks && n > 0; ++t) {
-            const double share = static_cast<double>(seen[static_cast<std::size_t>(t)]) / n;
-            e.makeChance += share * makeCredit(t, e.bid.level);
-            e.expectedTricks += share * t;
+        const auto suit = static_cast<std::size_t>(e.bid.suit);
+        for (std::size_t d = 0; d < tricksSeen.size(); ++d) {
+            e.makeChance += weight[d] * makeCredit(tricksSeen[d][suit], e.bid.level, m_settings.exactMakeCredit);
+            e.expectedTricks += weight[d] * tricksSeen[d][suit];
         }
+        // A share of the total, within [0, 1] whatever the rounding.
+        e.makeChance = std::min(1.0, e.makeChance * scale);
+        e.expectedTricks = std::min(static_cast<double>(kTricks), e.expectedTricks * scale);
         decision.contracts.push_back(e);
     }
     std::stable_sort(decision.contracts.begin(), decision.contracts.end(),
@@ -178,14 +182,14 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
     for (std::size_t i = 0; i < contracts.size(); ++i) {
         if (i == 0 || contracts[i - 1].suit != contracts[i].suit)
             cheapest = i;
-        else if (sums.mean(first + i) < sums.mean(first + cheapest) + kJumpGain)
+        else if (sums.mean(first + i) < sums.mean(first + cheapest) + m_settings.jumpGain)
             continue;
         if (sums.mean(first + i) > sums.mean(best))
             best = first + i;
     }
     if (best < first) {
         decision.bid = {};
-        decision.expectedTricks = over ? defenceTricks / n : 0.0;
+        decision.expectedTricks = over ? defenceTricks : 0.0;
     } else {
         decision.bid = contracts[best - first];
         for (const ContractEstimate& e : decision.contracts)
@@ -224,19 +228,21 @@ DiscardDecision ExpertPolicy::chooseDiscard(const SeatView& view, const std::ato
 
     DiscardDecision decision;
     decision.discards = cardsOf(hand & ~keeps.front());
-    const DecisionClock clock(m_settings, m_settings.discardSamples, stop, m_solver);
-    const DealDraw draw(weighDeals(view, kPoolSize));
+    DecisionClock clock(m_settings, m_settings.discardSamples, stop, m_solver);
+    DealDraw draw(weighDeals(view, m_settings.bidPoolSize), m_rng);
     // The same deals for every way of discarding, so the comparison is fair.
     OptionSums sums(keeps.size());
-    while (clock.more(sums, kDiscardIndifference)) {
-        const WeightedDeal& deal = draw.next(m_rng);
+    while (clock.more(sums, m_settings.discardIndifference)) {
+        const WeightedDeal* deal = draw.next();
+        if (!deal)
+            break; // every distinct deal of the pool is solved
         std::vector<int> values;
         for (const CardMask keep : keeps)
-            values.push_back(m_solver.solve(keep, deal.opponent, 0, 0, view.trump));
+            values.push_back(m_solver.solve(keep, deal->opponent, 0, 0, view.trump));
         if (m_solver.aborted())
             break;
-        for (std::size_t k = 0; k < keeps.size(); ++k)
-            sums.add(k, values[k]);
+        sums.addDeal(deal->weight, values);
+        sums.setFloor(draw.floor());
     }
     if (sums.deals() == 0)
         return decision;

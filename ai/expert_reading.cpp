@@ -45,13 +45,6 @@ double normalCdf(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 
 } // namespace
 
-std::size_t drawWeighted(const std::vector<double>& cumulative, std::mt19937_64& rng)
-{
-    std::uniform_real_distribution<double> u(0.0, cumulative.back());
-    const auto it = std::upper_bound(cumulative.begin(), cumulative.end(), u(rng));
-    return std::min(static_cast<std::size_t>(it - cumulative.begin()), cumulative.size() - 1);
-}
-
 const double OpponentHabits::Word::kFirstLogOdds = std::log(kFirstTrust / (1 - kFirstTrust));
 
 double OpponentHabits::Word::trust() const { return 1.0 / (1.0 + std::exp(-logOdds)); }

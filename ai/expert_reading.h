@@ -114,7 +114,5 @@ Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine, double eag
 // The opponent's quick counts in the five suits, the kitty to come.
 std::array<double, 5> quickCounts(CardMask dealt);
 
-// The index of a draw from `cumulative` (running sums of weights), uniform in the total.
-std::size_t drawWeighted(const std::vector<double>& cumulative, std::mt19937_64& rng);
 
 } // namespace orvane

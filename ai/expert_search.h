@@ -1,5 +1,6 @@
-// The Expert's clock and sums, shared by its three decisions: deals come one at a time until
-// the choice is settled, the budget is spent, or the decision is stopped.
+// The Expert's clock and sums, shared by its three decisions: distinct deals come one at a
+// time, the likeliest first, until the choice is settled, the budget is spent, or the
+// decision is stopped.
 #pragma once
 
 #include "ai/expert.h"
@@ -11,31 +12,50 @@
 
 namespace orvane {
 
-// The running values of each option, one per deal solved so far.
+// The values of each option in every deal solved so far, and each deal's weight. A mean
+// weighs each deal by max(its weight, the floor): the estimate of priority sampling, which
+// stands for the whole pool of deals however few of them were solved.
 class OptionSums {
 public:
     explicit OptionSums(std::size_t options) : m_values(options) {}
-    void add(std::size_t option, double v) { m_values[option].push_back(v); }
-    int deals() const { return m_values.empty() ? 0 : static_cast<int>(m_values.front().size()); }
+    template <class Value>
+    void addDeal(double weight, const std::vector<Value>& values)
+    {
+        m_weights.push_back(weight);
+        for (std::size_t i = 0; i < values.size() && i < m_values.size(); ++i)
+            m_values[i].push_back(static_cast<double>(values[i]));
+    }
+    void setFloor(double floor) { m_floor = floor; }
+    std::size_t options() const { return m_values.size(); }
+    int deals() const { return static_cast<int>(m_weights.size()); }
     double mean(std::size_t option) const;
     std::size_t best() const; // ties go to the first option
-    // Whether the best option leads every other by more than chance explains (paired over
-    // the same deals), or by less than `indifference` for sure.
-    bool settled(double indifference) const;
+    // Whether the best option leads every other by more than `z` standard errors (paired over
+    // the same deals), or surely by less than `indifference`.
+    bool settled(double indifference, double z) const;
+    // What each deal solved counts for in the means, in the order solved.
+    std::vector<double> weights() const;
 
 private:
     std::vector<std::vector<double>> m_values;
+    std::vector<double> m_weights;
+    double m_floor = 0;
 };
 
-// When to stop drawing deals for one decision.
+// When to stop drawing deals for one decision. The choice is looked at after `least` deals and
+// then each time a quarter more have come; each look may stop it, so each is held to a
+// stricter test, and the chance that any look stops on a choice that is not the best stays
+// within the settings' stop risk.
 class DecisionClock {
 public:
     // `least`: deals to solve before the choice may be called settled (and, without a
     // budget, exactly the deals to solve).
     DecisionClock(const ExpertSettings& s, int least, const std::atomic<bool>* stop, Solver& solver);
     ~DecisionClock();
+    DecisionClock(const DecisionClock&) = delete;
+    DecisionClock& operator=(const DecisionClock&) = delete;
     // Whether to solve one more deal.
-    bool more(const OptionSums& sums, double indifference) const;
+    bool more(const OptionSums& sums, double indifference);
     bool stopped() const { return m_stop != nullptr && m_stop->load(std::memory_order_relaxed); }
 
 private:
@@ -44,17 +64,30 @@ private:
     const std::atomic<bool>* m_stop;
     Solver& m_solver;
     Solver::Clock::time_point m_end;
+    int m_looks = 0;
+    int m_nextLook = 0;
 };
 
-// Deals drawn by their weights, so that every deal drawn counts the same.
+// The z a look must pass: the `look`-th look (from 1) spends risk / (look (look + 1)) of the
+// whole risk, shared among the comparisons of the best option with the `others`.
+double lookThreshold(double risk, int look, std::size_t others);
+
+// Distinct deals in the order of priority sampling: each deal of the pool once, a deal drawn
+// several times into the pool counted by its draws, the likelier deals first at random.
 class DealDraw {
 public:
-    explicit DealDraw(std::vector<ExpertPolicy::WeightedDeal> deals);
-    const ExpertPolicy::WeightedDeal& next(std::mt19937_64& rng) const;
+    DealDraw(const std::vector<ExpertPolicy::WeightedDeal>& pool, std::mt19937_64& rng);
+    // The next deal, or nothing once every deal of the pool has come.
+    const ExpertPolicy::WeightedDeal* next();
+    // The priority of the first deal not yet drawn (0 when none is left): the floor of the
+    // weights of those drawn.
+    double floor() const { return m_next < m_priority.size() ? m_priority[m_next] : 0.0; }
+    std::size_t size() const { return m_deals.size(); }
 
 private:
-    std::vector<ExpertPolicy::WeightedDeal> m_deals;
-    std::vector<double> m_cumulative;
+    std::vector<ExpertPolicy::WeightedDeal> m_deals; // highest priority first
+    std::vector<double> m_priority;
+    std::size_t m_next = 0;
 };
 
 } // namespace orvane

@@ -102,7 +102,7 @@ void retellHands(const Match& match, Seat seat, Policy& policy)
     for (const Action& a : match.log()) {
         if (again.apply(a))
             return; // the log was checked when it was read; this cannot happen
-        if (a.kind == ActionKind::Play && again.hand().scorer)
+        if ((a.kind == ActionKind::Play || a.kind == ActionKind::Claim) && again.hand().scorer)
             policy.handOver(again.view(seat));
     }
 }

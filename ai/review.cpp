@@ -76,6 +76,18 @@ std::string discardLine(const HandRecord& hand, const ReviewSight& sight)
            ", the ten would have made " + std::to_string(best.tricks) + "; the ten kept made " + std::to_string(made) + ".";
 }
 
+// What the claim of the rest was worth with every card known: the claimant, about to lead,
+// takes `best` of the tricks left with best play by both.
+std::string claimLine(const HandRecord& hand, int best)
+{
+    const int n = hand.claimedTricks;
+    const std::string tricks = n == 1 ? "the last trick" : "the " + std::to_string(n) + " tricks left";
+    if (best >= n)
+        return "The claim of " + tricks + " holds against any defence.";
+    return "The claim of " + tricks + " does not hold: with best play by both the claimant takes " + std::to_string(best) +
+           " of them.";
+}
+
 } // namespace
 
 std::string cardInSentence(int card)
@@ -99,12 +111,13 @@ ReviewSight sightOf(const HandRecord& hand, bool network)
 HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight)
 {
     HandReview review;
-    if (hand.tricks.size() != kTricks || !hand.tricks.back().complete() || !hand.holder)
+    const bool claimed = hand.claimant && hand.scorer;
+    if (!hand.holder || (!claimed && (hand.tricks.size() != kTricks || !hand.tricks.back().complete())))
         return review;
     const int trump = hand.contract.suit;
     const TrumpTables& tables = trumpTables(trump);
-    // The cards each side had in play are the cards it played.
-    std::array<CardMask, 2> left{};
+    // The cards each side had in play are the cards it played, and those it held at a claim.
+    std::array<CardMask, 2> left{maskOf(hand.holding[0]), maskOf(hand.holding[1])};
     for (const Trick& t : hand.tricks) {
         left[at(t.leader)] |= bitOf(t.led);
         left[at(other(t.leader))] |= bitOf(t.second);
@@ -138,6 +151,8 @@ HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight)
         ++won[at(t.winner)];
         review.lines.push_back(line);
     }
+    if (claimed)
+        review.lines.push_back(claimLine(hand, solver.solve(left[at(*hand.claimant)], left[at(other(*hand.claimant))], 0, 0, trump)));
     review.discardLine = discardLine(hand, sight);
     if (sight.kitty && sight.opponentDeal) {
         std::vector<int> sixteen = hand.deal.hands[0];

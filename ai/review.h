@@ -43,7 +43,8 @@ struct SuitMaking {
 
 struct HandReview {
     std::vector<CardReview> cards;     // every card played, in order
-    std::vector<std::string> lines;    // one per trick: "Trick 4: 8 of diamonds cost 1 trick; the ace of spades kept 8."
+    std::vector<std::string> lines;    // one per trick: "Trick 4: 8 of diamonds cost 1 trick; the ace of spades kept 8.";
+                                       // after a claim, one more for it: "The claim of the 4 tricks left holds against any defence."
     std::vector<SuitMaking> makings;   // the local seat's, by suit index 0..4; empty when not known
     // The holder's discard against the best one with every card known, when both are known:
     // "The discard cost 1 trick: keeping the ace of spades and 9 of hearts instead of ... the
@@ -51,7 +52,8 @@ struct HandReview {
     std::string discardLine;
 };
 
-// The review of a hand played to its end (ten tricks); an empty review for one that was not.
+// The review of a hand played to its end (ten tricks, or a claim of the rest); an empty review
+// for one that was not.
 // The play is judged under the rules check: the solver plays only cards that follow it, and a
 // card played against it (the rules check off) is judged as it lay.
 HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight = {});

@@ -189,6 +189,11 @@ void TableWindow::buildMenus()
     m_undo->setObjectName(QStringLiteral("undoAction"));
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(m_undo, &QAction::triggered, this, [this] { runFlow([this] { m_table.undo(); }); });
+    // Against the computer only: the network's protocol has no claim.
+    m_claim = m_gameMenu->addAction(tr("&Claim the rest"));
+    m_claim->setObjectName(QStringLiteral("claimAction"));
+    m_claim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(m_claim, &QAction::triggered, this, [this] { runFlow([this] { m_table.claim(); }); });
     m_rules = m_gameMenu->addAction(QStringLiteral("&Verify if the player follow the rules"));
     m_rules->setObjectName(QStringLiteral("rulesCheckAction"));
     m_rules->setCheckable(true);
@@ -325,6 +330,7 @@ void TableWindow::updateMenus()
     const bool scored = !s.sheet.hands().empty();
     m_reviewAction->setEnabled(scored);
     m_undo->setEnabled(enabled && m_table.canUndo());
+    m_claim->setEnabled(enabled && m_table.canClaim());
     m_records->setEnabled(enabled && scored);
     if (auto* newGames = m_gameMenu->findChild<QMenu*>(QStringLiteral("newGameMenu"))) {
         newGames->menuAction()->setEnabled(newGame);

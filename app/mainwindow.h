@@ -134,6 +134,7 @@ private:
     QMenu* m_helpMenu = nullptr;
     QAction* m_minimize = nullptr;
     QAction* m_undo = nullptr;
+    QAction* m_claim = nullptr;
     QAction* m_rules = nullptr;
     QAction* m_scoreSheet = nullptr;
     QAction* m_lastTrickAction = nullptr;

@@ -59,10 +59,17 @@ QString contract(const HandRecord& h)
     return QString::fromStdString(contractText(h.contract.level, h.contract.suit));
 }
 
-// The cards a seat had in play, in the order it received them.
+// The steps of a hand: before the first trick, each trick played, and a claim of the rest.
+int lastStep(const HandRecord& h)
+{
+    return static_cast<int>(h.tricks.size()) + (h.claimant ? 1 : 0);
+}
+
+// The cards a seat had in play, in the order it received them: those it played, and those it
+// still held when the rest was claimed.
 std::vector<int> inPlay(const HandRecord& h, Seat s)
 {
-    std::vector<int> played;
+    std::vector<int> played = h.holding[at(s)];
     for (const Trick& t : h.tricks)
         played.push_back(t.leader == s ? t.led : t.second);
     std::vector<int> order = h.deal.hands[at(s)];
@@ -162,6 +169,8 @@ void ReviewWindow::chooseRecords()
 
 bool ReviewWindow::reviewable(const HandRecord& hand)
 {
+    if (hand.claimant && hand.scorer)
+        return true;
     return hand.tricks.size() == kTricks && hand.tricks.back().complete();
 }
 
@@ -284,10 +293,11 @@ void ReviewWindow::showStep(int step)
 {
     if (m_hands.empty())
         return;
-    m_step = std::clamp(step, 0, kTricks);
     const HandRecord& h = m_hands[static_cast<std::size_t>(m_hand)];
+    m_step = std::clamp(step, 0, lastStep(h));
+    const int played = static_cast<int>(h.tricks.size());
     std::array<std::vector<int>, 2> held{inPlay(h, Seat::Local), inPlay(h, Seat::Opponent)};
-    for (int t = 0; t < m_step; ++t) {
+    for (int t = 0; t < m_step && t < played; ++t) {
         const Trick& trick = h.tricks[static_cast<std::size_t>(t)];
         std::erase(held[at(trick.leader)], trick.led);
         std::erase(held[at(other(trick.leader))], trick.second);
@@ -300,13 +310,21 @@ void ReviewWindow::showStep(int step)
     const auto name = [this](Seat s) { return s == Seat::Local ? m_localName : m_opponentName; };
     if (m_step == 0) {
         // "You lead.", "Computer leads.": the local player's default name takes the plural verb.
-        const QString leader = name(h.tricks.front().leader);
+        // A claim before the first trick leaves no trick: the holder was to lead it.
+        const QString leader = name(h.tricks.empty() ? *h.holder : h.tricks.front().leader);
         m_trickLabel->setText(leader == QStringLiteral("You") ? QStringLiteral("Before the first trick: You lead.")
                                                               : QStringLiteral("Before the first trick: %1 leads.").arg(leader));
         fillRow(m_trickRow, {});
         const std::string& discard = reviewOf(m_hand).discardLine;
         m_line->setText(discard.empty() ? QStringLiteral("Right arrow: the next trick.")
                                         : QString::fromStdString(discard) + QStringLiteral(" Right arrow: the next trick."));
+    } else if (m_step > played) {
+        // The claim: the cards each side held then, and whether the claim was sound.
+        m_trickLabel->setText(played + 1 == kTricks ? tr("Trick 10: %1 claimed it.").arg(name(*h.claimant))
+                                                    : tr("Tricks %1 to 10: %2 claimed the rest.").arg(played + 1).arg(name(*h.claimant)));
+        fillRow(m_trickRow, {});
+        const HandReview& review = reviewOf(m_hand);
+        m_line->setText(review.lines.empty() ? QString() : QString::fromStdString(review.lines.back()));
     } else {
         const Trick& trick = h.tricks[static_cast<std::size_t>(m_step - 1)];
         m_trickLabel->setText(QStringLiteral("Trick %1 of 10: %2 led, %3 took it.").arg(m_step).arg(name(trick.leader), name(trick.winner)));
@@ -315,7 +333,7 @@ void ReviewWindow::showStep(int step)
         m_line->setText(QString::fromStdString(review.lines[static_cast<std::size_t>(m_step - 1)]));
     }
     m_previous->setEnabled(m_step > 0);
-    m_next->setEnabled(m_step < kTricks);
+    m_next->setEnabled(m_step < lastStep(h));
 }
 
 void ReviewWindow::fillRow(QHBoxLayout* row, const std::vector<int>& cards)

@@ -80,6 +80,9 @@ QJsonObject actionJson(const Action& a)
         kind("play");
         o[QStringLiteral("card")] = a.card;
         break;
+    case ActionKind::Claim:
+        kind("claim");
+        break;
     }
     return o;
 }
@@ -176,6 +179,8 @@ Action parseAction(const QJsonValue& v, int index)
         return Action::discardOf(s, cards(o, "cards", where));
     if (kind == QLatin1String("play"))
         return Action::play(s, integer(o, "card", where, kFirstCode, kLastCode));
+    if (kind == QLatin1String("claim"))
+        return Action::claim(s);
     throw Bad{QStringLiteral("%1: no such action \"%2\"").arg(where, kind)};
 }
 

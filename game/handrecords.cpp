@@ -127,6 +127,12 @@ public:
 
     // Is the next line exactly `line`?
     bool nextIs(std::string_view line) { return more() && m_line == line; }
+    // Does the next line start "key: "?
+    bool nextIsKey(std::string_view key)
+    {
+        return more() && m_line.size() > key.size() + 1 && m_line.substr(0, key.size()) == key &&
+               m_line[key.size()] == ':' && m_line[key.size() + 1] == ' ';
+    }
 
     // The rest of the next line after "key: " (or the whole line "key" when it has no value).
     std::string_view take(std::string_view key)
@@ -273,6 +279,11 @@ HandRecord readHand(Reader& in, const HandRecords& records, int number)
     }
 
     for (int t = 1; t <= kTricks; ++t) {
+        // A claim ends the play: the claimant took every trick left.
+        if (in.more() && in.nextIsKey("claim")) {
+            apply(in, match, Action::claim(seatOf(in, in.take("claim"))));
+            break;
+        }
         const std::vector<std::string_view> w = words(in.take("trick " + std::to_string(t)));
         if (w.size() != 4 || w[1].empty() || w[1].back() != ',')
             in.failLast("a trick is \"SEAT CARD, SEAT CARD\"");
@@ -357,6 +368,8 @@ std::string writeHandRecords(const HandRecords& records)
             out << "trick " << t + 1 << ": " << seatWord(trick.leader) << " " << cardWord(trick.led) << ", "
                 << seatWord(other(trick.leader)) << " " << cardWord(trick.second) << "\n";
         }
+        if (h.claimant)
+            out << "claim: " << seatWord(*h.claimant) << "\n";
         out << "result: " << resultText(h) << "\n"
             << "end\n";
     }

@@ -122,6 +122,10 @@ Task<> Table::computerPlays()
     const int n = m_s.trick.count();
     if (n >= 2 || m_match.toPlay() != Seat::Opponent)
         co_return;
+    if (n == 0 && computerClaims()) {
+        co_await claimed(Seat::Opponent, m_s.terms.opponentName + " claims the rest.");
+        co_return;
+    }
     const std::vector<int> hand = m_match.holding(Seat::Opponent);
     int index = 0;
     if (m_s.opponent == Opponent::Expert && m_expert) {

@@ -144,6 +144,11 @@ void Table::undo()
     start([this] { return undoFlow(); });
 }
 
+void Table::claim()
+{
+    start([this] { return claimFlow(); });
+}
+
 void Table::hint()
 {
     start([this] { return hintFlow(); });

@@ -236,6 +236,11 @@ public:
     // log without them. The computer's draws after it are the ones it made before.
     bool canUndo() const;
     void undo();
+    // Game > Claim the rest against the computer: the player, about to lead, claims every
+    // trick left. The computer accepts when the claim holds against every defence on the real
+    // cards, and the hand is scored at once; otherwise it says how many it can still take.
+    bool canClaim() const;
+    void claim();
     // An action was taken back in the match under way (its record counts apart).
     bool undoUsed() const { return m_undoUsed; }
 
@@ -265,6 +270,10 @@ private:
     Task<> hintFlow();
     Task<> resumeFlow(Match match, ResumeTerms terms);
     Task<> undoFlow();
+    Task<> claimFlow();
+    bool computerClaims() const;
+    // The claim reaches the match: the cards left shown, `text` said, the hand scored.
+    Task<> claimed(Seat claimant, const std::string& text);
     std::optional<std::size_t> undoPoint() const;
     // Draws the match as it stands and goes on from whoever's turn it is.
     Task<> presentMatch();

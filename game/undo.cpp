@@ -20,7 +20,8 @@ std::optional<std::size_t> Table::undoPoint() const
         if (a.kind == ActionKind::Deal)
             return std::nullopt;
         // Taking the kitty follows the contract by itself: it is not the player's choice.
-        const bool chosen = a.kind == ActionKind::Bid || a.kind == ActionKind::Discard || a.kind == ActionKind::Play;
+        const bool chosen = a.kind == ActionKind::Bid || a.kind == ActionKind::Discard || a.kind == ActionKind::Play ||
+                            a.kind == ActionKind::Claim;
         if (a.seat == Seat::Local && chosen)
             return i;
     }

@@ -103,6 +103,14 @@ Action Action::play(Seat s, int card)
     return a;
 }
 
+Action Action::claim(Seat s)
+{
+    Action a;
+    a.kind = ActionKind::Claim;
+    a.seat = s;
+    return a;
+}
+
 Match::Match(MatchTerms terms) : m_terms(terms), m_nextFirstBidder(terms.firstBidder)
 {
     if (m_terms.order == BiddingOrder::Classic)
@@ -178,6 +186,16 @@ std::optional<Seat> Match::toPlay() const
     return h.tricks.back().winner;
 }
 
+int Match::tricksLeft() const
+{
+    if (!dealt() || m_phase != Phase::Play)
+        return 0;
+    int complete = 0;
+    for (const Trick& t : hand().tricks)
+        complete += t.complete();
+    return kTricks - complete;
+}
+
 Refusal Match::check(const Action& a) const
 {
     switch (a.kind) {
@@ -196,6 +214,8 @@ Refusal Match::check(const Action& a) const
         return checkDiscard(a.seat, a.cards);
     case ActionKind::Play:
         return checkPlay(a.seat, a.card);
+    case ActionKind::Claim:
+        return checkClaim(a.seat);
     }
     return "an unknown action";
 }
@@ -280,6 +300,18 @@ Refusal Match::checkPlay(Seat s, int card) const
     return std::nullopt;
 }
 
+Refusal Match::checkClaim(Seat s) const
+{
+    const std::optional<Seat> next = toPlay();
+    if (!next)
+        return "no card is due now";
+    if (*next != s)
+        return "it is not " + seatText(s) + "'s turn";
+    if (const Trick* t = hand().currentTrick(); t && t->led != 0)
+        return "a claim is made before leading to a trick";
+    return std::nullopt;
+}
+
 Refusal Match::apply(const Action& a)
 {
     if (Refusal r = check(a))
@@ -344,6 +376,17 @@ Refusal Match::apply(const Action& a)
             if (static_cast<int>(h.tricks.size()) == kTricks)
                 finishHand();
         }
+        break;
+    }
+    case ActionKind::Claim: {
+        const int left = tricksLeft();
+        HandRecord& h = m_hands.back();
+        if (!h.tricks.empty() && !h.tricks.back().complete())
+            h.tricks.pop_back(); // the trick nobody led to
+        h.claimant = a.seat;
+        h.claimedTricks = left;
+        h.tricksWon[at(a.seat)] += left;
+        finishHand();
         break;
     }
     }

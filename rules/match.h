@@ -75,6 +75,10 @@ struct HandRecord {
     std::array<std::vector<int>, 2> holding; // cards held now, in the order received
     std::vector<Trick> tricks;  // in order; the last may be incomplete
     std::array<int, 2> tricksWon{};
+    // A seat that claimed the rest, and the tricks it took by the claim; tricks then holds
+    // only those played, and holding the cards left unplayed.
+    std::optional<Seat> claimant;
+    int claimedTricks = 0;
     std::optional<Seat> scorer; // once scored
     int points = 0;
     std::array<int, 2> scoresBefore{};
@@ -88,7 +92,9 @@ struct HandRecord {
 };
 
 // LeaveKitty: the holder plays with its ten and leaves the kitty out (the Classic computer).
-enum class ActionKind { Deal, Bid, TakeKitty, LeaveKitty, Discard, Play };
+// Claim: a seat about to lead takes every trick left at once and the hand is scored; the
+// match keeps only claims the other side accepted, and cannot judge them itself.
+enum class ActionKind { Deal, Bid, TakeKitty, LeaveKitty, Discard, Play, Claim };
 
 struct Action {
     ActionKind kind = ActionKind::Deal;
@@ -105,6 +111,7 @@ struct Action {
     static Action leaveKitty(Seat s);
     static Action discardOf(Seat s, std::vector<int> cards);
     static Action play(Seat s, int card);
+    static Action claim(Seat s);
     bool operator==(const Action&) const = default;
 };
 
@@ -151,6 +158,9 @@ public:
     std::array<bool, kBidOptions> openBids() const;
     // Whose card the trick waits for, in the play.
     std::optional<Seat> toPlay() const;
+    // Tricks still to play in the hand under way (0 outside the play).
+    int tricksLeft() const;
+
     // The cards the seat holds now.
     const std::vector<int>& holding(Seat s) const { return hand().holding[at(s)]; }
 
@@ -162,6 +172,7 @@ private:
     Refusal checkBid(Seat s, Bid b) const;
     Refusal checkDiscard(Seat s, const std::vector<int>& cards) const;
     Refusal checkPlay(Seat s, int card) const;
+    Refusal checkClaim(Seat s) const;
     void settleContract();
     void finishHand();
 

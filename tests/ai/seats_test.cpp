@@ -1,11 +1,12 @@
 // The seats in play: the Classic seat is the classic computer card for card and draw for
-// draw; Expert, pimc and Random never play a card the rules check refuses; Expert decides from
+// draw; Expert, reader, pimc and Random never play a card the rules check refuses; Expert decides from
 // what it has seen and nothing else.
 #include "ai/computer.h"
 #include "ai/expert.h"
 #include "ai/expert_pimc.h"
 #include "ai/match.h"
 #include "ai/policies.h"
+#include "ai/reader.h"
 #include "rules/cards.h"
 #include "rules/rules.h"
 
@@ -76,13 +77,16 @@ TEST(Seats, ExpertAndRandomOnlyPlayLegalCards)
         int matches;
     };
     const Case cases[] = {{"expert", "random", 6}, {"expert", "classic", 6}, {"expert", "expert", 3},
-                          {"expert", "pimc", 3},   {"pimc", "random", 3},     {"random", "random", 60}};
+                          {"expert", "pimc", 3},   {"pimc", "random", 3},     {"reader", "expert", 2},
+                          {"random", "random", 60}};
     int decisions = 0;
     for (const Case& c : cases) {
         for (int m = 0; m < c.matches; ++m) {
             const auto make = [](const std::string& kind, std::uint64_t seed) -> std::unique_ptr<Policy> {
                 if (kind == "expert")
                     return std::make_unique<ExpertPolicy>(seed, ExpertSettings{6, 4, 4, /*budgetMs*/ 0});
+                if (kind == "reader")
+                    return std::make_unique<reader::ReaderPolicy>(seed, reader::ReaderSettings{6, 4, 4, /*budgetMs*/ 0});
                 if (kind == "pimc")
                     return std::make_unique<PimcPolicy>(seed, PimcSettings{6, 4, 4});
                 if (kind == "classic")

@@ -49,6 +49,7 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         {"playComputerAction", "Play against the computer", "F2", "newGameMenu"},
         {"playNetworkAction", "Play in network over Internet", "F3", "newGameMenu"},
         {"undoAction", "Undo", "Ctrl+Z", "gameMenu"},
+        {"claimAction", "Claim the rest", "Ctrl+K", "gameMenu"},
         {"rulesCheckAction", "Verify if the player follow the rules", "", "gameMenu"},
         {"cardBacksAction", "Cards decks", "", "gameMenu"},
         {"scoreSheetAction", "Score sheet", "Ctrl+S", "gameMenu"},

@@ -5,6 +5,7 @@
 #include "app/cardpicture.h"
 #include "app/recordsfile.h"
 #include "app/reviewwindow.h"
+#include "claims.h"
 #include "game/handrecords.h"
 #include "played.h"
 #include "ui/cardart.h"
@@ -131,6 +132,31 @@ TEST(ReviewWindow, HandsAreSortedAndTheLeaderIsNamedInGoodGrammar)
             EXPECT_EQ(row(window, rowName), names(cards)) << rowName;
         }
     }
+}
+
+// A hand claimed after one trick: the trick, then the claim with the cards each side held.
+TEST(ReviewWindow, AClaimIsTheLastStep)
+{
+    CardArt art;
+    Match m = testing::matchAtFirstLead(Seat::Local, false, BiddingOrder::InTurn);
+    ASSERT_FALSE(m.apply(Action::play(Seat::Local, testing::card(kDiamonds, 10))));
+    ASSERT_FALSE(m.apply(Action::play(Seat::Opponent, testing::card(kDiamonds, 0))));
+    ASSERT_FALSE(m.apply(Action::claim(Seat::Local)));
+    ReviewWindow window(art);
+    window.review(m.hands(), QStringLiteral("You"), QStringLiteral("Computer"));
+    ASSERT_EQ(window.handCount(), 1);
+    EXPECT_EQ(row(window, "reviewLocalCards").size(), 10);
+    auto* next = window.findChild<QPushButton*>("reviewNext");
+    ASSERT_NE(next, nullptr);
+    next->click();
+    next->click();
+    EXPECT_FALSE(next->isEnabled()); // nothing after the claim
+    EXPECT_EQ(window.step(), 2);
+    EXPECT_EQ(text(window, "reviewTrick"), "Tricks 2 to 10: You claimed the rest.");
+    EXPECT_EQ(text(window, "reviewLine"), "The claim of the 9 tricks left holds against any defence.");
+    EXPECT_EQ(row(window, "reviewLocalCards").size(), 9);
+    EXPECT_EQ(row(window, "reviewOpponentCards").size(), 9);
+    EXPECT_TRUE(row(window, "reviewTrickCards").isEmpty());
 }
 
 TEST(ReviewWindow, ANetworkHandShowsWhatThePlayerSaw)

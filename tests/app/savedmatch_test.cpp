@@ -3,6 +3,7 @@
 // kind of damaged file is refused with its reason and kept aside.
 #include "app/savedmatch.h"
 #include "app/settings.h"
+#include "claims.h"
 #include "played.h"
 
 #include <QDir>
@@ -72,6 +73,25 @@ TEST(SavedMatch, WholeMatchesComeBackFromTheFileAtEveryPoint)
             EXPECT_FALSE(QFile::exists(path));
             EXPECT_FALSE(readSavedMatch(path).found);
         }
+}
+
+// A hand ended by a claim, and the next one under way, come back as they were.
+TEST(SavedMatch, AClaimComesBackFromTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("match.json");
+    Match m = testing::matchAtFirstLead(Seat::Opponent, false, BiddingOrder::InTurn);
+    ASSERT_FALSE(m.apply(Action::claim(Seat::Opponent)));
+    ASSERT_FALSE(m.apply(Action::dealOf(testing::claimDeal(true))));
+    const SavedMatch saved = savedOf(m, m.log().size());
+    ASSERT_TRUE(writeSavedMatch(path, saved));
+    const SavedMatchRead read = readSavedMatch(path);
+    ASSERT_TRUE(read.saved) << read.error.toStdString();
+    EXPECT_EQ(*read.saved, saved);
+    const Match back = read.saved->match();
+    expectSameState(back, m);
+    EXPECT_EQ(back.hands().front().claimant, Seat::Opponent);
+    EXPECT_EQ(back.score(Seat::Opponent), 120);
 }
 
 TEST(SavedMatch, TheRandomSourceGoesOnWithTheDrawsItWouldHaveMade)

@@ -1,5 +1,6 @@
 // Hand records: played matches written and read back hand for hand, and a table of texts the
 // strict reader refuses, each with the line at fault.
+#include "claims.h"
 #include "game/handrecords.h"
 #include "played.h"
 #include "rules/cards.h"
@@ -30,6 +31,8 @@ void expectSameHand(const HandRecord& a, const HandRecord& b)
         EXPECT_EQ(a.tricks[t].winner, b.tricks[t].winner);
     }
     EXPECT_EQ(a.tricksWon, b.tricksWon);
+    EXPECT_EQ(a.claimant, b.claimant);
+    EXPECT_EQ(a.holding, b.holding);
     EXPECT_EQ(a.scorer, b.scorer);
     EXPECT_EQ(a.points, b.points);
     EXPECT_EQ(a.scoresBefore, b.scoresBefore);
@@ -72,6 +75,23 @@ TEST(HandRecords, PlayedMatchesComeBackHandForHand)
                           return r;
                       }()));
         }
+}
+
+// A hand whose rest was claimed after one trick reads back with its claim and the cards left.
+TEST(HandRecords, AClaimedHandComesBack)
+{
+    Match m = testing::matchAtFirstLead(Seat::Local, false, BiddingOrder::InTurn);
+    ASSERT_FALSE(m.apply(Action::play(Seat::Local, testing::card(kDiamonds, 10))));
+    ASSERT_FALSE(m.apply(Action::play(Seat::Opponent, testing::card(kDiamonds, 0))));
+    ASSERT_FALSE(m.apply(Action::claim(Seat::Local)));
+    HandRecords records;
+    records.hands = m.hands();
+    const std::string text = writeHandRecords(records);
+    EXPECT_NE(text.find("trick 1: local AD, opponent 4D\nclaim: local\nresult: local 10 tricks"), std::string::npos) << text;
+    const HandRecordsRead read = readHandRecords(text);
+    ASSERT_TRUE(read.records) << read.error;
+    ASSERT_EQ(read.records->hands.size(), 1u);
+    expectSameHand(read.records->hands[0], m.hand());
 }
 
 // A carriage return inside a name (an editor's stray one) reads as the space it is written as,

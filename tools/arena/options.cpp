@@ -11,7 +11,8 @@ const char* const kUsage =
     "usage: orvane-arena [--a SEAT] [--b SEAT] [--matches N] [--target T] [--table 1|2|3]\n"
     "                    [--seed S] [--threads N] [--samples N] [--budget MS] [--duplicate]\n"
     "                    [--records FILE]\n"
-    "  SEAT is classic, expert, pimc, random or cheat (sees every card); T is 100 to 1000 in tens.\n"
+    "  SEAT is classic, expert, reader (the Expert kept frozen), pimc, random or cheat (sees every\n"
+    "  card); T is 100 to 1000 in tens.\n"
     "  --budget gives both searching seats the same milliseconds per decision (0: none).\n"
     "  --duplicate plays every sequence of deals twice, the seats swapped (N rounded up to even).\n"
     "  --records writes every hand played to FILE as hand records.\n";
@@ -51,7 +52,7 @@ Parsed parseOptions(const std::vector<std::string>& args)
             ok = knownSeat(value);
             (name == "--a" ? o.a : o.b) = value;
             if (!ok)
-                return fail("unknown seat '" + value + "' for " + name + ": use classic, expert, pimc, random or cheat");
+                return fail("unknown seat '" + value + "' for " + name + ": use classic, expert, reader, pimc, random or cheat");
         } else if (name == "--matches") {
             ok = number(value, o.matches, 1, 1000000);
         } else if (name == "--target") {

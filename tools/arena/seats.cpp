@@ -5,6 +5,7 @@
 #include "ai/expert.h"
 #include "ai/expert_pimc.h"
 #include "ai/policies.h"
+#include "ai/reader.h"
 
 #include <chrono>
 
@@ -12,7 +13,8 @@ namespace orvane::arena {
 
 bool knownSeat(const std::string& kind)
 {
-    return kind == "classic" || kind == "expert" || kind == "pimc" || kind == "random" || kind == "cheat";
+    return kind == "classic" || kind == "expert" || kind == "pimc" || kind == "random" || kind == "cheat" ||
+           kind == "reader";
 }
 
 // The seat itself; the searching seats are also held by their own type for their estimates.
@@ -20,6 +22,7 @@ struct MeasuredSeat::Inner {
     std::unique_ptr<Policy> policy;
     ExpertPolicy* expert = nullptr;
     PimcPolicy* pimc = nullptr;
+    reader::ReaderPolicy* reader = nullptr;
 };
 
 MeasuredSeat::MeasuredSeat(const std::string& kind, std::uint64_t seed, const SeatSettings& settings)
@@ -33,6 +36,15 @@ MeasuredSeat::MeasuredSeat(const std::string& kind, std::uint64_t seed, const Se
             s.budgetMs = settings.budgetMs;
         auto p = std::make_unique<ExpertPolicy>(seed, s);
         m_inner->expert = p.get();
+        m_inner->policy = std::move(p);
+    } else if (kind == "reader") {
+        reader::ReaderSettings s;
+        if (settings.samples > 0)
+            s.playSamples = s.bidSamples = s.discardSamples = settings.samples;
+        if (settings.budgetMs >= 0)
+            s.budgetMs = settings.budgetMs;
+        auto p = std::make_unique<reader::ReaderPolicy>(seed, s);
+        m_inner->reader = p.get();
         m_inner->policy = std::move(p);
     } else if (kind == "pimc") {
         PimcSettings s;
@@ -59,7 +71,7 @@ bool MeasuredSeat::followsRules() const { return m_inner->policy->followsRules()
 void MeasuredSeat::handOver(const SeatView& view) { m_inner->policy->handOver(view); }
 void MeasuredSeat::watch(const Match& match, Seat seat) { m_inner->policy->watch(match, seat); }
 std::string_view MeasuredSeat::name() const { return m_inner->policy->name(); }
-bool MeasuredSeat::estimates() const { return m_inner->expert != nullptr || m_inner->pimc != nullptr; }
+bool MeasuredSeat::estimates() const { return m_inner->expert != nullptr || m_inner->reader != nullptr || m_inner->pimc != nullptr; }
 
 // Runs one decision, which returns the choice and the estimate, and keeps its record.
 template <typename F>
@@ -84,6 +96,10 @@ Bid MeasuredSeat::bid(const SeatView& view)
             const BidDecision d = m_inner->expert->chooseBid(view);
             return {d.bid, d.expectedTricks};
         }
+        if (m_inner->reader) {
+            const BidDecision d = m_inner->reader->chooseBid(view);
+            return {d.bid, d.expectedTricks};
+        }
         if (m_inner->pimc) {
             const BidDecision d = m_inner->pimc->chooseBid(view);
             return {d.bid, d.expectedTricks};
@@ -101,6 +117,10 @@ std::vector<int> MeasuredSeat::discard(const SeatView& view)
             const DiscardDecision d = m_inner->expert->chooseDiscard(view);
             return {d.discards, d.expectedTricks};
         }
+        if (m_inner->reader) {
+            const DiscardDecision d = m_inner->reader->chooseDiscard(view);
+            return {d.discards, d.expectedTricks};
+        }
         if (m_inner->pimc) {
             const DiscardDecision d = m_inner->pimc->chooseDiscard(view);
             return {d.discards, d.expectedTricks};
@@ -114,6 +134,10 @@ int MeasuredSeat::card(const SeatView& view)
     return timed(DecisionKind::Card, [&]() -> std::pair<int, std::optional<double>> {
         if (m_inner->expert) {
             const CardDecision d = m_inner->expert->chooseCard(view);
+            return {d.card, d.expectedTricks};
+        }
+        if (m_inner->reader) {
+            const CardDecision d = m_inner->reader->chooseCard(view);
             return {d.card, d.expectedTricks};
         }
         if (m_inner->pimc) {

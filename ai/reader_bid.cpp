@@ -1,0 +1,242 @@
+// The reader's bid and discard, frozen as the Expert had them.
+#include "ai/reader.h"
+
+#include "ai/reader_reading.h"
+#include "ai/reader_search.h"
+#include "ai/reader_handvalue.h"
+#include "rules/cards.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace orvane::reader {
+
+namespace {
+
+constexpr int kFirstLevel = 6;
+constexpr int kLastLevel = 10;
+constexpr int kTricks = 10;
+constexpr int kPoolSize = 400;
+
+// A deal solved open-handed flatters the holder, who in play cannot see the defender's
+// cards: a deal that makes the level exactly counts only this much of a sure make.
+constexpr double kExactMakeCredit = 0.65;
+// Two bids whose worths surely differ by less than this many points are as good as each other.
+constexpr double kBidIndifference = 3.0;
+constexpr double kDiscardIndifference = 0.05;
+
+// A jump over the cheapest contract of its suit must be worth this many points more (near
+// the target counted more, a failure counted against it), or the cheapest is bid.
+constexpr double kJumpGain = 10.0;
+
+double makeCredit(int tricks, int level)
+{
+    return tricks > level ? 1.0 : tricks == level ? kExactMakeCredit : 0.0;
+}
+
+// The contracts worth weighing: over a bid every one that outranks it, each suit's cheapest
+// first; otherwise every contract.
+std::vector<Bid> contractsToWeigh(const std::optional<Bid>& over)
+{
+    std::vector<Bid> out;
+    if (over) {
+        for (int suit = kNoTrumps; suit <= kSpade; ++suit)
+            for (int level = kFirstLevel; level <= kLastLevel; ++level)
+                if (bidHigher(Bid{level, suit}, *over))
+                    out.push_back({level, suit});
+        return out;
+    }
+    for (int level = kFirstLevel; level <= kLastLevel; ++level)
+        for (int suit = kNoTrumps; suit <= kSpade; ++suit)
+            out.push_back({level, suit});
+    return out;
+}
+
+} // namespace
+
+BidDecision ReaderPolicy::chooseBid(const SeatView& view, const std::atomic<bool>* stop)
+{
+    const CardMask hand = maskOf(view.hand);
+    const bool mustBid = !view.bidsFirst && view.opponentBid && view.opponentBid->level == 0;
+    std::optional<Bid> over;
+    if (!view.bidsFirst && view.opponentBid && view.opponentBid->level != 0)
+        over = *view.opponentBid;
+    const std::vector<Bid> contracts = contractsToWeigh(over);
+    // First to speak, a contract is held only when the opponent lets it stand.
+    const bool answered = view.bidsFirst && !view.opponentBid;
+    const double eagerness = m_habits.eagerness();
+    // An opponent whose first passes have said nothing of its hand is not read by its answers either.
+    const double trust = m_habits.openingTrust();
+    // Option 0 is the pass when it is allowed; the contracts follow.
+    const std::size_t first = mustBid ? 0 : 1;
+
+    const DecisionClock clock(m_settings, m_settings.bidSamples, stop, m_solver);
+    const DealDraw draw(weighDeals(view, kPoolSize));
+    OptionSums sums(contracts.size() + first);
+    std::array<std::array<int, kTricks + 1>, 5> tricksSeen{}; // by suit, how many deals gave each count
+    double defenceTricks = 0;
+    while (clock.more(sums, kBidIndifference)) {
+        const WeightedDeal& deal = draw.next(m_rng);
+        std::array<int, 5> tricks{};
+        for (int trump = kNoTrumps; trump <= kSpade; ++trump) {
+            const CardMask keep = keepByRule(hand | deal.kitty, trump, kLengthWeights[0]);
+            tricks[static_cast<std::size_t>(trump)] = m_solver.solve(keep, deal.opponent, 0, 0, trump);
+        }
+        // Passing leaves the opponent its bid, or a contract it must take after a first pass.
+        int defence = 0;
+        const std::optional<Bid> theirs = over ? over : first == 1 ? std::optional<Bid>(likelyContract(deal.opponent)) : std::nullopt;
+        if (theirs) {
+            const CardMask holder = keepByRule(deal.opponent | deal.kitty, theirs->suit, kLengthWeights[0]);
+            defence = m_solver.solve(hand, holder, 1, 0, theirs->suit);
+        }
+        // Its likely answer to each contract, and my defence of the answers it may give.
+        std::vector<Overcall> answers;
+        std::array<int, 5> answerDefence{};
+        std::array<bool, 5> answerSolved{};
+        if (answered) {
+            const std::array<double, 5> count = quickCounts(deal.opponent);
+            for (const Bid b : contracts) {
+                Overcall o = likelyOvercall(count, b, eagerness);
+                o.chance *= trust;
+                const auto suit = static_cast<std::size_t>(o.bid.suit);
+                if (o.chance > 0 && !answerSolved[suit]) {
+                    const CardMask holder = keepByRule(deal.opponent | deal.kitty, o.bid.suit, kLengthWeights[0]);
+                    answerDefence[suit] = m_solver.solve(hand, holder, 1, 0, o.bid.suit);
+                    answerSolved[suit] = true;
+                }
+                answers.push_back(o);
+            }
+        }
+        if (m_solver.aborted())
+            break;
+        if (first == 1) {
+            double pass = 0;
+            if (theirs) {
+                const int points = price(view.table, theirs->level, theirs->suit);
+                const double defeated = defence >= kTricks + 1 - theirs->level ? 1.0 : 0.0;
+                pass = defeated * pointsWorth(view.scoreMine, points, view.target) -
+                       (1 - defeated) * pointsWorth(view.scoreTheirs, points, view.target);
+            }
+            sums.add(0, pass);
+        }
+        for (std::size_t i = 0; i < contracts.size(); ++i) {
+            const Bid b = contracts[i];
+            const int points = price(view.table, b.level, b.suit);
+            const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level);
+            double worth = made * pointsWorth(view.scoreMine, points, view.target) -
+                           (1 - made) * pointsWorth(view.scoreTheirs, points, view.target);
+            if (answered && answers[i].chance > 0) {
+                // It bids over me: I defend its contract instead.
+                const Bid answer = answers[i].bid;
+                const int stake = price(view.table, answer.level, answer.suit);
+                const double beaten = answerDefence[static_cast<std::size_t>(answer.suit)] >= kTricks + 1 - answer.level ? 1.0 : 0.0;
+                const double defending = beaten * pointsWorth(view.scoreMine, stake, view.target) -
+                                         (1 - beaten) * pointsWorth(view.scoreTheirs, stake, view.target);
+                worth = (1 - answers[i].chance) * worth + answers[i].chance * defending;
+            }
+            sums.add(first + i, worth);
+        }
+        for (std::size_t s = 0; s < tricks.size(); ++s)
+            ++tricksSeen[s][static_cast<std::size_t>(tricks[s])];
+        defenceTricks += defence;
+    }
+
+    BidDecision decision;
+    const int n = sums.deals();
+    for (std::size_t i = 0; i < contracts.size(); ++i) {
+        ContractEstimate e;
+        e.bid = contracts[i];
+        e.worth = sums.mean(first + i);
+        const auto& seen = tricksSeen[static_cast<std::size_t>(e.bid.suit)];
+        for (int t = 0; t <= kTricks && n > 0; ++t) {
+            const double share = static_cast<double>(seen[static_cast<std::size_t>(t)]) / n;
+            e.makeChance += share * makeCredit(t, e.bid.level);
+            e.expectedTricks += share * t;
+        }
+        decision.contracts.push_back(e);
+    }
+    std::stable_sort(decision.contracts.begin(), decision.contracts.end(),
+                     [](const ContractEstimate& a, const ContractEstimate& b) { return a.worth > b.worth; });
+
+    if (n == 0) {
+        // Stopped before one deal: pass when allowed, else the cheapest contract.
+        if (mustBid)
+            decision.bid = {kFirstLevel, kSpade};
+        return decision;
+    }
+    // The best of the pass and each suit's cheapest contract, or a jump that earns its risk.
+    std::size_t best = 0;
+    std::size_t cheapest = 0; // of the suit of contract i
+    for (std::size_t i = 0; i < contracts.size(); ++i) {
+        if (i == 0 || contracts[i - 1].suit != contracts[i].suit)
+            cheapest = i;
+        else if (sums.mean(first + i) < sums.mean(first + cheapest) + kJumpGain)
+            continue;
+        if (sums.mean(first + i) > sums.mean(best))
+            best = first + i;
+    }
+    if (best < first) {
+        decision.bid = {};
+        decision.expectedTricks = over ? defenceTricks / n : 0.0;
+    } else {
+        decision.bid = contracts[best - first];
+        for (const ContractEstimate& e : decision.contracts)
+            if (e.bid.level == decision.bid.level && e.bid.suit == decision.bid.suit)
+                decision.expectedTricks = e.expectedTricks;
+    }
+    return decision;
+}
+
+DiscardDecision ReaderPolicy::chooseDiscard(const SeatView& view, const std::atomic<bool>* stop)
+{
+    const CardMask hand = maskOf(view.hand);
+    const TrumpTables& t = trumpTables(view.trump);
+    std::vector<CardMask> keeps;
+    const auto consider = [&keeps](CardMask keep) {
+        if (std::find(keeps.begin(), keeps.end(), keep) == keeps.end())
+            keeps.push_back(keep);
+    };
+    for (const int w : kLengthWeights)
+        consider(keepByRule(hand, view.trump, w));
+    // Beside the rule's ways, the first one with one of its weakest side cards changed for
+    // one of the strongest it puts away: an honour kept over a long suit's small card.
+    const auto power = [&t](int c) { return t.power[static_cast<std::size_t>(c - kFirstCode)]; };
+    const auto byPower = [&power](CardMask m) {
+        std::vector<int> cards = cardsOf(m);
+        std::stable_sort(cards.begin(), cards.end(), [&power](int a, int b) { return power(a) < power(b); });
+        return cards;
+    };
+    const CardMask base = keeps.front();
+    const std::vector<int> kept = byPower(base & ~t.trumps & ~kJokers);
+    std::vector<int> out = byPower(hand & ~base);
+    std::reverse(out.begin(), out.end());
+    for (std::size_t a = 0; a < kept.size() && a < 3; ++a)
+        for (std::size_t b = 0; b < out.size() && b < 3; ++b)
+            consider((base & ~bitOf(kept[a])) | bitOf(out[b]));
+
+    DiscardDecision decision;
+    decision.discards = cardsOf(hand & ~keeps.front());
+    const DecisionClock clock(m_settings, m_settings.discardSamples, stop, m_solver);
+    const DealDraw draw(weighDeals(view, kPoolSize));
+    // The same deals for every way of discarding, so the comparison is fair.
+    OptionSums sums(keeps.size());
+    while (clock.more(sums, kDiscardIndifference)) {
+        const WeightedDeal& deal = draw.next(m_rng);
+        std::vector<int> values;
+        for (const CardMask keep : keeps)
+            values.push_back(m_solver.solve(keep, deal.opponent, 0, 0, view.trump));
+        if (m_solver.aborted())
+            break;
+        for (std::size_t k = 0; k < keeps.size(); ++k)
+            sums.add(k, values[k]);
+    }
+    if (sums.deals() == 0)
+        return decision;
+    const std::size_t best = sums.best();
+    decision.discards = cardsOf(hand & ~keeps[best]);
+    decision.expectedTricks = sums.mean(best);
+    return decision;
+}
+
+} // namespace orvane::reader

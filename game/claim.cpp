@@ -1,0 +1,77 @@
+// Claiming the rest of a hand against the computer: the player's claim, judged on the real
+// cards, and the computer's own claim when every trick left is surely its own.
+#include "ai/claim.h"
+#include "game/table.h"
+#include "rules/numbers.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+// A claim of the last trick alone would only save a click.
+constexpr int kLeastTricksClaimed = 2;
+
+} // namespace
+
+bool Table::canClaim() const
+{
+    return !m_busy && m_s.mode == GameMode::Computer && m_handInMatch && m_s.phase == HandPhase::Playing &&
+           m_s.localToPlay && !m_match.check(Action::claim(Seat::Local));
+}
+
+Task<> Table::claimFlow()
+{
+    if (m_s.mode != GameMode::Computer || !m_handInMatch || m_s.phase != HandPhase::Playing || !m_s.localToPlay ||
+        m_match.check(Action::claim(Seat::Local)))
+        co_return;
+    const int theirs = m_match.tricksLeft() - tricksWithBestPlay(m_match, Seat::Local);
+    const std::string& name = m_s.terms.opponentName;
+    if (theirs > 0) {
+        m_dialogs.message(name + " refuses the claim: it can still take " + std::to_string(theirs) +
+                              (theirs == 1 ? " trick." : " tricks."),
+                          "Orvane", Icon::None, Buttons::Ok);
+        co_return;
+    }
+    co_await claimed(Seat::Local, name + " accepts your claim.");
+}
+
+// The computer, about to lead, takes every trick left whatever the player does: it says so
+// and the hand is scored. The Classic computer plays by its rule to the end.
+bool Table::computerClaims() const
+{
+    return m_s.opponent == Opponent::Expert && m_expert && !m_s.network() &&
+           m_match.tricksLeft() >= kLeastTricksClaimed && claimHolds(m_match, Seat::Opponent);
+}
+
+Task<> Table::claimed(Seat claimant, const std::string& text)
+{
+    apply(Action::claim(claimant));
+    m_statusIsHint = false;
+    m_s.hintCard = 0;
+    // The opponent's cards left come face up out of its backs, in the order a hand is shown.
+    std::vector<int> left = m_match.holding(Seat::Opponent);
+    std::sort(left.begin(), left.end());
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const int k = m_s.nextOpponentBack + static_cast<int>(i);
+        if (k < 1 || k > 10)
+            break;
+        m_s.back(k).visible = false;
+        Picture& p = m_s.card(left[i]);
+        p.left = m_s.handSlots[static_cast<std::size_t>(k + 2)];
+        p.top = 0;
+        p.visible = true;
+        m_s.toFront(p);
+    }
+    m_s.tricksLeft = 0;
+    m_s.localToPlay = m_s.opponentToPlay = false;
+    showCounts();
+    setMenus(true);
+    setStatus(text);
+    showChanges();
+    co_await m_screen.pause(kResultPauseMs);
+    co_await scoreHand();
+}
+
+} // namespace orvane
