@@ -317,9 +317,10 @@ void TableWindow::updateMenus()
     // the player's marks: everything answers (the hint names six cards) but a new game.
     const bool discarding = s.phase == HandPhase::Discarding;
     const bool enabled = (s.menusEnabled || discarding) && !busy();
-    // While the computer thinks a new game or an undo may stop it.
+    // While the computer thinks a new game or an undo may stop it (a hint during the discard
+    // too, but no new game then, as without the hint).
     const bool thinking = m_table.thinking() && !m_running;
-    const bool newGame = (s.menusEnabled && !busy()) || thinking;
+    const bool newGame = (s.menusEnabled && !busy()) || (thinking && !discarding);
     const bool waiting = s.waitingForOpponent || s.wordAsked;
     const bool leave = m_table.canLeave() && !m_leaving && (busy() ? waiting : s.menusEnabled);
     // Reading the score sheet, the last trick or a hand's review starts no flow: those stay on
