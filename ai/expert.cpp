@@ -112,11 +112,12 @@ double lookThreshold(double risk, int look, std::size_t others)
     return upperQuantile(share);
 }
 
-DecisionClock::DecisionClock(const ExpertSettings& s, int least, const std::atomic<bool>* stop, Solver& solver)
-    : m_settings(s), m_least(std::max(1, least)), m_stop(stop), m_solver(solver),
-      m_end(s.budgetMs > 0 ? Solver::Clock::now() + std::chrono::milliseconds(s.budgetMs) : Solver::Clock::time_point::max())
+DecisionClock::DecisionClock(const ExpertSettings& s, int least, const ThinkLimits* limits, Solver& solver)
+    : m_settings(s), m_least(std::max(1, least)),
+      m_own(limits ? nullptr : std::make_unique<ThinkLimits>(s.budgetMs)),
+      m_limits(limits ? limits : m_own.get()), m_solver(solver)
 {
-    m_solver.setLimits(stop, m_end);
+    m_solver.setLimits(m_limits);
 }
 
 DecisionClock::~DecisionClock() { m_solver.clearLimits(); }
@@ -128,9 +129,9 @@ bool DecisionClock::more(const OptionSums& sums, double indifference)
     const int n = sums.deals();
     if (n >= m_settings.maxSamples)
         return false;
-    if (m_settings.budgetMs <= 0)
+    if (!m_limits->timed())
         return n < m_least;
-    if (Solver::Clock::now() >= m_end)
+    if (ThinkLimits::Clock::now() >= m_limits->deadline())
         return false;
     if (n < m_least || n < m_nextLook)
         return true;
@@ -211,7 +212,7 @@ std::vector<ExpertPolicy::WeightedDeal> ExpertPolicy::weighDeals(const SeatView&
     return deals;
 }
 
-CardDecision ExpertPolicy::chooseCard(const SeatView& view, const std::atomic<bool>* stop)
+CardDecision ExpertPolicy::chooseCard(const SeatView& view, const ThinkLimits* limits)
 {
     const std::vector<int> playable = playableCards(view);
     CardDecision decision;
@@ -233,7 +234,7 @@ CardDecision ExpertPolicy::chooseCard(const SeatView& view, const std::atomic<bo
 
     // A lone candidate needs deals only for the estimate.
     const int least = candidates.size() == 1 ? std::max(1, m_settings.playSamples / 4) : m_settings.playSamples;
-    DecisionClock clock(m_settings, least, stop, m_solver);
+    DecisionClock clock(m_settings, least, limits, m_solver);
     DealDraw draw(weighDeals(view, m_settings.poolSize), m_rng);
     OptionSums sums(candidates.size());
     while (clock.more(sums, m_settings.cardIndifference)) {

@@ -8,8 +8,8 @@
 #include "ai/expert_reading.h"
 #include "ai/seat.h"
 #include "ai/solver.h"
+#include "ai/thinking.h"
 
-#include <atomic>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -60,11 +60,13 @@ public:
     const OpponentHabits& habits() const { return m_habits; }
     void setHabits(const OpponentHabits& habits) { m_habits = habits; }
 
-    // The decisions with the estimates a hint shows ("about 6.4 tricks"). When `stop` turns
-    // true the decision ends at once with what it has, or a legal fallback.
-    BidDecision chooseBid(const SeatView& view, const std::atomic<bool>* stop = nullptr);
-    DiscardDecision chooseDiscard(const SeatView& view, const std::atomic<bool>* stop = nullptr);
-    CardDecision chooseCard(const SeatView& view, const std::atomic<bool>* stop = nullptr);
+    // The decisions with the estimates a hint shows ("about 6.4 tricks"). Thinking run for
+    // the window passes its `limits`: the decision then ends by their deadline, or at once
+    // with what it has (or a legal fallback) when they are stopped. Without them it keeps
+    // to the budget of its settings.
+    BidDecision chooseBid(const SeatView& view, const ThinkLimits* limits = nullptr);
+    DiscardDecision chooseDiscard(const SeatView& view, const ThinkLimits* limits = nullptr);
+    CardDecision chooseCard(const SeatView& view, const ThinkLimits* limits = nullptr);
 
     const ExpertSettings& settings() const { return m_settings; }
 

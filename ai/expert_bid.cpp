@@ -49,7 +49,7 @@ std::vector<Bid> contractsToWeigh(const std::optional<Bid>& over)
 
 } // namespace
 
-BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool>* stop)
+BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* limits)
 {
     const CardMask hand = maskOf(view.hand);
     const bool mustBid = !view.bidsFirst && view.opponentBid && view.opponentBid->level == 0;
@@ -65,7 +65,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
     // Option 0 is the pass when it is allowed; the contracts follow.
     const std::size_t first = mustBid ? 0 : 1;
 
-    DecisionClock clock(m_settings, m_settings.bidSamples, stop, m_solver);
+    DecisionClock clock(m_settings, m_settings.bidSamples, limits, m_solver);
     DealDraw draw(weighDeals(view, m_settings.bidPoolSize), m_rng);
     OptionSums sums(contracts.size() + first);
     std::vector<std::array<int, 5>> tricksSeen; // by deal solved, the tricks in each suit
@@ -199,7 +199,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const std::atomic<bool
     return decision;
 }
 
-DiscardDecision ExpertPolicy::chooseDiscard(const SeatView& view, const std::atomic<bool>* stop)
+DiscardDecision ExpertPolicy::chooseDiscard(const SeatView& view, const ThinkLimits* limits)
 {
     const CardMask hand = maskOf(view.hand);
     const TrumpTables& t = trumpTables(view.trump);
@@ -228,7 +228,7 @@ DiscardDecision ExpertPolicy::chooseDiscard(const SeatView& view, const std::ato
 
     DiscardDecision decision;
     decision.discards = cardsOf(hand & ~keeps.front());
-    DecisionClock clock(m_settings, m_settings.discardSamples, stop, m_solver);
+    DecisionClock clock(m_settings, m_settings.discardSamples, limits, m_solver);
     DealDraw draw(weighDeals(view, m_settings.bidPoolSize), m_rng);
     // The same deals for every way of discarding, so the comparison is fair.
     OptionSums sums(keeps.size());

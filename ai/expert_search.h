@@ -5,8 +5,9 @@
 
 #include "ai/expert.h"
 #include "ai/solver.h"
+#include "ai/thinking.h"
 
-#include <atomic>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -45,25 +46,27 @@ private:
 // When to stop drawing deals for one decision. The choice is looked at after `least` deals and
 // then each time a quarter more have come; each look may stop it, so each is held to a
 // stricter test, and the chance that any look stops on a choice that is not the best stays
-// within the settings' stop risk.
+// within the settings' stop risk. Its stop flag and deadline are those of the thinking that
+// asked for the decision; a decision asked for directly (the arena, the tests) gets limits of
+// its own from the Expert's budget.
 class DecisionClock {
 public:
     // `least`: deals to solve before the choice may be called settled (and, without a
-    // budget, exactly the deals to solve).
-    DecisionClock(const ExpertSettings& s, int least, const std::atomic<bool>* stop, Solver& solver);
+    // deadline, exactly the deals to solve).
+    DecisionClock(const ExpertSettings& s, int least, const ThinkLimits* limits, Solver& solver);
     ~DecisionClock();
     DecisionClock(const DecisionClock&) = delete;
     DecisionClock& operator=(const DecisionClock&) = delete;
     // Whether to solve one more deal.
     bool more(const OptionSums& sums, double indifference);
-    bool stopped() const { return m_stop != nullptr && m_stop->load(std::memory_order_relaxed); }
+    bool stopped() const { return m_limits->stopped(); }
 
 private:
     const ExpertSettings& m_settings;
     int m_least;
-    const std::atomic<bool>* m_stop;
+    std::unique_ptr<ThinkLimits> m_own; // when the caller gave none
+    const ThinkLimits* m_limits;
     Solver& m_solver;
-    Solver::Clock::time_point m_end;
     int m_looks = 0;
     int m_nextLook = 0;
 };

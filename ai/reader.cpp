@@ -72,11 +72,12 @@ bool OptionSums::settled(double indifference) const
     return true;
 }
 
-DecisionClock::DecisionClock(const ReaderSettings& s, int least, const std::atomic<bool>* stop, Solver& solver)
-    : m_settings(s), m_least(std::max(1, least)), m_stop(stop), m_solver(solver),
-      m_end(s.budgetMs > 0 ? Solver::Clock::now() + std::chrono::milliseconds(s.budgetMs) : Solver::Clock::time_point::max())
+DecisionClock::DecisionClock(const ReaderSettings& s, int least, const ThinkLimits* limits, Solver& solver)
+    : m_settings(s), m_least(std::max(1, least)),
+      m_own(limits ? nullptr : std::make_unique<ThinkLimits>(s.budgetMs)),
+      m_limits(limits ? limits : m_own.get()), m_solver(solver)
 {
-    m_solver.setLimits(stop, m_end);
+    m_solver.setLimits(m_limits);
 }
 
 DecisionClock::~DecisionClock() { m_solver.clearLimits(); }
@@ -88,9 +89,9 @@ bool DecisionClock::more(const OptionSums& sums, double indifference) const
     const int n = sums.deals();
     if (n >= m_settings.maxSamples)
         return false;
-    if (m_settings.budgetMs <= 0)
+    if (!m_limits->timed())
         return n < m_least;
-    if (Solver::Clock::now() >= m_end)
+    if (ThinkLimits::Clock::now() >= m_limits->deadline())
         return false;
     // Settling is looked at every few deals: the test runs over all of them.
     return n < m_least || n % 4 != 0 || !sums.settled(indifference);
@@ -150,7 +151,7 @@ std::vector<ReaderPolicy::WeightedDeal> ReaderPolicy::weighDeals(const SeatView&
     return deals;
 }
 
-CardDecision ReaderPolicy::chooseCard(const SeatView& view, const std::atomic<bool>* stop)
+CardDecision ReaderPolicy::chooseCard(const SeatView& view, const ThinkLimits* limits)
 {
     const std::vector<int> playable = playableCards(view);
     CardDecision decision;
@@ -172,7 +173,7 @@ CardDecision ReaderPolicy::chooseCard(const SeatView& view, const std::atomic<bo
 
     // A lone candidate needs deals only for the estimate.
     const int least = candidates.size() == 1 ? std::max(1, m_settings.playSamples / 4) : m_settings.playSamples;
-    const DecisionClock clock(m_settings, least, stop, m_solver);
+    const DecisionClock clock(m_settings, least, limits, m_solver);
     const DealDraw draw(weighDeals(view, kPoolSize));
     OptionSums sums(candidates.size());
     while (clock.more(sums, kCardIndifference)) {

@@ -8,8 +8,8 @@
 #include "ai/reader_reading.h"
 #include "ai/seat.h"
 #include "ai/solver.h"
+#include "ai/thinking.h"
 
-#include <atomic>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -40,11 +40,11 @@ public:
     const OpponentHabits& habits() const { return m_habits; }
     void setHabits(const OpponentHabits& habits) { m_habits = habits; }
 
-    // The decisions with the estimates a hint shows ("about 6.4 tricks"). When `stop` turns
-    // true the decision ends at once with what it has, or a legal fallback.
-    BidDecision chooseBid(const SeatView& view, const std::atomic<bool>* stop = nullptr);
-    DiscardDecision chooseDiscard(const SeatView& view, const std::atomic<bool>* stop = nullptr);
-    CardDecision chooseCard(const SeatView& view, const std::atomic<bool>* stop = nullptr);
+    // The decisions with the estimates a hint shows ("about 6.4 tricks"). When the limits
+    // are due the decision ends at once with what it has, or a legal fallback.
+    BidDecision chooseBid(const SeatView& view, const ThinkLimits* limits = nullptr);
+    DiscardDecision chooseDiscard(const SeatView& view, const ThinkLimits* limits = nullptr);
+    CardDecision chooseCard(const SeatView& view, const ThinkLimits* limits = nullptr);
 
     const ReaderSettings& settings() const { return m_settings; }
 

@@ -55,7 +55,7 @@ std::vector<Bid> contractsToWeigh(const std::optional<Bid>& over)
 
 } // namespace
 
-BidDecision ReaderPolicy::chooseBid(const SeatView& view, const std::atomic<bool>* stop)
+BidDecision ReaderPolicy::chooseBid(const SeatView& view, const ThinkLimits* limits)
 {
     const CardMask hand = maskOf(view.hand);
     const bool mustBid = !view.bidsFirst && view.opponentBid && view.opponentBid->level == 0;
@@ -71,7 +71,7 @@ BidDecision ReaderPolicy::chooseBid(const SeatView& view, const std::atomic<bool
     // Option 0 is the pass when it is allowed; the contracts follow.
     const std::size_t first = mustBid ? 0 : 1;
 
-    const DecisionClock clock(m_settings, m_settings.bidSamples, stop, m_solver);
+    const DecisionClock clock(m_settings, m_settings.bidSamples, limits, m_solver);
     const DealDraw draw(weighDeals(view, kPoolSize));
     OptionSums sums(contracts.size() + first);
     std::array<std::array<int, kTricks + 1>, 5> tricksSeen{}; // by suit, how many deals gave each count
@@ -188,7 +188,7 @@ BidDecision ReaderPolicy::chooseBid(const SeatView& view, const std::atomic<bool
     return decision;
 }
 
-DiscardDecision ReaderPolicy::chooseDiscard(const SeatView& view, const std::atomic<bool>* stop)
+DiscardDecision ReaderPolicy::chooseDiscard(const SeatView& view, const ThinkLimits* limits)
 {
     const CardMask hand = maskOf(view.hand);
     const TrumpTables& t = trumpTables(view.trump);
@@ -217,7 +217,7 @@ DiscardDecision ReaderPolicy::chooseDiscard(const SeatView& view, const std::ato
 
     DiscardDecision decision;
     decision.discards = cardsOf(hand & ~keeps.front());
-    const DecisionClock clock(m_settings, m_settings.discardSamples, stop, m_solver);
+    const DecisionClock clock(m_settings, m_settings.discardSamples, limits, m_solver);
     const DealDraw draw(weighDeals(view, kPoolSize));
     // The same deals for every way of discarding, so the comparison is fair.
     OptionSums sums(keeps.size());

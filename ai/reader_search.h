@@ -1,6 +1,8 @@
 // The reader's own copy of the Expert's clock and sums, frozen with it.
 #pragma once
 
+#include <memory>
+
 #include "ai/reader.h"
 #include "ai/solver.h"
 
@@ -26,23 +28,26 @@ private:
     std::vector<std::vector<double>> m_values;
 };
 
-// When to stop drawing deals for one decision.
+// When to stop drawing deals for one decision. Its stop flag and deadline are those of the
+// thinking that asked for the decision; without them it gets its own from the budget.
 class DecisionClock {
 public:
     // `least`: deals to solve before the choice may be called settled (and, without a
     // budget, exactly the deals to solve).
-    DecisionClock(const ReaderSettings& s, int least, const std::atomic<bool>* stop, Solver& solver);
+    DecisionClock(const ReaderSettings& s, int least, const ThinkLimits* limits, Solver& solver);
     ~DecisionClock();
+    DecisionClock(const DecisionClock&) = delete;
+    DecisionClock& operator=(const DecisionClock&) = delete;
     // Whether to solve one more deal.
     bool more(const OptionSums& sums, double indifference) const;
-    bool stopped() const { return m_stop != nullptr && m_stop->load(std::memory_order_relaxed); }
+    bool stopped() const { return m_limits->stopped(); }
 
 private:
     const ReaderSettings& m_settings;
     int m_least;
-    const std::atomic<bool>* m_stop;
+    std::unique_ptr<ThinkLimits> m_own; // when the caller gave none
+    const ThinkLimits* m_limits;
     Solver& m_solver;
-    Solver::Clock::time_point m_end;
 };
 
 // Deals drawn by their weights, so that every deal drawn counts the same.

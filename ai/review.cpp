@@ -49,7 +49,7 @@ std::string cardsInSentence(const std::vector<int>& cards)
 
 // The holder's six put away against the best six, both judged with every card known from the
 // first lead on. Only for a discard the reviewer saw, and a defender's ten it knows.
-std::string discardLine(const HandRecord& hand, const ReviewSight& sight)
+std::string discardLine(const HandRecord& hand, const ReviewSight& sight, const ThinkLimits* limits)
 {
     if (!hand.kittyTaken || !hand.discardSeen || !hand.holder)
         return {};
@@ -64,8 +64,11 @@ std::string discardLine(const HandRecord& hand, const ReviewSight& sight)
     const std::vector<int>& defender = hand.deal.hands[at(other(holder))];
     const CardMask kept = maskOf(sixteen) & ~maskOf(hand.discards);
     Solver solver;
+    solver.setLimits(limits);
     const int made = solver.solve(kept, maskOf(defender), 0, 0, trump);
-    const SuitMaking best = bestMaking(sixteen, defender, trump);
+    const SuitMaking best = bestMaking(sixteen, defender, trump, limits);
+    if (solver.aborted() || (limits && limits->due()))
+        return {};
     if (best.tricks <= made)
         return "The discard kept " + std::to_string(made) + " " + trickWord(made) +
                ", as many as the best discard with every card known.";
@@ -108,7 +111,7 @@ ReviewSight sightOf(const HandRecord& hand, bool network)
     return {localTook, !opponentTook};
 }
 
-HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight)
+HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight, const ThinkLimits* limits)
 {
     HandReview review;
     const bool claimed = hand.claimant && hand.scorer;
@@ -123,6 +126,7 @@ HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight)
         left[at(other(t.leader))] |= bitOf(t.second);
     }
     Solver solver;
+    solver.setLimits(limits);
     std::array<int, 2> won{};
     for (std::size_t n = 0; n < hand.tricks.size(); ++n) {
         const Trick& t = hand.tricks[n];
@@ -138,6 +142,8 @@ HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight)
             if (std::find(moves.begin(), moves.end(), card) == moves.end())
                 moves.push_back(card); // played against the rules check
             const std::vector<int> values = solver.solveMoves(own, theirs, leading ? 0 : 1, led, trump, moves);
+            if (solver.aborted())
+                return {};
             CardReview r;
             r.trick = static_cast<int>(n) + 1;
             r.seat = s;
@@ -153,17 +159,20 @@ HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight)
     }
     if (claimed)
         review.lines.push_back(claimLine(hand, solver.solve(left[at(*hand.claimant)], left[at(other(*hand.claimant))], 0, 0, trump)));
-    review.discardLine = discardLine(hand, sight);
+    review.discardLine = discardLine(hand, sight, limits);
     if (sight.kitty && sight.opponentDeal) {
         std::vector<int> sixteen = hand.deal.hands[0];
         sixteen.insert(sixteen.end(), hand.deal.kitty.begin(), hand.deal.kitty.end());
         for (int suit = 0; suit <= 4; ++suit)
-            review.makings.push_back(bestMaking(sixteen, hand.deal.hands[1], suit));
+            review.makings.push_back(bestMaking(sixteen, hand.deal.hands[1], suit, limits));
     }
+    if (limits && limits->due())
+        return {};
     return review;
 }
 
-SuitMaking bestMaking(const std::vector<int>& sixteen, const std::vector<int>& opponentTen, int suit)
+SuitMaking bestMaking(const std::vector<int>& sixteen, const std::vector<int>& opponentTen, int suit,
+                      const ThinkLimits* limits)
 {
     const TrumpTables& tables = trumpTables(suit);
     std::vector<int> cards = sixteen;
@@ -172,15 +181,18 @@ SuitMaking bestMaking(const std::vector<int>& sixteen, const std::vector<int>& o
     CardMask away = maskOf(cards) & ~kept;
     const CardMask theirs = maskOf(opponentTen);
     Solver solver;
+    solver.setLimits(limits);
     int tricks = solver.solve(kept, theirs, 0, 0, suit);
     // Swap one card kept for one put away while the best such swap gains a trick.
-    while (tricks < kTricks) {
+    while (tricks < kTricks && !solver.aborted()) {
         int bestTricks = tricks;
         CardMask bestKept = kept;
         for (const int in : cardsOf(away))
             for (const int out : cardsOf(kept)) {
                 const CardMask tryKept = (kept & ~bitOf(out)) | bitOf(in);
                 const int v = solver.solve(tryKept, theirs, 0, 0, suit);
+                if (solver.aborted())
+                    return {suit, tricks, cardsOf(away)};
                 if (v > bestTricks) {
                     bestTricks = v;
                     bestKept = tryKept;

@@ -3,6 +3,7 @@
 // kitty could have made in each suit. Plain C++, as the rest of the opponents' thinking.
 #pragma once
 
+#include "ai/thinking.h"
 #include "rules/match.h"
 
 #include <optional>
@@ -55,16 +56,18 @@ struct HandReview {
 // The review of a hand played to its end (ten tricks, or a claim of the rest); an empty review
 // for one that was not.
 // The play is judged under the rules check: the solver plays only cards that follow it, and a
-// card played against it (the rules check off) is judged as it lay.
-HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight = {});
+// card played against it (the rules check off) is judged as it lay. Once `limits` are due the
+// review ends at once, empty.
+HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight = {}, const ThinkLimits* limits = nullptr);
 
 // A best discard from sixteen cards for the holder of a contract in `suit`, who leads to the
 // first trick, found with the solver: it starts by keeping the trumps and the strongest cards,
 // then tries every swap of one card kept for one put away and takes the best while a swap
 // gains a trick. The tricks are those that discard takes with best play by both: never more
 // than the best of all 8008 discards (the tests find them equal on their deals), in a few
-// hundred solves rather than eight thousand.
-SuitMaking bestMaking(const std::vector<int>& sixteen, const std::vector<int>& opponentTen, int suit);
+// hundred solves rather than eight thousand. Once `limits` are due it ends with what it has.
+SuitMaking bestMaking(const std::vector<int>& sixteen, const std::vector<int>& opponentTen, int suit,
+                      const ThinkLimits* limits = nullptr);
 
 // "8 of diamonds", "the ace of spades", "the red joker": a card's name inside a sentence.
 std::string cardInSentence(int card);

@@ -49,10 +49,9 @@ void Solver::useTrump(int trump)
     }
 }
 
-void Solver::setLimits(const std::atomic<bool>* stop, Clock::time_point deadline)
+void Solver::setLimits(const ThinkLimits* limits)
 {
-    m_stop = stop;
-    m_deadline = deadline;
+    m_limits = limits;
     m_aborted = false;
 }
 
@@ -64,8 +63,7 @@ bool Solver::stopDue()
     if (++m_sinceCheck < 256)
         return false;
     m_sinceCheck = 0;
-    if ((m_stop != nullptr && m_stop->load(std::memory_order_relaxed)) ||
-        (m_deadline != Clock::time_point::max() && Clock::now() >= m_deadline))
+    if (m_limits != nullptr && m_limits->due())
         m_aborted = true;
     return m_aborted;
 }

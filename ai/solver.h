@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ai/cardmask.h"
+#include "ai/thinking.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -25,12 +25,12 @@ public:
     std::vector<int> solveMoves(CardMask hand0, CardMask hand1, int leader, int led, int trump,
                                 const std::vector<int>& moves);
 
-    // A search stops soon after `stop` turns true or the clock passes `deadline`; a value
+    // A search stops soon after `limits` are due (stopped, or past their deadline); a value
     // found then is worthless, and so is every later one: aborted() says so until the limits
-    // are set again.
-    using Clock = std::chrono::steady_clock;
-    void setLimits(const std::atomic<bool>* stop, Clock::time_point deadline);
-    void clearLimits() { setLimits(nullptr, Clock::time_point::max()); }
+    // are set again. The limits belong to whoever asked for the thinking.
+    using Clock = ThinkLimits::Clock;
+    void setLimits(const ThinkLimits* limits);
+    void clearLimits() { setLimits(nullptr); }
     bool aborted() const { return m_aborted; }
 
     // Nodes visited since construction, for the benchmark.
@@ -57,8 +57,7 @@ private:
     std::uint32_t m_generation = 1;
     const TrumpTables* m_tables = nullptr;
     std::uint64_t m_nodes = 0;
-    const std::atomic<bool>* m_stop = nullptr;
-    Clock::time_point m_deadline = Clock::time_point::max();
+    const ThinkLimits* m_limits = nullptr;
     bool m_aborted = false;
     int m_sinceCheck = 0; // nodes since the limits were last looked at
 };

@@ -72,8 +72,8 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
       m_settings(std::move(settings)),
       m_keeper(m_settings.savedMatchFile(), m_settings.statistics()),
       m_connection(port),
-      m_screen([this] { sync(); }),
-      m_dialogs(this, m_connection),
+      m_screen([this] { sync(); }, m_thinking),
+      m_dialogs(this, m_connection, m_thinking),
       m_table(m_screen, m_dialogs, m_random, &m_connection),
       m_splash(new AboutBox(this)),
       m_sheet(new ScoreSheetWindow(this))
@@ -123,6 +123,9 @@ TableWindow::~TableWindow()
     m_closing = true;
     m_dialogs.stop();
     m_screen.stop();
+    // Whatever still thinks (a hint the bid dialog asked for) lets go before what it reads goes.
+    m_thinking.stopAll();
+    m_thinking.waitIdle();
     m_connection.close();
     m_connection.endWait();
     // The pictures draw from the card art, which goes before the widgets would.
@@ -179,16 +182,16 @@ void TableWindow::buildMenus()
     QAction* alone = newGame->addAction(QStringLiteral("Play against the &computer"));
     alone->setObjectName(QStringLiteral("playComputerAction"));
     alone->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(alone, &QAction::triggered, this, [this] { runFlow([this] { m_table.playAgainstComputer(); }); });
+    connect(alone, &QAction::triggered, this, [this] { runOverThinking([this] { m_table.playAgainstComputer(); }); });
     QAction* inter = newGame->addAction(QStringLiteral("Play in &network over Internet"));
     inter->setObjectName(QStringLiteral("playNetworkAction"));
     inter->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(inter, &QAction::triggered, this, [this] { runFlow([this] { m_table.playInNetwork(); }); });
+    connect(inter, &QAction::triggered, this, [this] { runOverThinking([this] { m_table.playInNetwork(); }); });
     // Against the computer only, within the hand under way.
     m_undo = m_gameMenu->addAction(QStringLiteral("&Undo"));
     m_undo->setObjectName(QStringLiteral("undoAction"));
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(m_undo, &QAction::triggered, this, [this] { runFlow([this] { m_table.undo(); }); });
+    connect(m_undo, &QAction::triggered, this, [this] { runOverThinking([this] { m_table.undo(); }); });
     // Against the computer only: the network's protocol has no claim.
     m_claim = m_gameMenu->addAction(tr("&Claim the rest"));
     m_claim->setObjectName(QStringLiteral("claimAction"));
@@ -319,7 +322,10 @@ void TableWindow::updateMenus()
     // the player's marks: everything answers (the hint names six cards) but a new game.
     const bool discarding = s.phase == HandPhase::Discarding;
     const bool enabled = (s.menusEnabled || discarding) && !busy();
-    const bool newGame = s.menusEnabled && !busy();
+    // While the computer thinks a new game or an undo may stop it (a hint during the discard
+    // too, but no new game then, as without the hint).
+    const bool thinking = m_table.thinking() && !m_running;
+    const bool newGame = (s.menusEnabled && !busy()) || (thinking && !discarding);
     const bool waiting = s.waitingForOpponent || s.wordAsked;
     const bool leave = m_table.canLeave() && !m_leaving && (busy() ? waiting : s.menusEnabled);
     // Reading the score sheet, the last trick or a hand's review starts no flow: those stay on
@@ -329,7 +335,7 @@ void TableWindow::updateMenus()
             action->setEnabled(enabled);
     const bool scored = !s.sheet.hands().empty();
     m_reviewAction->setEnabled(scored);
-    m_undo->setEnabled(enabled && m_table.canUndo());
+    m_undo->setEnabled((enabled || thinking) && m_table.canUndo());
     m_claim->setEnabled(enabled && m_table.canClaim());
     m_records->setEnabled(enabled && scored);
     if (auto* newGames = m_gameMenu->findChild<QMenu*>(QStringLiteral("newGameMenu"))) {
@@ -338,7 +344,7 @@ void TableWindow::updateMenus()
             action->setEnabled(newGame);
     }
     m_leave->setEnabled(leave);
-    m_gameMenu->menuAction()->setEnabled(enabled || leave);
+    m_gameMenu->menuAction()->setEnabled(enabled || leave || thinking);
     m_helpMenu->menuAction()->setEnabled(enabled);
     m_minimize->setEnabled(enabled);
 }
@@ -409,6 +415,15 @@ void TableWindow::runFlow(Flow&& flow)
     sync();
     if (m_quitRequested && !busy())
         QCoreApplication::quit();
+}
+
+// A new game or an undo: the computer's thinking under way stops first, its answer unused.
+template <class Flow>
+void TableWindow::runOverThinking(Flow&& flow)
+{
+    if (!m_running)
+        m_table.stopThinking();
+    runFlow(std::forward<Flow>(flow));
 }
 
 // A flow broke (the connection, or a peer that broke the protocol): back to an idle table.
@@ -558,7 +573,7 @@ void TableWindow::showStatistics()
 void TableWindow::reviewHand(int number)
 {
     if (!m_review)
-        m_review = new ReviewWindow(m_art, this);
+        m_review = new ReviewWindow(m_art, this, &m_thinking);
     const std::vector<HandRecord>& hands = m_table.match().hands();
     // The review lists the hands played to their end; the one asked for is found among them.
     int current = -1;
@@ -660,9 +675,10 @@ void TableWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     m_quitRequested = true;
-    // Nothing goes on after the close: no further slide, deal or box.
+    // Nothing goes on after the close: no further slide, deal, box or thought.
     m_dialogs.stop();
     m_screen.stop();
+    m_thinking.stopAll();
     if (busy()) {
         // The flow under way ends at its next step; a wait for the peer ends when the
         // connection closes.

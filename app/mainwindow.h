@@ -63,6 +63,8 @@ public:
     Settings& settings() { return m_settings; }
     CardArt& art() { return m_art; }
     QtDialogs& dialogs() { return m_dialogs; }
+    // The worker the Expert and every hint think on.
+    Thinking& thinking() { return m_thinking; }
     AboutBox& aboutBox() { return *m_splash; }
     ScoreSheetWindow& scoreSheet() { return *m_sheet; }
     HelpWindow& helpWindow();
@@ -98,6 +100,8 @@ private:
     // Runs a flow of the table, catching whatever it throws before it reaches Qt.
     template <class Flow>
     void runFlow(Flow&& flow);
+    template <class Flow>
+    void runOverThinking(Flow&& flow);
     void recover(const char* why);
     void flowEnded();
     void focusHint();
@@ -118,6 +122,9 @@ private:
     // Its state goes with the kept match, so the Classic computer draws on as it would have.
     ResumableRandom m_random;
     TableView* m_view = nullptr;
+    // The one worker for the computer's thinking (the Expert, every hint, the review); it
+    // outlives the screen, the dialogs and the review window that hand it work.
+    Thinking m_thinking;
     QtScreen m_screen;
     QtDialogs m_dialogs;
     Table m_table;

@@ -16,14 +16,12 @@
 #include <QMessageBox>
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
-#include <thread>
 #include <utility>
 
 namespace orvane {
 
-QtScreen::QtScreen(std::function<void()> show) : m_show(std::move(show))
+QtScreen::QtScreen(std::function<void()> show, Thinking& thinking) : m_show(std::move(show)), m_thinking(thinking)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kStatusTimerMs);
@@ -51,8 +49,28 @@ int QtScreen::durationOf(Motion motion)
 void QtScreen::stop()
 {
     m_stopped = true;
-    m_stop = true;
-    // A wait under way ends now; the flow then finds it stopped and unwinds.
+    // A wait under way ends now, thinking included; the flow then finds it stopped and unwinds.
+    if (m_thought != 0) {
+        cutThought();
+        return;
+    }
+    if (const std::coroutine_handle<> waiter = std::exchange(m_waiter, {}))
+        waiter.resume();
+}
+
+void QtScreen::stopThinking()
+{
+    if (m_thought == 0)
+        return;
+    m_thoughtCut = true;
+    cutThought();
+}
+
+void QtScreen::cutThought()
+{
+    m_thinking.stop(m_thought);
+    // The flow resumes here, not when the worker's news comes round the event loop: the
+    // caller finds it ended.
     if (const std::coroutine_handle<> waiter = std::exchange(m_waiter, {}))
         waiter.resume();
 }
@@ -108,55 +126,64 @@ void QtScreen::startTimer()
     m_timer.start();
 }
 
-// The computer's thinking runs on a thread of its own while the window goes on painting and
-// answering; the flow resumes when the answer is there. Closing the window sets the stop
-// flag, which the work should heed soon.
-Task<> QtScreen::think(std::function<void(const std::atomic<bool>& stop)> work)
+// The computer's thinking runs on the thinking worker while the window goes on painting and
+// answering; the flow resumes when the answer is there. Closing the window, a new game or an
+// undo stops it, and its answer is never used then.
+Task<> QtScreen::think(int budgetMs, std::function<void(const ThinkLimits& limits)> work)
 {
     throwIfStopped();
+    // Shown now, so that the menus offer a new game and an undo while the computer thinks.
+    m_show();
     std::exception_ptr failure;
     // A named awaiter: this compiler destroys a temporary one twice.
-    Worker worker{this, [&] {
+    Thought thought{this, budgetMs, [&](const ThinkLimits& limits) {
         try {
-            work(m_stop);
+            work(limits);
         } catch (...) {
             failure = std::current_exception();
         }
     }};
-    co_await worker;
-    // Its answer is simply not used once the window closes.
+    co_await thought;
     throwIfStopped();
+    if (std::exchange(m_thoughtCut, false))
+        throw ThinkingStopped();
     if (failure)
         std::rethrow_exception(failure);
 }
 
-void QtScreen::Worker::await_suspend(std::coroutine_handle<> waiter)
+void QtScreen::Thought::await_suspend(std::coroutine_handle<> waiter)
 {
     screen->m_waiter = waiter;
     QtScreen* s = screen;
-    screen->m_thread = std::thread([s, waiter, job = std::move(job)] {
-        job();
-        // Back on the window's thread: the flow goes on from there.
-        QMetaObject::invokeMethod(&s->m_context, [s, waiter] {
-            if (s->m_waiter == waiter) {
+    const std::uint64_t token = ++s->m_thoughtToken;
+    id = screen->m_thinking.start(std::move(job), budgetMs, [s, waiter, token] {
+        // Back on the window's thread: the flow goes on from there, unless a stop resumed it
+        // already (the waiter may then be another wait at the same address).
+        QMetaObject::invokeMethod(&s->m_context, [s, waiter, token] {
+            if (s->m_thoughtToken == token && s->m_waiter == waiter) {
                 s->m_waiter = {};
                 waiter.resume();
             }
         }, Qt::QueuedConnection);
     });
+    screen->m_thought = id;
 }
 
-void QtScreen::Worker::await_resume()
+void QtScreen::Thought::await_resume()
 {
-    if (screen->m_thread.joinable())
-        screen->m_thread.join();
+    // The work reads the flow's own variables: it must have let go of them before the flow
+    // goes on. After a stop that takes the solver a few hundred nodes.
+    screen->m_thinking.wait(id);
+    screen->m_thought = 0;
+    ++screen->m_thoughtToken;
 }
 
 QtScreen::~QtScreen()
 {
-    m_stop = true;
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_thought != 0) {
+        m_thinking.stop(m_thought);
+        m_thinking.wait(m_thought);
+    }
 }
 
 // The window paints and answers meanwhile; it starts no other flow while this one runs.
@@ -173,7 +200,10 @@ void QtScreen::idle()
         m_idle();
 }
 
-QtDialogs::QtDialogs(QWidget* parent, Connection& connection) : m_parent(parent), m_connection(connection) {}
+QtDialogs::QtDialogs(QWidget* parent, Connection& connection, Thinking& thinking)
+    : m_parent(parent), m_connection(connection), m_thinking(thinking)
+{
+}
 
 QtDialogs::~QtDialogs() = default;
 
@@ -209,7 +239,7 @@ bool QtDialogs::options(MatchSettings& settings)
 void QtDialogs::bid(BidDialogState& bid)
 {
     throwIfStopped();
-    bid.hintOffThread = true;
+    bid.thinking = &m_thinking;
     bidDialog().run(bid);
 }
 
@@ -226,7 +256,7 @@ void QtDialogs::stop()
 Task<> QtDialogs::awaitBid(BidDialogState& bid)
 {
     throwIfStopped();
-    bid.hintOffThread = true;
+    bid.thinking = &m_thinking;
     BidDialog& dialog = bidDialog();
     dialog.addActions(m_bidActions);
     bool peerNews = false;

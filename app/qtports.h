@@ -8,11 +8,10 @@
 #include <QList>
 #include <QTimer>
 
-#include <atomic>
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <thread>
 
 class QAction;
 class QWidget;
@@ -34,14 +33,16 @@ constexpr int kStatusTimerMs = 1000;
 
 class QtScreen : public Screen {
 public:
-    // `show` brings the widgets up to date with the model.
-    explicit QtScreen(std::function<void()> show);
+    // `show` brings the widgets up to date with the model; `thinking` is the window's one
+    // thinking worker.
+    QtScreen(std::function<void()> show, Thinking& thinking);
     ~QtScreen() override;
 
     void changed() override;
     Task<> moved(Motion motion, int step, int steps) override;
     void startTimer() override;
-    Task<> think(std::function<void(const std::atomic<bool>& stop)> work) override;
+    Task<> think(int budgetMs, std::function<void(const ThinkLimits& limits)> work) override;
+    void stopThinking() override;
     Task<> pause(int ms) override;
     void idle() override;
 
@@ -62,14 +63,18 @@ private:
         void await_suspend(std::coroutine_handle<> waiter);
         void await_resume() const noexcept {}
     };
-    // Runs `job` on a thread of its own and resumes the flow on the window's thread after.
-    struct Worker {
+    // Hands `job` to the thinking worker and resumes the flow on the window's thread after.
+    struct Thought {
         QtScreen* screen;
-        std::function<void()> job;
+        int budgetMs;
+        Thinking::Work job;
+        Thinking::Id id = 0;
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> waiter);
         void await_resume();
     };
+    // Ends the thinking under way and resumes the flow that waits for it at once.
+    void cutThought();
 
     static int durationOf(Motion motion);
     Task<> wait(int ms);
@@ -83,14 +88,17 @@ private:
     qint64 m_lastShown = 0; // the schedule time of the last frame shown
     Motion m_motion = Motion::Card;
     std::coroutine_handle<> m_waiter; // the flow waiting on a timer or a thought
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
+    Thinking& m_thinking;
+    Thinking::Id m_thought = 0; // the thinking the flow waits for; 0 for none
+    bool m_thoughtCut = false;  // that thinking was stopped for a new game or an undo
+    std::uint64_t m_thoughtToken = 0; // which thought the worker's news is for
     bool m_stopped = false;
 };
 
 class QtDialogs : public Dialogs {
 public:
-    QtDialogs(QWidget* parent, Connection& connection);
+    // The bid dialog's hint is thought out by `thinking`.
+    QtDialogs(QWidget* parent, Connection& connection, Thinking& thinking);
     ~QtDialogs() override;
 
     bool options(MatchSettings& settings) override;
@@ -117,6 +125,7 @@ private:
 
     QWidget* m_parent;
     Connection& m_connection;
+    Thinking& m_thinking;
     Settings* m_settings = nullptr;
     std::unique_ptr<OptionsDialog> m_options;
     std::unique_ptr<BidDialog> m_bid;

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace orvane {
 
@@ -86,8 +87,8 @@ std::vector<int> inPlay(const HandRecord& h, Seat s)
 
 } // namespace
 
-ReviewWindow::ReviewWindow(CardArt& art, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_art(art), m_choice(new QComboBox(this))
+ReviewWindow::ReviewWindow(CardArt& art, QWidget* parent, Thinking* thinking)
+    : QWidget(parent, Qt::Window), m_art(art), m_thinking(thinking), m_choice(new QComboBox(this))
 {
     setObjectName(QStringLiteral("reviewWindow"));
     setWindowTitle(QStringLiteral("Orvane : Review"));
@@ -178,6 +179,7 @@ void ReviewWindow::review(std::vector<HandRecord> hands, const QString& localNam
                           bool network, int current)
 {
     std::erase_if(hands, [](const HandRecord& h) { return !reviewable(h); });
+    dropReview();
     m_hands = std::move(hands);
     m_reviews.clear();
     m_localName = localName;
@@ -213,14 +215,52 @@ QString ReviewWindow::openRecords(const QString& file)
     return {};
 }
 
-const HandReview& ReviewWindow::reviewOf(int index)
+ReviewWindow::~ReviewWindow()
 {
-    auto found = m_reviews.find(index);
-    if (found == m_reviews.end()) {
-        const HandRecord& h = m_hands[static_cast<std::size_t>(index)];
-        found = m_reviews.emplace(index, reviewHand(h, sightOf(h, m_network))).first;
+    dropReview();
+}
+
+const HandReview* ReviewWindow::reviewOf(int index)
+{
+    if (const auto found = m_reviews.find(index); found != m_reviews.end())
+        return &found->second;
+    const HandRecord& h = m_hands[static_cast<std::size_t>(index)];
+    if (!m_thinking)
+        return &m_reviews.emplace(index, reviewHand(h, sightOf(h, m_network))).first->second;
+    if (m_pending != 0 && m_pendingHand == index)
+        return nullptr;
+    // Another hand is shown now: the one still being worked out gives way.
+    dropReview();
+    auto out = std::make_shared<HandReview>();
+    const std::uint64_t token = ++m_pendingToken;
+    m_pendingHand = index;
+    m_pending = m_thinking->start(
+        [out, h, sight = sightOf(h, m_network)](const ThinkLimits& limits) { *out = reviewHand(h, sight, &limits); }, 0,
+        [this, out, index, token] {
+            QMetaObject::invokeMethod(this, [this, out, index, token] {
+                if (token != m_pendingToken)
+                    return; // stopped, or of hands no longer under review
+                m_pending = 0;
+                m_pendingHand = -1;
+                const HandReview& review = m_reviews.emplace(index, std::move(*out)).first->second;
+                if (index == m_hand) {
+                    showMakings(&review);
+                    showLine(&review);
+                }
+            }, Qt::QueuedConnection);
+        });
+    return nullptr;
+}
+
+void ReviewWindow::dropReview()
+{
+    ++m_pendingToken;
+    if (m_pending != 0 && m_thinking) {
+        m_thinking->stop(m_pending);
+        m_thinking->wait(m_pending);
     }
-    return found->second;
+    m_pending = 0;
+    m_pendingHand = -1;
 }
 
 void ReviewWindow::showHand(int index)
@@ -275,18 +315,40 @@ void ReviewWindow::showHand(int index)
         fillRow(m_discardRow, {});
     }
 
-    const HandReview& review = reviewOf(index);
-    if (review.makings.empty()) {
-        m_makings->setText(QStringLiteral("What your ten cards and the kitty could have made is not known from what you saw."));
-    } else {
-        QStringList made;
-        for (const SuitMaking& m : review.makings)
-            made << QStringLiteral("%1 %2").arg(QString::fromStdString(std::string(suitWord(m.suit)))).arg(m.tricks);
-        m_makings->setText(QStringLiteral("Your ten cards and the kitty, with every card known, could have made "
-                                          "(tricks as the holder): %1.")
-                               .arg(made.join(QStringLiteral(", "))));
-    }
+    showMakings(reviewOf(index));
     showStep(0);
+}
+
+void ReviewWindow::showMakings(const HandReview* review)
+{
+    if (!review) {
+        m_makings->clear(); // until it is known
+        return;
+    }
+    if (review->makings.empty()) {
+        m_makings->setText(QStringLiteral("What your ten cards and the kitty could have made is not known from what you saw."));
+        return;
+    }
+    QStringList made;
+    for (const SuitMaking& m : review->makings)
+        made << QStringLiteral("%1 %2").arg(QString::fromStdString(std::string(suitWord(m.suit)))).arg(m.tricks);
+    m_makings->setText(QStringLiteral("Your ten cards and the kitty, with every card known, could have made "
+                                      "(tricks as the holder): %1.")
+                           .arg(made.join(QStringLiteral(", "))));
+}
+
+// The review's line for the step shown: the discard's before the first trick, else the trick's.
+void ReviewWindow::showLine(const HandReview* review)
+{
+    if (m_step == 0) {
+        const std::string discard = review ? review->discardLine : std::string();
+        m_line->setText(discard.empty() ? QStringLiteral("Right arrow: the next trick.")
+                                        : QString::fromStdString(discard) + QStringLiteral(" Right arrow: the next trick."));
+    } else {
+        // After the tricks played, a claim's line closes the review.
+        const auto line = static_cast<std::size_t>(m_step - 1);
+        m_line->setText(review && line < review->lines.size() ? QString::fromStdString(review->lines[line]) : QString());
+    }
 }
 
 void ReviewWindow::showStep(int step)
@@ -315,23 +377,17 @@ void ReviewWindow::showStep(int step)
         m_trickLabel->setText(leader == QStringLiteral("You") ? QStringLiteral("Before the first trick: You lead.")
                                                               : QStringLiteral("Before the first trick: %1 leads.").arg(leader));
         fillRow(m_trickRow, {});
-        const std::string& discard = reviewOf(m_hand).discardLine;
-        m_line->setText(discard.empty() ? QStringLiteral("Right arrow: the next trick.")
-                                        : QString::fromStdString(discard) + QStringLiteral(" Right arrow: the next trick."));
     } else if (m_step > played) {
         // The claim: the cards each side held then, and whether the claim was sound.
         m_trickLabel->setText(played + 1 == kTricks ? tr("Trick 10: %1 claimed it.").arg(name(*h.claimant))
                                                     : tr("Tricks %1 to 10: %2 claimed the rest.").arg(played + 1).arg(name(*h.claimant)));
         fillRow(m_trickRow, {});
-        const HandReview& review = reviewOf(m_hand);
-        m_line->setText(review.lines.empty() ? QString() : QString::fromStdString(review.lines.back()));
     } else {
         const Trick& trick = h.tricks[static_cast<std::size_t>(m_step - 1)];
         m_trickLabel->setText(QStringLiteral("Trick %1 of 10: %2 led, %3 took it.").arg(m_step).arg(name(trick.leader), name(trick.winner)));
         fillRow(m_trickRow, {trick.led, trick.second});
-        const HandReview& review = reviewOf(m_hand);
-        m_line->setText(QString::fromStdString(review.lines[static_cast<std::size_t>(m_step - 1)]));
     }
+    showLine(reviewOf(m_hand));
     m_previous->setEnabled(m_step > 0);
     m_next->setEnabled(m_step < lastStep(h));
 }

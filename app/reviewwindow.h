@@ -4,10 +4,12 @@
 #pragma once
 
 #include "ai/review.h"
+#include "ai/thinking.h"
 #include "rules/match.h"
 
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -23,7 +25,10 @@ class CardArt;
 class ReviewWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ReviewWindow(CardArt& art, QWidget* parent = nullptr);
+    // With `thinking` the review of each hand is worked out there while the window answers
+    // (its lines and makings show once they are known); without, at once in place.
+    explicit ReviewWindow(CardArt& art, QWidget* parent = nullptr, Thinking* thinking = nullptr);
+    ~ReviewWindow() override;
 
     // A hand played to its tenth trick: only those are reviewed.
     static bool reviewable(const HandRecord& hand);
@@ -45,14 +50,25 @@ public:
     int handCount() const { return static_cast<int>(m_hands.size()); }
     void showStep(int step);
     void showHand(int index);
+    // The review of the hand shown is known and on show.
+    bool reviewed() const { return m_reviews.count(m_hand) != 0; }
 
 private:
     void fillRow(QHBoxLayout* row, const std::vector<int>& cards);
-    const HandReview& reviewOf(int index);
+    // The review of that hand; none while it is being worked out (then it is asked for).
+    const HandReview* reviewOf(int index);
+    void showMakings(const HandReview* review);
+    void showLine(const HandReview* review);
+    // The review being worked out is no longer wanted: it stops, and is over on return.
+    void dropReview();
 
     CardArt& m_art;
     std::vector<HandRecord> m_hands;
     std::map<int, HandReview> m_reviews; // worked out when first shown
+    Thinking* m_thinking;
+    Thinking::Id m_pending = 0; // the review being worked out, of hand m_pendingHand
+    int m_pendingHand = -1;
+    std::uint64_t m_pendingToken = 0; // which review the worker's news is for
     QString m_localName;
     QString m_opponentName;
     bool m_network = false;

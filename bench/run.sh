@@ -22,6 +22,9 @@ echo "== The exact solver: whole ten-card deals from the first lead, one core"
 echo
 echo "== The Expert's thinking time per decision"
 "$build/bench/bench_expert" 2>/dev/null
+echo
+echo "== From a stop (new game, undo, leave, close) to the thinking worker idle (goal: 50 ms at most)"
+"$build/bench/bench_think" 2>/dev/null
 if [ -x "$build/bench/bench_net" ]; then
     echo
     echo "== A network hand over 127.0.0.1 (84 messages)"

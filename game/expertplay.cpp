@@ -56,7 +56,7 @@ Task<> Table::biddingExpert()
         showChanges();
         Bid bid;
         const SeatView view = seatView(false);
-        co_await m_screen.think([&](const std::atomic<bool>& stop) { bid = m_expert->chooseBid(view, &stop).bid; });
+        co_await think(m_expert->settings().budgetMs, [&](const ThinkLimits& limits) { bid = m_expert->chooseBid(view, &limits).bid; });
         // Whatever it answers, the table keeps the order of bidding.
         if (bid.level == 0 && m_match.mustBid(Seat::Opponent))
             bid = {6, kSpade};
@@ -89,7 +89,8 @@ Task<> Table::expertDiscards()
     showChanges();
     const SeatView view = seatView(false);
     std::vector<int> discards;
-    co_await m_screen.think([&](const std::atomic<bool>& stop) { discards = m_expert->chooseDiscard(view, &stop).discards; });
+    co_await think(m_expert->settings().budgetMs,
+                   [&](const ThinkLimits& limits) { discards = m_expert->chooseDiscard(view, &limits).discards; });
     // A discard that is not six of its own cards would spoil the hand: keep the dealt ten then.
     if (m_match.check(Action::discardOf(Seat::Opponent, discards)) || discards.empty())
         discards = m_match.hand().deal.kitty;
@@ -100,7 +101,7 @@ Task<int> Table::expertCard()
 {
     const SeatView view = seatView(false);
     int card = 0;
-    co_await m_screen.think([&](const std::atomic<bool>& stop) { card = m_expert->chooseCard(view, &stop).card; });
+    co_await think(m_expert->settings().budgetMs, [&](const ThinkLimits& limits) { card = m_expert->chooseCard(view, &limits).card; });
     const std::vector<int> legal = playableCards(view);
     if (std::find(legal.begin(), legal.end(), card) == legal.end())
         card = legal.empty() ? m_match.holding(Seat::Opponent).front() : legal.front();
@@ -162,16 +163,39 @@ BidHint bidHintFrom(const BidDecision& decision, const std::array<bool, kBidOpti
     return hint;
 }
 
-// The bid dialog's hint, as work on copies of what it needs: the dialog runs it off the
-// window's thread while the player may still answer.
-std::function<BidHint()> Table::bidHintWork()
+// The bid dialog's hint, as work on copies of what it needs: the dialog hands it to the
+// thinking worker while the player may still answer.
+std::function<BidHint(const ThinkLimits&)> Table::bidHintWork()
 {
     const SeatView view = seatView(true);
     const std::uint64_t seed = hintSeed(m_s.localHand.values());
-    return [view, seed, enabled = m_match.openBids(), passEnabled = !m_match.mustBid(Seat::Local)] {
+    return [view, seed, enabled = m_match.openBids(), passEnabled = !m_match.mustBid(Seat::Local)](const ThinkLimits& limits) {
         ExpertPolicy expert(seed);
-        return bidHintFrom(expert.chooseBid(view), enabled, passEnabled);
+        return bidHintFrom(expert.chooseBid(view, &limits), enabled, passEnabled);
     };
+}
+
+// The thinking under way, which a new game, an undo or a leave may stop.
+Task<> Table::think(int budgetMs, std::function<void(const ThinkLimits&)> work)
+{
+    m_thinking = true;
+    try {
+        co_await m_screen.think(budgetMs, std::move(work));
+    } catch (...) {
+        m_thinking = false;
+        throw;
+    }
+    m_thinking = false;
+}
+
+void Table::stopThinking()
+{
+    if (!m_thinking)
+        return;
+    // The flow waiting for it unwinds here, before the caller goes on: the table stands as it
+    // was when the computer began to think, and nobody drives it until a flow takes it on.
+    m_screen.stopThinking();
+    m_stalled = !m_busy;
 }
 
 Task<> Table::hintFlow()
@@ -191,7 +215,7 @@ Task<> Table::hintFlow()
         view.tricksNeeded = m_match.hand().contract.level;
         DiscardDecision decision;
         ExpertPolicy& expert = hinter();
-        co_await m_screen.think([&](const std::atomic<bool>& stop) { decision = expert.chooseDiscard(view, &stop); });
+        co_await think(expert.settings().budgetMs, [&](const ThinkLimits& limits) { decision = expert.chooseDiscard(view, &limits); });
         // Six names do not fit on the status line: it shows the cards short, and a screen
         // reader hears them whole.
         std::string names;
@@ -216,7 +240,7 @@ Task<> Table::hintFlow()
     const SeatView view = seatView(true);
     CardDecision decision;
     ExpertPolicy& expert = hinter();
-    co_await m_screen.think([&](const std::atomic<bool>& stop) { decision = expert.chooseCard(view, &stop); });
+    co_await think(expert.settings().budgetMs, [&](const ThinkLimits& limits) { decision = expert.chooseCard(view, &limits); });
     if (!isCard(decision.card) || m_s.localHand.find(decision.card) < 0)
         co_return;
     m_s.hintCard = decision.card;

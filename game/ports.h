@@ -2,9 +2,9 @@
 // network peer and the random source. Each has a Qt form and a scripted form for tests.
 #pragma once
 
+#include "ai/thinking.h"
 #include "game/task.h"
 
-#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -31,15 +31,19 @@ public:
     virtual Task<> moved(Motion motion, int step, int steps) = 0;
     // The status timer: empty the status line one second from now (a restart counts from now).
     virtual void startTimer() = 0;
-    // The computer thinks: `work` may take a while and touches nothing of the table; it should
-    // give up soon once `stop` is set. The window runs it off its own thread and keeps
-    // painting; tests simply call it.
-    virtual Task<> think(std::function<void(const std::atomic<bool>& stop)> work)
+    // The computer thinks: `work` may take a while and touches nothing of the table; it keeps
+    // to its limits, with a deadline `budgetMs` from its start (none for 0), and gives up soon
+    // once they are stopped. The window hands it to its thinking worker and keeps painting;
+    // tests simply call it.
+    virtual Task<> think(int budgetMs, std::function<void(const ThinkLimits& limits)> work)
     {
-        const std::atomic<bool> never{false};
-        work(never);
+        const ThinkLimits limits(budgetMs);
+        work(limits);
         co_return;
     }
+    // Ends the thinking under way now (a new game, an undo or a leave comes first): its wait
+    // throws ThinkingStopped once the work has let go, and its answer is never used.
+    virtual void stopThinking() {}
     // Hold the table as it stands for `ms` milliseconds so the player can read it; tests
     // don't wait.
     virtual Task<> pause(int ms)
@@ -88,6 +92,13 @@ public:
 class Quitting : public std::exception {
 public:
     const char* what() const noexcept override { return "The window was closed."; }
+};
+
+// The thinking under way was stopped for something the player asked meanwhile: the flow that
+// waited for it ends where it stood, and nothing is shown of it.
+class ThinkingStopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "The thinking was stopped."; }
 };
 
 class Peer {

@@ -92,6 +92,8 @@ Detached Table::run(Task<> flow)
         co_await flow;
     } catch (const Quitting&) {
         // The window closed under the flow: the program quits with the table as it stands.
+    } catch (const ThinkingStopped&) {
+        // A new game or an undo comes first; it takes the table on from here.
     } catch (const std::exception& e) {
         m_failure = e.what();
     } catch (...) {
@@ -110,11 +112,14 @@ Detached Table::run(Task<> flow)
 
 void Table::playAgainstComputer()
 {
+    stopThinking();
     start([this] { return playAgainstComputerFlow(); });
 }
 
 void Table::playInNetwork()
 {
+    if (m_peer) // without a connection nothing starts
+        stopThinking();
     start([this] { return playInNetworkFlow(); });
 }
 
@@ -141,6 +146,9 @@ void Table::discardCards(const std::vector<int>& six)
 
 void Table::undo()
 {
+    if (!canUndo())
+        return;
+    stopThinking();
     start([this] { return undoFlow(); });
 }
 
@@ -161,8 +169,13 @@ void Table::resume(const Match& match, const ResumeTerms& terms)
 
 Task<> Table::playAgainstComputerFlow()
 {
-    if (!m_dialogs.options(m_s.settings))
-        co_return; // cancelled: whatever game is under way goes on untouched
+    const bool stalled = std::exchange(m_stalled, false);
+    if (!m_dialogs.options(m_s.settings)) {
+        // Cancelled: whatever game is under way goes on untouched, the computer thinking afresh.
+        if (stalled)
+            co_await goOn();
+        co_return;
+    }
     m_s.settings.scoreTable = std::to_string(m_s.settings.tableOption);
     // Every hand of this match is played for what the OK accepted, whatever a later
     // cancelled dialog leaves in its controls.
@@ -203,6 +216,7 @@ Task<> Table::playInNetworkFlow()
     // The dialog works on a draft: its name and table reach the game only once a
     // connection stands, so a Cancel leaves a game against the computer as it was.
     MatchSettings draft = m_s.settings;
+    const bool stalled = std::exchange(m_stalled, false);
     const GameMode mode = m_dialogs.network(draft);
     if (mode != GameMode::Host && mode != GameMode::Remote) {
         if (m_peer && m_peer->isOpen())
@@ -212,6 +226,8 @@ Task<> Table::playInNetworkFlow()
         if (wasNetwork)
             clearTable();
         showChanges();
+        if (stalled && !wasNetwork)
+            co_await goOn();
         co_return;
     }
     m_s.settings = draft;
@@ -372,6 +388,7 @@ bool Table::leaveMatch()
         return false;
     if (!m_dialogs.message("Leave the match with " + opponentCalled() + " ?", "Orvane", Icon::Question, Buttons::YesNo))
         return false;
+    stopThinking();
     if (m_s.waitingForOpponent || m_s.wordAsked) {
         // The close ends the wait under way with a PeerError; abandon() then finds this.
         m_departure = Departure::Local;

@@ -112,10 +112,12 @@ struct BidDialogState {
     int selected = 1;    // the selected option, 1..25; "10 no trumps" at first
     BidAnswer answer = BidAnswer::Pass;
     // Asked when the player wants a hint in the dialog; empty when no hint is offered. It
-    // works on a copy of what the seat has seen, so the dialog may run it on another thread.
-    std::function<BidHint()> hint;
-    // The dialog runs the hint off its thread and keeps answering meanwhile.
-    bool hintOffThread = false;
+    // works on a copy of what the seat has seen, so the dialog may hand it to the thinking
+    // worker, and keeps to its limits (a deadline `hintBudgetMs` from its start).
+    std::function<BidHint(const ThinkLimits&)> hint;
+    int hintBudgetMs = ExpertSettings{}.budgetMs;
+    // Where the dialog has the hint thought out while it keeps answering; none: at once.
+    Thinking* thinking = nullptr;
 };
 
 // Where a hand stands for the local player's clicks: before any discard, marking the six
@@ -250,6 +252,11 @@ public:
 
     // A flow is under way (it may be waiting): the window starts no other meanwhile.
     bool busy() const { return m_busy; }
+    // The flow under way waits for the computer's thinking: a new game or an undo may stop it.
+    bool thinking() const { return m_thinking; }
+    // Ends that thinking now: the flow that waited for it ends where the table stands, its
+    // answer unused. playAgainstComputer(), playInNetwork() and undo() do it first themselves.
+    void stopThinking();
     // Why the last flow broke off ("" when it ran its course).
     const std::string& failure() const { return m_failure; }
 
@@ -289,7 +296,8 @@ private:
     Task<> expertDiscards();
     Task<> playContract();
     Task<int> expertCard();
-    std::function<BidHint()> bidHintWork();
+    std::function<BidHint(const ThinkLimits&)> bidHintWork();
+    Task<> think(int budgetMs, std::function<void(const ThinkLimits&)> work);
     ExpertPolicy& hinter();
     void startMatch();
     void recordTrick(int led, int followed, bool localLed, bool localTakes);
@@ -386,6 +394,10 @@ private:
     // Where the random source stood after each action of the log, by its place in the log.
     std::vector<std::uint64_t> m_randomMarks;
     bool m_undoUsed = false;
+    // The flow waits for the computer's thinking; that thinking was stopped, and the hand
+    // waits for a flow to take it on from where it stands.
+    bool m_thinking = false;
+    bool m_stalled = false;
 };
 
 } // namespace orvane

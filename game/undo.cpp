@@ -30,12 +30,14 @@ std::optional<std::size_t> Table::undoPoint() const
 
 bool Table::canUndo() const
 {
-    return !m_busy && undoPoint().has_value();
+    // While the computer thinks the undo stops it first.
+    return (!m_busy || m_thinking) && undoPoint().has_value();
 }
 
 Task<> Table::undoFlow()
 {
     const std::optional<std::size_t> cut = undoPoint();
+    m_stalled = false; // the replayed match goes on from here
     if (!cut)
         co_return;
     const std::vector<Action> kept(m_match.log().begin(), m_match.log().begin() + static_cast<std::ptrdiff_t>(*cut));

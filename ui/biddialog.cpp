@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
+
 namespace orvane {
 
 namespace {
@@ -101,10 +103,11 @@ void BidDialog::showHint()
     if (!m_hint || m_hinting)
         return;
     m_hinting = true;
-    if (!m_hintOffThread) {
+    if (!m_thinking) {
         BidHint hint;
         try {
-            hint = m_hint();
+            const ThinkLimits limits(m_hintBudgetMs);
+            hint = m_hint(limits);
         } catch (...) {
             // No hint, then; the dialog goes on.
         }
@@ -112,34 +115,43 @@ void BidDialog::showHint()
         applyHint(hint);
         return;
     }
-    // Off the window's thread: the answer comes back through the event loop, and only to
-    // the dialog it was asked in.
-    joinHint();
-    m_hintThread = std::thread([this, work = m_hint, run = m_runs] {
-        BidHint hint;
-        try {
-            hint = work();
-        } catch (...) {
-            hint = {};
-        }
-        QMetaObject::invokeMethod(this, [this, hint, run] {
-            joinHint();
-            m_hinting = false;
-            if (run == m_runs)
-                applyHint(hint);
-        }, Qt::QueuedConnection);
-    });
+    // On the thinking worker: the answer comes back through the event loop, and only to the
+    // dialog it was asked in.
+    auto hint = std::make_shared<BidHint>();
+    const unsigned run = m_runs;
+    m_hintThought = m_thinking->start(
+        [work = m_hint, hint](const ThinkLimits& limits) {
+            try {
+                *hint = work(limits);
+            } catch (...) {
+                *hint = {};
+            }
+        },
+        m_hintBudgetMs,
+        [this, hint, run] {
+            QMetaObject::invokeMethod(this, [this, hint, run] {
+                if (run != m_runs)
+                    return; // asked in an earlier showing, which dropped it
+                m_hintThought = 0;
+                m_hinting = false;
+                applyHint(*hint);
+            }, Qt::QueuedConnection);
+        });
 }
 
-void BidDialog::joinHint()
+void BidDialog::dropHint()
 {
-    if (m_hintThread.joinable())
-        m_hintThread.join();
+    m_hinting = false;
+    if (!m_thinking || m_hintThought == 0)
+        return;
+    m_thinking->stop(m_hintThought);
+    m_thinking->wait(m_hintThought);
+    m_hintThought = 0;
 }
 
 BidDialog::~BidDialog()
 {
-    joinHint();
+    dropHint();
 }
 
 void BidDialog::applyHint(const BidHint& hint)
@@ -208,9 +220,11 @@ void BidDialog::run(BidDialogState& bid)
 void BidDialog::begin(const BidDialogState& bid)
 {
     load(bid);
+    dropHint();
     ++m_runs;
     m_hint = bid.hint;
-    m_hintOffThread = bid.hintOffThread;
+    m_hintBudgetMs = bid.hintBudgetMs;
+    m_thinking = bid.thinking;
     m_hintLabel->clear();
     m_hintLabel->hide();
     m_answer.reset();
@@ -222,6 +236,9 @@ void BidDialog::collect(BidDialogState& bid)
     bid.answer = m_answer.value_or(m_pass->isEnabled() ? BidAnswer::Pass : BidAnswer::Bid);
     bid.selected = selected();
     m_hint = nullptr;
+    // Answered while the Expert thought: its hint would come too late to matter.
+    ++m_runs;
+    dropHint();
 }
 
 void BidDialog::cut()

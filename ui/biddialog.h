@@ -5,9 +5,9 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
-#include <thread>
 
 class QLabel;
 class QPushButton;
@@ -16,6 +16,8 @@ class QRadioButton;
 namespace orvane {
 
 struct BidDialogState;
+class ThinkLimits;
+class Thinking;
 struct BidHint;
 enum class BidAnswer;
 
@@ -48,7 +50,8 @@ private:
     void answer(BidAnswer answer);
     void showHint();
     void applyHint(const BidHint& hint);
-    void joinHint();
+    // The hint under way is no longer wanted: it stops, and is over when this returns.
+    void dropHint();
     int selected() const;
 
     std::array<QRadioButton*, kOptions> m_option{};
@@ -56,10 +59,11 @@ private:
     QPushButton* m_bid;
     std::optional<BidAnswer> m_answer;
     QLabel* m_hintLabel;
-    std::function<BidHint()> m_hint;
-    bool m_hintOffThread = false;
+    std::function<BidHint(const ThinkLimits&)> m_hint;
+    int m_hintBudgetMs = 0;
+    Thinking* m_thinking = nullptr;
     bool m_hinting = false;
-    std::thread m_hintThread;
+    std::uint64_t m_hintThought = 0; // the hint under way on the thinking worker; 0 for none
     unsigned m_runs = 0; // which showing of the dialog a hint was asked in
 };
 

@@ -328,7 +328,7 @@ TEST(ExpertStop, AStoppedDecisionEndsAtOnceWithALegalAnswer)
     for (int kind = 0; kind < 3; ++kind) {
         SCOPED_TRACE(kind);
         ExpertPolicy expert(9, endless);
-        std::atomic<bool> stop{false};
+        ThinkLimits stop; // no deadline: only the stop ends it
         std::atomic<bool> done{false};
         Bid b;
         std::vector<int> out;
@@ -345,7 +345,7 @@ TEST(ExpertStop, AStoppedDecisionEndsAtOnceWithALegalAnswer)
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         EXPECT_FALSE(done);
         const auto stopped = std::chrono::steady_clock::now();
-        stop = true;
+        stop.stop();
         worker.join();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stopped).count();
         EXPECT_LT(ms, 50.0);
@@ -361,7 +361,8 @@ TEST(ExpertStop, AStoppedDecisionEndsAtOnceWithALegalAnswer)
     }
 
     // Stopped before it starts: the fallback at once.
-    std::atomic<bool> already{true};
+    ThinkLimits already;
+    already.stop();
     ExpertPolicy expert(9, endless);
     EXPECT_NE(optionOf(expert.chooseBid(bid, &already).bid), 0);
     EXPECT_EQ(expert.chooseDiscard(discard, &already).discards.size(), 6u);

@@ -219,5 +219,40 @@ TEST(ReviewWindow, OpensAFileOfHandRecordsOrSaysWhichLineIsWrong)
     EXPECT_EQ(window.handCount(), static_cast<int>(match.hands().size())); // what was shown stays
 }
 
+// Worked out on the thinking worker, as the table window has it: the window answers at once and
+// the review's lines come when they are known, the same as worked out in place; a review no
+// longer wanted (another hand chosen, the window gone) stops and leaves nothing running.
+TEST(ReviewWindow, OnTheThinkingWorkerTheSameReviewComesLater)
+{
+    CardArt art;
+    const Match match = testing::playedMatch(61);
+    ASSERT_GE(match.hands().size(), 2u);
+    Thinking thinking;
+    {
+        ReviewWindow window(art, nullptr, &thinking);
+        window.review(match.hands(), QStringLiteral("Ann"), QStringLiteral("Computer"));
+        const int last = window.handShown();
+        // Nothing comes before the event loop turns: the last hand is still being worked out.
+        EXPECT_FALSE(window.reviewed());
+        EXPECT_TRUE(text(window, "reviewMakings").isEmpty());
+        window.showHand(0); // the last hand's review gives way
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return window.reviewed(); }, 60'000));
+        ReviewWindow inPlace(art);
+        inPlace.review(match.hands(), QStringLiteral("Ann"), QStringLiteral("Computer"), false, 0);
+        for (int step = 0; step <= 10; ++step) {
+            SCOPED_TRACE(step);
+            window.showStep(step);
+            inPlace.showStep(step);
+            EXPECT_EQ(text(window, "reviewLine"), text(inPlace, "reviewLine"));
+        }
+        EXPECT_EQ(text(window, "reviewMakings"), text(inPlace, "reviewMakings"));
+        window.showHand(last);
+        EXPECT_FALSE(window.reviewed());
+        EXPECT_FALSE(thinking.idle());
+        // Gone while it works the last hand out.
+    }
+    EXPECT_TRUE(thinking.idle());
+}
+
 } // namespace
 } // namespace orvane

@@ -146,7 +146,7 @@ TEST_F(ExpertGame, HintsNameACardOrSixDiscardsAndChangeNothingElse)
     std::string bidHint;
     dialogs.onBid = [&](BidDialogState& b) {
         ASSERT_TRUE(b.hint);
-        bidHint = b.hint().text;
+        bidHint = b.hint(ThinkLimits(b.hintBudgetMs)).text;
         b.answer = BidAnswer::Bid;
         b.selected = testing::option(10, kNoTrumps); // nothing is higher: the player holds it
     };

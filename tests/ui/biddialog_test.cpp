@@ -183,7 +183,7 @@ TEST(BidDialog, HintSelectsTheSuggestionAndShowsItsEstimate)
         BidDialogState bid;
         bid.enabled.fill(true);
         int asked = 0;
-        bid.hint = [&] {
+        bid.hint = [&](const ThinkLimits&) {
             ++asked;
             return c.hint;
         };
@@ -211,7 +211,7 @@ TEST(BidDialog, HintSelectsTheSuggestionAndShowsItsEstimate)
         BidDialogState bid;
         bid.enabled.fill(true);
         QWidget* shown = nullptr;
-        bid.hint = [&shown] {
+        bid.hint = [&shown](const ThinkLimits&) {
             option(shown, 1)->setChecked(true);
             clickChild(shown, "bidButton");
             return BidHint{BidAnswer::Bid, 17, "Hint: 7 heart, about 7.3 tricks"};
