@@ -39,6 +39,12 @@ struct Offered {
 
 TEST_F(ExpertGame, FirstBidderAlternatesAndTheDialogIsNarrowedAsForASecondBidder)
 {
+    // No hand is worth 1000 points, so the match lasts two hands at least however the Expert
+    // fares in the time it has (a sanitizer build gives it fewer deals).
+    dialogs.onOptions = [](MatchSettings& m) {
+        m.target = "1000";
+        return true;
+    };
     std::vector<Offered> offered;
     std::vector<bool> localFirst;
     dialogs.onBid = [&](BidDialogState& b) {
@@ -80,7 +86,7 @@ TEST_F(ExpertGame, FirstBidderAlternatesAndTheDialogIsNarrowedAsForASecondBidder
     // The end box, then the offer of another match, which the script declines.
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1], "Play another match ?");
-    EXPECT_TRUE(numberOf(s.localScore.caption) >= 400 || numberOf(s.opponentScore.caption) >= 400);
+    EXPECT_TRUE(numberOf(s.localScore.caption) >= 1000 || numberOf(s.opponentScore.caption) >= 1000);
     EXPECT_GT(expertCards, 0);
 }
 
