@@ -8,6 +8,7 @@
 #include "game/handrecords.h"
 #include "game/scoresheet.h"
 #include "game/table.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QDir>

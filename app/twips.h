@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/table.h"
+#include "ui/twips.h"
 
 #include <QFont>
 #include <QRect>

@@ -85,7 +85,7 @@ bool Table::holds(int suit) const
     return holdsBlock(m_s.localHand.values(), blockOfSuit(suit));
 }
 
-// Step a picture 5 twips at a time on each axis until it stands on the target: diagonally
+// Step a picture 5 units at a time on each axis until it stands on the target: diagonally
 // until one coordinate has arrived, then straight on.
 Task<> Table::slideTo(Picture& p, int left, int top, Motion motion)
 {

@@ -21,8 +21,8 @@
 
 namespace orvane {
 
-// Places and sizes in twips; 15 twips are one pixel at scale 1.
-constexpr int kTwipsPerPixel = 15;
+// Places and sizes on the table, in the table's own units: 6885 across, 6960 down. The window
+// decides what they are on the screen.
 constexpr int kTableWidth = 6885;
 constexpr int kTableHeight = 6960;
 constexpr int kCardWidth = 1065;

@@ -6,6 +6,7 @@
 #include "net/connection.h"
 #include "net/endpoint.h"
 #include "net/routerport.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,6 +4,7 @@
 
 #include "rules/cards.h"
 #include "game/table.h"
+#include "ui/twips.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
