@@ -14,6 +14,7 @@
 
 #include <coroutine>
 #include <cstdio>
+#include <exception>
 #include <random>
 #include <string>
 
@@ -90,6 +91,7 @@ Task<Outcome> playMatch(Connection& connection, const CommandLine& options, Watc
     ExpertPolicy expert(std::random_device{}());
     ports.attach(table, expert);
     MatchDone done;
+    std::string fault;
     // Each time a flow of the table ends the seat makes its move, from the event loop; when it
     // has none to make, the match is over one way or another.
     QObject context;
@@ -97,12 +99,23 @@ Task<Outcome> playMatch(Connection& connection, const CommandLine& options, Watc
         QTimer::singleShot(0, &context, [&] {
             if (table.busy() || done.finished)
                 return;
-            if (!playBotMove(table, expert) && !table.busy())
+            try {
+                if (!playBotMove(table, expert) && !table.busy())
+                    done.finish();
+            } catch (const std::exception& e) {
+                // A decision the rules refuse is the Expert's fault: the match ends there.
+                fault = e.what();
                 done.finish();
+            }
         });
     });
     table.playInNetwork();
     co_await done;
+    if (!fault.empty()) {
+        connection.close();
+        logLine(fault);
+        co_return Outcome::Failed;
+    }
     if (!table.failure().empty()) {
         connection.close();
         if (watchdog.expired()) {

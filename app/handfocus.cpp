@@ -8,6 +8,7 @@
 #include "rules/rules.h"
 #include "game/table.h"
 #include "rules/match.h"
+#include "rules/numbers.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -45,7 +46,7 @@ bool localTurn(const TableState& s, const Match& m, bool idle)
 
 bool discarding(const TableState& s, const Match& m)
 {
-    return s.cardsToDiscard > 0 && m.dealt() && m.phase() == Phase::Discard && m.hand().holder == Seat::Local;
+    return s.discardMarks.count() < kKittySize && m.dealt() && m.phase() == Phase::Discard && m.hand().holder == Seat::Local;
 }
 
 // Whether a click would play the card now: the match's own answer, the rules check included.

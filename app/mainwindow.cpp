@@ -320,7 +320,7 @@ void TableWindow::updateMenus()
     // While a flow runs the window answers no command, whatever the model says meanwhile;
     // only a wait for the other player may be left. During the discard the table waits for
     // the player's marks: everything answers (the hint names six cards) but a new game.
-    const bool discarding = s.phase == HandPhase::Discarding;
+    const bool discarding = m_table.phase() == HandPhase::Discarding;
     const bool enabled = (s.menusEnabled || discarding) && !busy();
     // While the computer thinks a new game or an undo may stop it (a hint during the discard
     // too, but no new game then, as without the hint).

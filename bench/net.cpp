@@ -38,7 +38,7 @@ struct Side {
         // discard; the second bidder passes when it may.
         dialogs.onBid = [this](BidDialogState& b) {
             ++hands;
-            if (table.state().localBidsFirst) {
+            if (table.match().firstBidder() == Seat::Local) {
                 ++firstBids;
                 b.answer = firstBids % 2 ? BidAnswer::Bid : BidAnswer::Pass;
                 b.selected = testing::option(6 + firstBids % 3, firstBids % 5);

@@ -141,7 +141,7 @@ Task<> Table::sendLocalWord(int check)
 Task<> Table::biddingNetwork()
 {
     Bid opponent;
-    if (m_s.localBidsFirst) {
+    if (m_match.firstBidder() == Seat::Local) {
         co_await awaitBidDialog();
         const Bid chosen = readBid();
         apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, chosen) : Action::passOf(Seat::Local));
@@ -165,7 +165,6 @@ Task<> Table::biddingNetwork()
 
 Task<> Table::endNetworkBidding(int oppLevel)
 {
-    m_s.localBidsFirst = !m_s.localBidsFirst;
     const Bid contract = m_match.hand().contract;
     if (m_match.hand().holder == Seat::Local) {
         appendContract(m_s.localName, contract.level, contract.suit);
@@ -216,8 +215,6 @@ void Table::takeKitty()
     }
     showHands();
     layoutHand(0);
-    m_s.phase = HandPhase::Discarding;
-    m_s.cardsToDiscard = kKittySize;
     setStatus(m_s.network() ? "Choose 6 cards to discard" : "Choose 6 cards to discard.");
     showChanges();
 }
@@ -230,14 +227,12 @@ void Table::discardClick(int code)
     if (m_s.discardMarks.find(code) < 0) {
         m_s.discardMarks.add(std::to_string(code));
         p.top = kRaisedTop;
-        --m_s.cardsToDiscard;
     } else {
         m_s.discardMarks.removeAt(m_s.discardMarks.find(code));
         p.top = kHandTop;
-        ++m_s.cardsToDiscard;
     }
-    setStatus("Choose" + numberText(m_s.cardsToDiscard) + " cards to discard");
-    if (m_s.cardsToDiscard > 0) {
+    setStatus("Choose" + numberText(cardsToDiscard()) + " cards to discard");
+    if (cardsToDiscard() > 0) {
         showChanges();
         return;
     }
@@ -253,7 +248,6 @@ void Table::discardClick(int code)
         card.left = m_s.handSlots[static_cast<std::size_t>(k + 3)];
         card.top = kHandTop;
     }
-    m_s.phase = HandPhase::Playing;
     setStatus("");
     setMenus(true);
     showChanges();

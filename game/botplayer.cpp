@@ -7,6 +7,7 @@
 #include "rules/rules.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace orvane {
 
@@ -109,22 +110,19 @@ bool playBotMove(Table& table, ExpertPolicy& expert)
     const TableState& s = table.state();
     if (table.busy())
         return false;
-    if (s.phase == HandPhase::Discarding && s.cardsToDiscard == kKittySize) {
-        std::vector<int> discards = expert.chooseDiscard(table.seatView(true)).discards;
-        // Whatever the Expert said, the discard must end: else the first six cards held.
-        if (table.match().check(Action::discardOf(Seat::Local, discards))) {
-            const std::vector<int>& held = table.match().holding(Seat::Local);
-            discards.assign(held.begin(), held.begin() + kKittySize);
-        }
+    if (table.phase() == HandPhase::Discarding && table.cardsToDiscard() == kKittySize) {
+        const std::vector<int> discards = expert.chooseDiscard(table.seatView(true)).discards;
+        // The match refuses what breaks the rules: a fault of the Expert, never mended here.
+        if (const Refusal why = table.match().check(Action::discardOf(Seat::Local, discards)))
+            throw std::logic_error("The Expert chose a discard the rules refuse: " + *why + ".");
         table.discardCards(discards);
         return true;
     }
-    if (s.phase == HandPhase::Playing && s.localToPlay && table.match().toPlay() == Seat::Local) {
+    if (table.phase() == HandPhase::Playing && s.localToPlay && table.match().toPlay() == Seat::Local) {
         const SeatView view = table.seatView(true);
-        int card = expert.chooseCard(view).card;
-        const std::vector<int> legal = playableCards(view);
-        if (std::find(legal.begin(), legal.end(), card) == legal.end())
-            card = legal.front();
+        const int card = expert.chooseCard(view).card;
+        if (const Refusal why = table.match().check(Action::play(Seat::Local, card)))
+            throw std::logic_error("The Expert chose a card the rules refuse: " + *why + ".");
         table.playCard(card);
         return true;
     }

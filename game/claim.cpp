@@ -17,13 +17,13 @@ constexpr int kLeastTricksClaimed = 2;
 
 bool Table::canClaim() const
 {
-    return !m_busy && m_s.mode == GameMode::Computer && m_handInMatch && m_s.phase == HandPhase::Playing &&
+    return !m_busy && m_s.mode == GameMode::Computer && m_handInMatch && phase() == HandPhase::Playing &&
            m_s.localToPlay && !m_match.check(Action::claim(Seat::Local));
 }
 
 Task<> Table::claimFlow()
 {
-    if (m_s.mode != GameMode::Computer || !m_handInMatch || m_s.phase != HandPhase::Playing || !m_s.localToPlay ||
+    if (m_s.mode != GameMode::Computer || !m_handInMatch || phase() != HandPhase::Playing || !m_s.localToPlay ||
         m_match.check(Action::claim(Seat::Local)))
         co_return;
     const int theirs = m_match.tricksLeft() - tricksWithBestPlay(m_match, Seat::Local);
@@ -64,7 +64,6 @@ Task<> Table::claimed(Seat claimant, const std::string& text)
         p.visible = true;
         m_s.toFront(p);
     }
-    m_s.tricksLeft = 0;
     m_s.localToPlay = m_s.opponentToPlay = false;
     showCounts();
     setMenus(true);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace orvane {
 
@@ -57,13 +58,7 @@ Task<> Table::biddingExpert()
         Bid bid;
         const SeatView view = seatView(false);
         co_await think(m_expert->settings().budgetMs, [&](const ThinkLimits& limits) { bid = m_expert->chooseBid(view, &limits).bid; });
-        // Whatever it answers, the table keeps the order of bidding.
-        if (bid.level == 0 && m_match.mustBid(Seat::Opponent))
-            bid = {6, kSpade};
-        if (bid.level != 0 && m_match.check(Action::bidOf(Seat::Opponent, bid)))
-            bid.level = 0;
-        if (bid.level == 0 && m_match.mustBid(Seat::Opponent))
-            bid = bidOption(lowestOpenOption(m_match.openBids()));
+        // The match refuses a word out of order: a fault of the Expert, never mended here.
         apply(bid.level == 0 ? Action::passOf(Seat::Opponent) : Action::bidOf(Seat::Opponent, bid));
         showOpponentWord();
     };
@@ -76,7 +71,6 @@ Task<> Table::biddingExpert()
             co_await expertBids();
         }
     }
-    m_s.localBidsFirst = !m_s.localBidsFirst;
     co_await playContract();
 }
 
@@ -84,16 +78,12 @@ Task<> Table::biddingExpert()
 Task<> Table::expertDiscards()
 {
     // Playing starts now for the view: the Expert discards as the holder of the contract.
-    m_s.phase = HandPhase::Playing;
     setStatus(kWhile + m_s.terms.opponentName + " discards.");
     showChanges();
     const SeatView view = seatView(false);
     std::vector<int> discards;
     co_await think(m_expert->settings().budgetMs,
                    [&](const ThinkLimits& limits) { discards = m_expert->chooseDiscard(view, &limits).discards; });
-    // A discard that is not six of its own cards would spoil the hand: keep the dealt ten then.
-    if (m_match.check(Action::discardOf(Seat::Opponent, discards)) || discards.empty())
-        discards = m_match.hand().deal.kitty;
     apply(Action::discardOf(Seat::Opponent, discards));
 }
 
@@ -102,9 +92,9 @@ Task<int> Table::expertCard()
     const SeatView view = seatView(false);
     int card = 0;
     co_await think(m_expert->settings().budgetMs, [&](const ThinkLimits& limits) { card = m_expert->chooseCard(view, &limits).card; });
-    const std::vector<int> legal = playableCards(view);
-    if (std::find(legal.begin(), legal.end(), card) == legal.end())
-        card = legal.empty() ? m_match.holding(Seat::Opponent).front() : legal.front();
+    // A card the match would refuse is a fault of the Expert: it ends the flow, unmended.
+    if (const Refusal why = m_match.check(Action::play(Seat::Opponent, card)))
+        throw std::logic_error("The Expert chose a card the rules refuse: " + *why + ".");
     co_return card;
 }
 
@@ -208,7 +198,7 @@ Task<> Table::hintFlow()
     }
     if (m_s.mode != GameMode::Computer)
         co_return;
-    if (m_s.phase == HandPhase::Discarding) {
+    if (phase() == HandPhase::Discarding) {
         SeatView view = seatView(true);
         view.holdsContract = true;
         view.level = m_match.hand().contract.level;
@@ -235,7 +225,7 @@ Task<> Table::hintFlow()
         showChanges();
         co_return;
     }
-    if (m_s.phase != HandPhase::Playing || !m_s.localToPlay || m_s.localHand.count() == 0 || !m_s.localScore.visible)
+    if (phase() != HandPhase::Playing || !m_s.localToPlay || m_s.localHand.count() == 0 || !m_s.localScore.visible)
         co_return;
     const SeatView view = seatView(true);
     CardDecision decision;

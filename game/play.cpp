@@ -15,22 +15,22 @@ Task<> Table::cardClickFlow(int code)
 {
     if (!isCard(code))
         co_return;
-    if (m_s.phase == HandPhase::Discarding)
+    if (phase() == HandPhase::Discarding)
         discardClick(code);
-    else if (m_s.phase == HandPhase::Playing)
+    else if (phase() == HandPhase::Playing)
         co_await playClick(code);
 }
 
 Task<> Table::playCardFlow(int code)
 {
-    if (m_s.phase == HandPhase::Playing)
+    if (phase() == HandPhase::Playing)
         co_await playClick(code);
 }
 
 Task<> Table::playClick(int code)
 {
     // Only while the turn marker shows the player's turn, and only a card the player holds.
-    if (m_s.phase != HandPhase::Playing || !m_s.localToPlay || m_match.toPlay() != Seat::Local)
+    if (phase() != HandPhase::Playing || !m_s.localToPlay || m_match.toPlay() != Seat::Local)
         co_return;
     const std::vector<int>& held = m_match.holding(Seat::Local);
     const Picture& p = m_s.card(code);
@@ -67,22 +67,20 @@ Task<> Table::playClick(int code)
         co_await computerPlays();
 }
 
+// The debug view's list of what the player may play now, from the match.
 void Table::computeLegalCards()
 {
     m_s.legalCards.clear();
-    const std::vector<int> hand = m_s.localHand.values();
-    if (!m_s.rulesCheck || m_s.trick.count() == 0) {
-        for (const auto& item : m_s.localHand.items())
-            m_s.legalCards.add(item);
+    const std::vector<int>& hand = m_match.holding(Seat::Local);
+    const std::vector<Trick>& tricks = m_match.hand().tricks;
+    const int led = !tricks.empty() && !tricks.back().complete() && tricks.back().leader == Seat::Opponent ? tricks.back().led : 0;
+    if (!m_s.rulesCheck || led == 0) {
+        for (int c : hand)
+            m_s.legalCards.add(std::to_string(c));
         return;
     }
-    for (int c : legalSet(hand, m_s.trick.value(0), m_match.hand().contract.suit, true))
+    for (int c : legalSet(hand, led, m_match.hand().contract.suit, true))
         m_s.legalCards.add(numberText(c));
-}
-
-bool Table::holds(int suit) const
-{
-    return holdsBlock(m_s.localHand.values(), blockOfSuit(suit));
 }
 
 // Step a picture 5 units at a time on each axis until it stands on the target: diagonally
@@ -133,8 +131,6 @@ Task<> Table::computerPlays()
         showChanges();
         const int card = co_await expertCard();
         index = static_cast<int>(std::find(hand.begin(), hand.end(), card) - hand.begin());
-        if (index >= static_cast<int>(hand.size()))
-            index = 0;
     } else {
         const int trump = m_match.hand().contract.suit;
         const ComputerChoice choice = n == 0 ? computerLead(hand, trump) : computerFollow(hand, m_s.trick.value(0), trump);
@@ -149,7 +145,6 @@ Task<> Table::computerPlays()
     co_await slideOpponentCard(code);
     m_s.trick.add(std::to_string(code));
     apply(Action::play(Seat::Opponent, code));
-    m_s.phase = HandPhase::Playing;
     m_s.opponentToPlay = false;
     m_s.localToPlay = true;
     m_s.computerGaps.clear();
@@ -173,7 +168,6 @@ Task<> Table::awaitOpponentCard()
     co_await slideOpponentCard(code);
     m_s.trick.add(std::to_string(code));
     apply(Action::play(Seat::Opponent, code));
-    m_s.phase = HandPhase::Playing;
     m_s.opponentToPlay = false;
     m_s.localToPlay = true;
     showChanges();
@@ -198,7 +192,6 @@ Task<> Table::finishTrick()
     const bool localTakes = taken.winner == Seat::Local;
     Picture& first = m_s.card(led);
     Picture& other = m_s.card(second);
-    m_s.tricksLeft = kTricks - static_cast<int>(m_match.hand().tricks.size());
     recordTrick(led, second, localLed, localTakes);
     if (localTakes) {
         // The trick slides off towards the taker, the led card first.
@@ -206,13 +199,12 @@ Task<> Table::finishTrick()
         co_await slideTo(first, first.left, kOffBottom, Motion::Trick);
         m_s.toFront(other);
         co_await slideTo(other, other.left, kOffBottom, Motion::Trick);
-        m_s.phase = HandPhase::Playing;
         showCounts();
         m_s.localToPlay = true;
         m_s.opponentToPlay = false;
         setMenus(true);
         showChanges();
-        if (m_s.tricksLeft == 0)
+        if (m_match.tricksLeft() == 0)
             co_await scoreHand();
         co_return;
     }
@@ -221,7 +213,7 @@ Task<> Table::finishTrick()
     showCounts();
     m_s.localToPlay = false;
     m_s.opponentToPlay = true;
-    if (m_s.tricksLeft == 0) {
+    if (m_match.tricksLeft() == 0) {
         setMenus(true);
         showChanges();
         co_await scoreHand();
@@ -300,7 +292,6 @@ Task<> Table::offerRematch()
     startMatch();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
-    m_s.localBidsFirst = m_s.mode == GameMode::Host;
     m_rematchDeal = true;
     co_await startHand();
 }
@@ -308,7 +299,8 @@ Task<> Table::offerRematch()
 // The trick just decided becomes the one "Last trick" shows.
 void Table::recordTrick(int led, int followed, bool localLed, bool localTakes)
 {
-    m_s.lastTrick = {led, followed, localLed, localTakes, m_s.sheet.nextNumber(), kTricks - m_s.tricksLeft};
+    m_s.lastTrick = {led, followed, localLed, localTakes, m_s.sheet.nextNumber(),
+                    static_cast<int>(m_match.hand().tricks.size())};
 }
 
 void Table::recordHand(const HandRecord& h)

@@ -45,7 +45,6 @@ Task<> Table::resumeFlow(Match match, ResumeTerms terms)
 
 Task<> Table::presentMatch()
 {
-    m_s.localBidsFirst = m_match.firstBidder() == Seat::Local;
     recordLastTrick();
     reset();
     showScores();
@@ -108,10 +107,6 @@ void Table::presentHand()
         m_s.toFront(p);
         m_s.trick.add(std::to_string(t->led));
     }
-    int complete = 0;
-    for (const Trick& t : h.tricks)
-        complete += t.complete();
-    m_s.tricksLeft = kTricks - complete;
     showCounts();
     setStatus("");
 }
@@ -133,8 +128,6 @@ Task<> Table::goOn()
         co_return;
     case Phase::Discard:
         if (m_match.hand().holder == Seat::Local) {
-            m_s.phase = HandPhase::Discarding;
-            m_s.cardsToDiscard = kKittySize;
             setStatus("Choose 6 cards to discard.");
             // As in a hand dealt here: during the discard nothing starts a new game.
             setMenus(false);
@@ -148,7 +141,6 @@ Task<> Table::goOn()
         co_await computerPlays();
         co_return;
     case Phase::Play:
-        m_s.phase = HandPhase::Playing;
         setMenus(true);
         if (m_match.toPlay() == Seat::Local) {
             m_s.localToPlay = true;

@@ -135,7 +135,7 @@ void Table::playCard(int code)
 
 void Table::discardCards(const std::vector<int>& six)
 {
-    if (m_busy || m_s.phase != HandPhase::Discarding || m_match.check(Action::discardOf(Seat::Local, six)))
+    if (m_busy || phase() != HandPhase::Discarding || m_match.check(Action::discardOf(Seat::Local, six)))
         return;
     // The marks of another choice under way give way to this one.
     for (int c : m_s.discardMarks.values())
@@ -193,7 +193,6 @@ void Table::beginComputerMatch()
     m_s.mode = GameMode::Computer;
     // The opponent chosen in the menu plays from this match on; the player bids first.
     m_s.opponent = m_s.chosenOpponent;
-    m_s.localBidsFirst = true;
     // The player is the same one: a new match keeps what the Expert learnt of its words.
     const OpponentHabits learnt = m_expert ? m_expert->habits() : OpponentHabits{};
     m_expert.reset();
@@ -238,7 +237,6 @@ Task<> Table::playInNetworkFlow()
     m_opponentNamed = false;
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
-    m_s.localBidsFirst = mode == GameMode::Host;
     co_await startHand();
 }
 
@@ -302,7 +300,9 @@ void Table::beginMatchIfNew()
     terms.target = numberOf(m_s.terms.target);
     const bool inTurn = m_s.network() || m_s.opponent == Opponent::Expert;
     terms.order = inTurn ? BiddingOrder::InTurn : BiddingOrder::Classic;
-    terms.firstBidder = m_s.localBidsFirst || !inTurn ? Seat::Local : Seat::Opponent;
+    // The host, or the player against the computer, bids first in a new match; then the
+    // match hands the first word round.
+    terms.firstBidder = m_s.mode == GameMode::Remote ? Seat::Opponent : Seat::Local;
     m_match = Match(terms);
     m_undoUsed = false;
     m_randomMarks.clear();
@@ -412,11 +412,31 @@ std::string Table::opponentCalled() const
 // the marks of the old hand must not take cards out of the new one.
 void Table::abandonDiscard()
 {
-    if (m_s.phase == HandPhase::Discarding) {
+    if (phase() == HandPhase::Discarding) {
         m_s.discardMarks.clear();
-        m_s.phase = HandPhase::Dealing;
-        m_s.cardsToDiscard = 0;
+        m_handInMatch = false;
     }
+}
+
+HandPhase Table::phase() const
+{
+    if (!m_handInMatch || !m_match.dealt())
+        return HandPhase::Dealing;
+    switch (m_match.phase()) {
+    case Phase::Bidding:
+    case Phase::Kitty:
+        return HandPhase::Dealing;
+    case Phase::Discard:
+        // The computer's discard is out of sight: for the player the play is on.
+        return m_match.hand().holder == Seat::Local ? HandPhase::Discarding : HandPhase::Playing;
+    default:
+        return HandPhase::Playing;
+    }
+}
+
+int Table::cardsToDiscard() const
+{
+    return phase() == HandPhase::Discarding ? kKittySize - m_s.discardMarks.count() : 0;
 }
 
 // An idle table: the match is over, nothing lies on the cloth, the menus answer again.
@@ -436,8 +456,6 @@ void Table::clearTable()
     m_handInMatch = false;
     m_s.localHand.clear();
     m_s.opponentHand.clear();
-    m_s.phase = HandPhase::Dealing;
-    m_s.cardsToDiscard = 0;
     m_s.mode = GameMode::None;
     m_s.status.caption.clear();
     m_s.menusEnabled = true;
@@ -495,8 +513,6 @@ void Table::reset()
     m_s.localToPlay = m_s.opponentToPlay = false;
     m_s.bid.enabled.fill(true);
     m_s.bid.passEnabled = true;
-    m_s.phase = HandPhase::Dealing;
-    m_s.tricksLeft = kTricks;
     m_s.nextOpponentBack = 1;
     m_s.localHand.clear();
     m_s.opponentHand.clear();

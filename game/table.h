@@ -160,11 +160,7 @@ struct TableState {
     std::array<int, 16> handSlots{}; // the left edge of each of the sixteen places of the hand row
     std::array<int, 6> kittyLefts{};
     std::array<int, 6> kittyTops{};
-    HandPhase phase = HandPhase::Dealing;
-    int cardsToDiscard = 0;
-    int tricksLeft = 0;
     int nextOpponentBack = 0; // the back the opponent's next card comes out of
-    bool localBidsFirst = false; // in a network match
     // The flow waits for the peer's next message: the player may leave the match meanwhile.
     bool waitingForOpponent = false;
     // The bid dialog stands, awaited: the window answers its reading commands meanwhile.
@@ -260,9 +256,13 @@ public:
     // Why the last flow broke off ("" when it ran its course).
     const std::string& failure() const { return m_failure; }
 
+    // Where the hand stands for the local player's clicks, from the match: the player marks
+    // the discard once the kitty is in hand, and plays once the discard is done.
+    HandPhase phase() const;
+    // The marks still to make in the player's discard (0 outside it).
+    int cardsToDiscard() const;
+
     void computeLegalCards();
-    // Does the local hand hold a card of the suit index (a jack counts in its printed suit)?
-    bool holds(int suit) const;
 
 private:
     // Runs a flow to its end, whatever it throws: the peer's failures end in abandon().

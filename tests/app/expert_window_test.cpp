@@ -99,7 +99,7 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
         QTest::qWait(20);
         if (form.busy())
             continue;
-        if (s.phase == HandPhase::Discarding) {
+        if (form.table().phase() == HandPhase::Discarding) {
             for (int k = 0; k < s.localHand.count(); ++k) {
                 const int c = s.localHand.value(k);
                 if (s.card(c).top == kHandTop) {
@@ -109,7 +109,7 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
             }
             continue;
         }
-        if (s.phase != HandPhase::Playing || !s.localToPlay || s.localHand.count() == 0 || !s.localScore.visible)
+        if (form.table().phase() != HandPhase::Playing || !s.localToPlay || s.localHand.count() == 0 || !s.localScore.visible)
             continue;
         if (!hinted) {
             hinted = true;

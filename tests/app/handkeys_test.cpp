@@ -107,7 +107,7 @@ TEST(HandKeys, BidAndDiscardFromTheKeyboard)
     EXPECT_EQ(focusedCard(form), hand[1]);
     key(form, Qt::Key_Space);
     EXPECT_EQ(view.face(hand[1])->y(), kRaisedY);
-    EXPECT_EQ(s.cardsToDiscard, 5);
+    EXPECT_EQ(form.table().cardsToDiscard(), 5);
     EXPECT_EQ(accessibleName(view.face(hand[1])).toStdString(), cardName(hand[1]) + ", marked to discard");
     EXPECT_EQ(focusedCard(form), hand[1]);
     key(form, Qt::Key_Right);
@@ -116,7 +116,7 @@ TEST(HandKeys, BidAndDiscardFromTheKeyboard)
     EXPECT_EQ(focusedCard(form), hand[1]); // the raised card is still in the row
     key(form, Qt::Key_Enter);
     EXPECT_EQ(view.face(hand[1])->y(), kHandRowY);
-    EXPECT_EQ(s.cardsToDiscard, 6);
+    EXPECT_EQ(form.table().cardsToDiscard(), 6);
     EXPECT_EQ(s.status.caption, "Choose 6 cards to discard");
     key(form, Qt::Key_Home);
     EXPECT_EQ(focusedCard(form), hand[0]);
@@ -164,7 +164,7 @@ TEST(HandKeys, TheDiscardAnswersHintHelpSheetAndLastTrick)
     TableWindow form;
     startGame(form, [](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Return); });
     const TableState& s = form.table().state();
-    ASSERT_EQ(s.phase, HandPhase::Discarding);
+    ASSERT_EQ(form.table().phase(), HandPhase::Discarding);
     ASSERT_TRUE(testing::activeForKeys(&form));
     for (const char* name : {"hintAction", "helpAction", "scoreSheetAction", "lastTrickAction"})
         EXPECT_TRUE(form.findChild<QAction*>(name)->isEnabled()) << name;
@@ -173,7 +173,7 @@ TEST(HandKeys, TheDiscardAnswersHintHelpSheetAndLastTrick)
 
     key(form, Qt::Key_H);
     EXPECT_EQ(s.status.caption.rfind("Hint: discard ", 0), 0u) << s.status.caption;
-    EXPECT_EQ(s.cardsToDiscard, 6) << "a hint marks nothing";
+    EXPECT_EQ(form.table().cardsToDiscard(), 6) << "a hint marks nothing";
     {
         ModalWatch none("optionsDialog", [](QWidget* w) { clickChild(w, "cancelButton"); });
         none.forbidden();
@@ -188,7 +188,7 @@ TEST(HandKeys, TheDiscardAnswersHintHelpSheetAndLastTrick)
     QTest::keyClick(form.focusWidget(), Qt::Key_F1);
     EXPECT_TRUE(form.helpWindow().isVisible());
     form.helpWindow().close();
-    EXPECT_EQ(s.phase, HandPhase::Discarding) << "nothing of the hand changed";
+    EXPECT_EQ(form.table().phase(), HandPhase::Discarding) << "nothing of the hand changed";
     EXPECT_EQ(s.localHand.count(), 16);
 }
 
@@ -397,13 +397,13 @@ TEST(HandKeys, EveryTurnMarksWhatTheMatchTakesAndReturnPlaysIt)
     const Match& m = form.table().match();
     TableView& view = form.view();
     // Six marks for the discard, by keys.
-    while (s.cardsToDiscard > 0) {
-        const int before = s.cardsToDiscard;
+    while (form.table().cardsToDiscard() > 0) {
+        const int before = form.table().cardsToDiscard();
         key(form, Qt::Key_Home);
         while (s.discardMarks.find(focusedCard(form)) >= 0)
             key(form, Qt::Key_Right);
         key(form, Qt::Key_Space);
-        ASSERT_EQ(s.cardsToDiscard, before - 1);
+        ASSERT_EQ(form.table().cardsToDiscard(), before - 1);
     }
     int turns = 0;
     int leadsAfterAWonTrick = 0;

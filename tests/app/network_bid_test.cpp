@@ -145,7 +145,7 @@ TEST_F(PassingHost, HintSaysItIsForGamesAgainstTheComputer)
     connectTo(form);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bid.done() && !form.busy(); }, testing::kModalTimeoutMs));
     // The player holds the contract and marks the discard: the window answers H.
-    ASSERT_EQ(form.table().state().cardsToDiscard, 6);
+    ASSERT_EQ(form.table().cardsToDiscard(), 6);
     form.findChild<QAction*>("hintAction")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.busy(); }, testing::kModalTimeoutMs));
     EXPECT_EQ(form.table().state().status.caption, "Hints are for games against the computer.");

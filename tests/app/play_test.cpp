@@ -136,7 +136,7 @@ TEST(Play, ClicksDuringAFlowAreIgnored)
     int clicksDuringFlow = 0;
     QTimer meddler;
     QObject::connect(&meddler, &QTimer::timeout, [&] {
-        if (!form.busy() || !s.localToPlay || s.phase != HandPhase::Playing)
+        if (!form.busy() || !s.localToPlay || form.table().phase() != HandPhase::Playing)
             return;
         for (int k = 0; k < s.localHand.count(); ++k) {
             CardPicture* face = form.view().face(s.localHand.value(k));

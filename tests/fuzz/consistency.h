@@ -24,12 +24,12 @@ inline std::string inconsistency(const TableState& s)
     }
     if (s.localHand.count() > 16 || s.opponentHand.count() > 10 || s.trick.count() > 2)
         return "a list holds too many cards";
-    if (s.tricksLeft < 0 || s.tricksLeft > 10 || s.nextOpponentBack < 0 || s.nextOpponentBack > 11)
+    if (s.nextOpponentBack < 0 || s.nextOpponentBack > 11)
         return "a hand counter is out of bounds";
     const int tricks = numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption);
     if (tricks < 0 || tricks > 10)
         return "the trick counts do not add up";
-    if (s.cardsToDiscard < 0 || s.cardsToDiscard > 6 || (s.cardsToDiscard > 0) != (s.phase == HandPhase::Discarding))
+    if (s.discardMarks.count() > 6)
         return "the discard count is out of bounds";
     return {};
 }

@@ -113,7 +113,7 @@ inline auto bidOf(int level, int suit)
 inline bool playOneStep(Table& table)
 {
     const TableState& s = table.state();
-    if (s.phase == HandPhase::Discarding) {
+    if (table.phase() == HandPhase::Discarding) {
         for (int i = 0; i < s.localHand.count(); ++i) {
             const int c = s.localHand.value(i);
             if (s.card(c).top == kHandTop) {
@@ -123,7 +123,7 @@ inline bool playOneStep(Table& table)
         }
         return false;
     }
-    if (s.phase == HandPhase::Playing && s.localToPlay && s.localHand.count() > 0 && s.localScore.visible) {
+    if (table.phase() == HandPhase::Playing && s.localToPlay && s.localHand.count() > 0 && s.localScore.visible) {
         const std::vector<int> hand = s.localHand.values();
         std::vector<int> legal = hand;
         if (s.trick.count() == 1)

@@ -25,18 +25,20 @@ std::size_t heapInUse()
 
 // Checks made whenever the table shows a change: nothing inconsistent, and between tricks
 // every dealt card accounted for.
-void checkTable(const TableState& s, bool againstComputer)
+void checkTable(const Table& table, bool againstComputer)
 {
+    const TableState& s = table.state();
+    const int tricksLeft = table.match().tricksLeft();
     const std::string why = testing::inconsistency(s);
     ASSERT_EQ(why, "");
     // Between tricks of a hand in play (a turn marker shows once the bidding is over).
-    if (s.phase != HandPhase::Playing || s.trick.count() != 0 || !(s.localToPlay || s.opponentToPlay) || s.tricksLeft <= 0)
+    if (table.phase() != HandPhase::Playing || s.trick.count() != 0 || !(s.localToPlay || s.opponentToPlay) || tricksLeft <= 0)
         return;
     const int tricks = numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption);
-    ASSERT_EQ(tricks, 10 - s.tricksLeft);
-    ASSERT_EQ(s.localHand.count(), s.tricksLeft);
+    ASSERT_EQ(tricks, 10 - tricksLeft);
+    ASSERT_EQ(s.localHand.count(), tricksLeft);
     if (againstComputer) {
-        ASSERT_EQ(s.opponentHand.count(), s.tricksLeft);
+        ASSERT_EQ(s.opponentHand.count(), tricksLeft);
     }
 }
 
@@ -69,7 +71,7 @@ TEST(Soak, ThousandsOfHandsAgainstTheComputer)
         m.target = "1000";
         return true;
     };
-    screen.onChanged = [&] { checkTable(s, true); };
+    screen.onChanged = [&] { checkTable(table, true); };
     while (hands < kComputerHands) {
         scores[0] = scores[1] = 0;
         // The script's own record of the boxes would grow match after match: the heap watched
@@ -113,7 +115,7 @@ TEST(Soak, HundredsOfHandsBetweenTwoTables)
                 }
                 ScriptedDialogs().onBid(b); // the second bidder after a pass must bid
             };
-            screen.onChanged = [this] { checkTable(table.state(), false); };
+            screen.onChanged = [this] { checkTable(table, false); };
             // Match after match on the one connection: Yes to another match until the last.
             dialogs.onQuestion = [this](const std::string&) { return ++matches < kMatches; };
         }

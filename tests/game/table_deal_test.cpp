@@ -102,7 +102,6 @@ TEST_P(DealSeeds, DealsTwentySixDistinctCardsLaidOutInOrder)
         EXPECT_TRUE(s.localTricks.visible && s.opponentTricks.visible && s.localScore.visible && s.opponentScore.visible);
         EXPECT_TRUE(s.opponentTricksBox && s.localTricksBox);
         EXPECT_EQ(s.localTricks.caption, "0");
-        EXPECT_EQ(s.tricksLeft, 10);
         EXPECT_EQ(s.nextOpponentBack, 1);
         checkedDuringBid = true;
         b.answer = BidAnswer::Bid;
@@ -121,7 +120,7 @@ TEST_F(TableFixture, ANewGameInTheMiddleOfAHandResetsEverything)
     // Discard six and play a few tricks to leave cards, gaps and counts on the table.
     for (int i = 0; i < 9 && testing::playOneStep(table); ++i) {
     }
-    ASSERT_EQ(s.phase, HandPhase::Playing);
+    ASSERT_EQ(table.phase(), HandPhase::Playing);
     int checked = 0;
     dialogs.onBid = [&](BidDialogState& b) {
         int shownFaces = 0;
@@ -231,7 +230,7 @@ TEST_F(TableFixture, CancelledNetworkDialogKeepsTheGameAgainstTheComputer)
     table.playInNetwork(); // the scripted dialog cancels
     EXPECT_EQ(s.mode, GameMode::Computer);
     EXPECT_EQ(s.localHand.values(), hand);
-    EXPECT_EQ(s.cardsToDiscard, 6);
+    EXPECT_EQ(table.cardsToDiscard(), 6);
 }
 
 TEST_F(TableFixture, TimerEmptiesOnlyTheTextItWasStartedFor)

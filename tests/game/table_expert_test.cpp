@@ -159,7 +159,7 @@ TEST_F(ExpertGame, HintsNameACardOrSixDiscardsAndChangeNothingElse)
     table.playAgainstComputer();
     EXPECT_EQ(bidHint.rfind("Hint: ", 0), 0u) << bidHint;
 
-    ASSERT_EQ(s.phase, HandPhase::Discarding);
+    ASSERT_EQ(table.phase(), HandPhase::Discarding);
     const std::vector<int> hand = s.localHand.values();
     table.hint();
     // Short on the status line, with its estimate; whole for a screen reader.
@@ -169,9 +169,9 @@ TEST_F(ExpertGame, HintsNameACardOrSixDiscardsAndChangeNothingElse)
     EXPECT_EQ(s.status.description.rfind("Hint: discard ", 0), 0u) << s.status.description;
     EXPECT_NE(s.status.description.find(" and "), std::string::npos) << s.status.description;
     EXPECT_EQ(s.localHand.values(), hand);
-    EXPECT_EQ(s.cardsToDiscard, 6);
+    EXPECT_EQ(table.cardsToDiscard(), 6);
 
-    while (s.phase == HandPhase::Discarding)
+    while (table.phase() == HandPhase::Discarding)
         testing::playOneStep(table);
     ASSERT_TRUE(s.localToPlay);
     const std::vector<int> before = s.localHand.values();

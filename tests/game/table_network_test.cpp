@@ -320,7 +320,7 @@ TEST(NetworkEdits, ANewGameInTheMiddleOfADiscardLeavesNoMarksBehind)
     std::thread r([&] { remote.playMatch(); });
     host.table.playInNetwork();
     TableState& s = host.table.state();
-    ASSERT_EQ(s.cardsToDiscard, 6);
+    ASSERT_EQ(host.table.cardsToDiscard(), 6);
     ASSERT_TRUE(s.menusEnabled);
     host.table.cardClick(s.localHand.value(0));
     host.table.cardClick(s.localHand.value(1));
@@ -329,11 +329,11 @@ TEST(NetworkEdits, ANewGameInTheMiddleOfADiscardLeavesNoMarksBehind)
     host.table.playAgainstComputer();
     r.join();
     EXPECT_FALSE(remote.error.empty()); // the peer learns the match is over
-    ASSERT_EQ(s.cardsToDiscard, 6);
+    ASSERT_EQ(host.table.cardsToDiscard(), 6);
     EXPECT_EQ(s.discardMarks.count(), 0);
     for (int i = 0; i < 6; ++i)
         testing::playOneStep(host.table);
-    EXPECT_EQ(s.phase, HandPhase::Playing);
+    EXPECT_EQ(host.table.phase(), HandPhase::Playing);
     EXPECT_EQ(s.localHand.count(), 10);
 }
 

@@ -24,7 +24,7 @@ struct PlayFixture : ::testing::Test {
     {
         EXPECT_EQ(s.localHand.count(), 10 - playedTricks);
         EXPECT_EQ(numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption), playedTricks);
-        EXPECT_EQ(s.tricksLeft, 10 - playedTricks);
+        EXPECT_EQ(table.match().tricksLeft(), playedTricks == 10 ? 0 : 10 - playedTricks);
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(PlayFixture, LocalBidTakesTheKittyAndTheDiscardMarksUnmarksAndCompletes)
         EXPECT_EQ(s.card(s.localHand.value(k)).left, s.handSlots[static_cast<std::size_t>(k)]);
         EXPECT_TRUE(s.card(s.localHand.value(k)).visible);
     }
-    EXPECT_EQ(s.cardsToDiscard, 6);
+    EXPECT_EQ(table.cardsToDiscard(), 6);
     EXPECT_EQ(s.status.caption, "Choose 6 cards to discard.");
     EXPECT_FALSE(s.menusEnabled);
 
@@ -56,7 +56,7 @@ TEST_F(PlayFixture, LocalBidTakesTheKittyAndTheDiscardMarksUnmarksAndCompletes)
     table.cardClick(hand[3]); // unmark
     EXPECT_EQ(s.card(hand[3]).top, kHandTop);
     EXPECT_EQ(s.discardMarks.count(), 0);
-    EXPECT_EQ(s.cardsToDiscard, 6);
+    EXPECT_EQ(table.cardsToDiscard(), 6);
     EXPECT_EQ(s.status.caption, "Choose 6 cards to discard");
 
     // Discard exactly the six highest: the last mark completes without confirmation.
@@ -65,7 +65,7 @@ TEST_F(PlayFixture, LocalBidTakesTheKittyAndTheDiscardMarksUnmarksAndCompletes)
     EXPECT_EQ(s.status.caption, "Choose 1 cards to discard");
     EXPECT_EQ(s.discardMarks.count(), 5);
     table.cardClick(hand[15]);
-    EXPECT_EQ(s.phase, HandPhase::Playing);
+    EXPECT_EQ(table.phase(), HandPhase::Playing);
     EXPECT_EQ(s.discardMarks.count(), 0);
     ASSERT_EQ(s.localHand.count(), 10);
     for (int k = 0; k < 10; ++k) {
@@ -222,7 +222,7 @@ TEST_F(PlayFixture, AResumedMatchWaitsForThePlayerAsTheTableItCameFromDid)
 {
     dialogs.onBid = testing::bidOf(7, kHeart);
     table.playAgainstComputer();
-    ASSERT_EQ(s.phase, HandPhase::Discarding);
+    ASSERT_EQ(table.phase(), HandPhase::Discarding);
     for (int step = 0; step < 2; ++step) {
         SCOPED_TRACE(step);
         ScriptedScreen screen2;
@@ -231,7 +231,7 @@ TEST_F(PlayFixture, AResumedMatchWaitsForThePlayerAsTheTableItCameFromDid)
         Table resumed{screen2, dialogs2, random2};
         resumed.resume(table.match(), {"You", "Computer", Opponent::Classic, 0});
         const TableState& r = resumed.state();
-        EXPECT_EQ(r.phase, s.phase);
+        EXPECT_EQ(resumed.phase(), table.phase());
         EXPECT_EQ(r.menusEnabled, s.menusEnabled);
         EXPECT_EQ(r.status.caption, s.status.caption);
         EXPECT_EQ(r.localToPlay, s.localToPlay);
@@ -243,7 +243,7 @@ TEST_F(PlayFixture, AResumedMatchWaitsForThePlayerAsTheTableItCameFromDid)
         for (int k = 0; k < 6 && step == 0; ++k)
             table.cardClick(hand[static_cast<std::size_t>(k)]);
     }
-    EXPECT_EQ(s.phase, HandPhase::Playing);
+    EXPECT_EQ(table.phase(), HandPhase::Playing);
 }
 
 // The price of a hand and the status line.
@@ -366,10 +366,11 @@ TEST_P(WholeMatch, PlaysToTheTargetWithEveryCardAccountedFor)
         const int total = numberOf(s.localScore.caption) + numberOf(s.opponentScore.caption);
         EXPECT_GE(total, previousTotal);
         previousTotal = total;
-        if (s.phase == HandPhase::Playing && s.localScore.visible) {
+        if (table.phase() == HandPhase::Playing && s.localScore.visible) {
             EXPECT_LE(s.trick.count(), 1);
-            EXPECT_EQ(numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption), 10 - s.tricksLeft);
-            EXPECT_EQ(s.opponentHand.count(), s.tricksLeft - (s.trick.count() == 1 && s.localToPlay ? 1 : 0));
+            const int tricksLeft = table.match().tricksLeft();
+            EXPECT_EQ(numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption), 10 - tricksLeft);
+            EXPECT_EQ(s.opponentHand.count(), tricksLeft - (s.trick.count() == 1 && s.localToPlay ? 1 : 0));
         }
     }
     // The end box, then the offer of another match, which the script declines.

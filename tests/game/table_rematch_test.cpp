@@ -48,7 +48,7 @@ struct Seat : PipeSide {
             const TableState& s = table.state();
             if (fresh)
                 starts.push_back({s.localScore.caption, s.opponentScore.caption, s.localTricks.caption,
-                                  s.opponentTricks.caption, s.localBidsFirst, s.sheet.hands().size(),
+                                  s.opponentTricks.caption, table.match().firstBidder() == orvane::Seat::Local, s.sheet.hands().size(),
                                   s.lastTrick.present()});
             fresh = false;
             // Bid now and then, so both sides hold contracts.
@@ -262,7 +262,7 @@ TEST(LeaveTheMatch, OnTheLocalTurnTheTableGoesIdleAtOnce)
     host.dialogs.onBid = testing::bidOf(6, kSpade); // the host bids first and holds it
     std::thread r([&] { remote.play(); });
     host.table.playInNetwork();
-    ASSERT_EQ(host.table.state().cardsToDiscard, 6);
+    ASSERT_EQ(host.table.cardsToDiscard(), 6);
     ASSERT_TRUE(host.table.canLeave());
     EXPECT_TRUE(host.table.leaveMatch());
     r.join();

@@ -71,7 +71,7 @@ TEST_F(Rigged, TheLocalPlayerTakesAllTenTricks)
     table.playAgainstComputer();
     for (int c : {101, 112, 123, 134, 105, 116})
         table.cardClick(c);
-    ASSERT_EQ(s.phase, HandPhase::Playing);
+    ASSERT_EQ(table.phase(), HandPhase::Playing);
     for (int trick = 0; trick < 10; ++trick) {
         ASSERT_TRUE(s.localToPlay);
         ASSERT_TRUE(testing::playOneStep(table));

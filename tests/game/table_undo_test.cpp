@@ -58,8 +58,6 @@ void expectSameTable(const TableState& a, const TableState& b)
     EXPECT_EQ(a.localToPlay, b.localToPlay);
     EXPECT_EQ(a.opponentToPlay, b.opponentToPlay);
     EXPECT_EQ(a.menusEnabled, b.menusEnabled);
-    EXPECT_EQ(a.phase, b.phase);
-    EXPECT_EQ(a.cardsToDiscard, b.cardsToDiscard);
     EXPECT_EQ(a.nextOpponentBack, b.nextOpponentBack);
     EXPECT_EQ(a.lastTrick.led, b.lastTrick.led);
     EXPECT_EQ(a.lastTrick.followed, b.lastTrick.followed);
@@ -94,7 +92,7 @@ struct Rig {
 void step(Table& table)
 {
     const Match& m = table.match();
-    if (table.state().phase == HandPhase::Discarding) {
+    if (table.phase() == HandPhase::Discarding) {
         for (int c : m.holding(Seat::Local))
             if (table.state().discardMarks.find(c) < 0) {
                 table.cardClick(c);

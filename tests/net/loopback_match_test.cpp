@@ -152,7 +152,7 @@ Script yesToOneMoreMatch()
 void scriptBids(ScriptedDialogs& dialogs, const Table& table, int& firstBids)
 {
     dialogs.onBid = [&table, &firstBids](BidDialogState& b) {
-        if (!table.state().localBidsFirst) {
+        if (table.match().firstBidder() != Seat::Local) {
             ScriptedDialogs().onBid(b); // pass when allowed, else the lowest open bid
             return;
         }
