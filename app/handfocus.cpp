@@ -97,7 +97,7 @@ QString cardAccessibleName(int code, const TableState& s, const Match& m, bool i
     return name;
 }
 
-HandFocus::HandFocus(QWidget* view, const std::array<CardPicture*, 46>& faces)
+HandFocus::HandFocus(QWidget* view, const std::array<CardPicture*, kCardCount>& faces)
     : QObject(view), m_view(view), m_faces(faces)
 {
     for (CardPicture* f : m_faces)

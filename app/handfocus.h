@@ -2,6 +2,8 @@
 // and what each face tells a screen reader (its name and what a click on it would do).
 #pragma once
 
+#include "rules/cards.h"
+
 #include <QObject>
 #include <QString>
 
@@ -27,7 +29,7 @@ class HandFocus : public QObject {
     Q_OBJECT
 public:
     // `view`: the cloth, which holds the focus while the hand row is empty.
-    HandFocus(QWidget* view, const std::array<CardPicture*, 46>& faces);
+    HandFocus(QWidget* view, const std::array<CardPicture*, kCardCount>& faces);
 
     // Follows the model: the hand row's order, strips, names, and the focus at a turn's start.
     void sync(const TableState& state, const Match& match, bool idle);
@@ -62,7 +64,7 @@ private:
     int turnKey(const TableState& state, const Match& match) const;
 
     QWidget* m_view;
-    std::array<CardPicture*, 46> m_faces;
+    std::array<CardPicture*, kCardCount> m_faces;
     std::vector<int> m_hand;
     int m_firstPlayable = 0;
     int m_lastTurn = -1;

@@ -5,6 +5,7 @@
 #include "app/regularfile.h"
 #include "game/botplayer.h"
 #include "net/codec.h"
+#include "rules/numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +25,6 @@ namespace {
 
 const QString kFormat = QStringLiteral("orvane-match");
 constexpr double kLargestCount = 9007199254740992.0; // 2^53: every integer below is exact in JSON
-constexpr int kLowestTarget = 100;
-constexpr int kHighestTarget = 1000;
-constexpr int kTargetStep = 10;
 constexpr auto kNameBytes = static_cast<std::size_t>(kNameLength); // as a name travels on the wire
 
 // The first problem found in the document; caught at the top of the parse.

@@ -5,6 +5,7 @@
 #include "app/regularfile.h"
 #include "app/savedmatch.h"
 
+#include "rules/numbers.h"
 #include "ui/backs.h"
 
 #include <QDir>
@@ -24,9 +25,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kLowestTarget = 100;
-constexpr int kHighestTarget = 1000;
-constexpr int kTargetStep = 10;
 constexpr int kDefaultTarget = 500;
 constexpr int kTables = 3;
 

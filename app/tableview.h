@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/tablescale.h"
+#include "rules/cards.h"
 
 #include <QPixmap>
 #include <QStringList>
@@ -90,7 +91,7 @@ private:
     void syncBacks(const TableState& state);
     void restack(const TableState& state);
 
-    std::array<CardPicture*, 46> m_faces{};
+    std::array<CardPicture*, kCardCount> m_faces{};
     std::array<CardPicture*, 16> m_backs{};
     HandFocus* m_handFocus = nullptr;
     QLabel* m_localName;

@@ -68,7 +68,7 @@ Task<> Table::receiveDeal()
     m_peer->setSendLength(3);
     const int table = co_await receiveNumber(1, 3, "a scoring table");
     m_s.settings.scoreTable = std::to_string(table);
-    std::array<bool, 46> seen{};
+    std::array<bool, kCardCount> seen{};
     const auto dealt = [&]() -> Task<int> {
         m_peer->send("oki");
         const int code = co_await receiveNumber(kFirstCode, kLastCode, "a card");

@@ -135,7 +135,7 @@ struct TableState {
 
     // Face of card code c at index c-101; back k (1..16: ten in the opponent's row, then
     // the six of the kitty) at index k-1.
-    std::array<Picture, 46> faces{};
+    std::array<Picture, kCardCount> faces{};
     std::array<Picture, 16> backs{};
     int topZ = 0;
 

@@ -6,6 +6,7 @@
 #include "net/connection.h"
 #include "net/endpoint.h"
 #include "net/routerport.h"
+#include "rules/numbers.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -29,9 +30,6 @@ namespace orvane {
 namespace {
 
 constexpr int kSpinnerMiddle = 2;
-constexpr int kTargetStep = 10;
-constexpr int kTargetMin = 100;
-constexpr int kTargetMax = 1000;
 constexpr int kFallbackTarget = 500;
 constexpr int kFontPixels = 11;
 constexpr int kDialogWidth = 2970;
@@ -321,7 +319,7 @@ void NetworkDialog::onSpin(int value)
         return;
     int target = leadingNumber(m_target->text());
     target += value < kSpinnerMiddle ? kTargetStep : -kTargetStep;
-    target = std::clamp(target, kTargetMin, kTargetMax);
+    target = std::clamp(target, kLowestTarget, kHighestTarget);
     m_target->setText(QString::number(target));
     if (m_settings)
         m_settings->networkTarget = m_target->text().toStdString();
