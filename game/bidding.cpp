@@ -11,7 +11,6 @@ namespace orvane {
 
 namespace {
 
-const std::string kWhile = "Wait while ";
 
 } // namespace
 
@@ -51,7 +50,7 @@ Task<> Table::playContract()
         apply(Action::leaveKitty(Seat::Opponent));
     }
     m_s.opponentToPlay = true;
-    setStatus("");
+    setStatus(Say::Nothing);
     showChanges();
     co_await computerPlays();
 }
@@ -110,7 +109,8 @@ Bid Table::readBid()
 
 void Table::appendContract(Label& name, int level, int suit)
 {
-    name.caption += " -" + numberText(level) + " " + std::string(suitWord(suit));
+    name.message = Message{.what = Say::NameContract, .name = name.caption, .level = level, .suit = suit};
+    name.caption = englishText(name.message);
 }
 
 // The opponent's word as the peer sends it: a level (0 a pass) then a suit. The order of
@@ -146,12 +146,12 @@ Task<> Table::biddingNetwork()
         const Bid chosen = readBid();
         apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, chosen) : Action::passOf(Seat::Local));
         co_await sendLocalWord(4);
-        setStatus(kWhile + m_s.opponentName.caption + " bids.");
+        setStatus(Say::WaitBid, m_s.opponentName.caption);
         showChanges();
         opponent = co_await receiveWord();
         showOpponentWord();
     } else {
-        setStatus(kWhile + m_s.opponentName.caption + " bids.");
+        setStatus(Say::WaitBid, m_s.opponentName.caption);
         setMenus(false);
         showChanges();
         opponent = co_await receiveWord();
@@ -171,7 +171,7 @@ Task<> Table::endNetworkBidding(int oppLevel)
         appendContract(m_s.localName, contract.level, contract.suit);
         co_await slideKitty(true);
         takeKitty();
-        setStatus("Choose 6 cards to discard");
+        setStatus(Say::ChooseDiscards);
         setMenus(true);
         m_s.opponentName.visible = m_s.localName.visible = true;
         showChanges();
@@ -179,7 +179,7 @@ Task<> Table::endNetworkBidding(int oppLevel)
     }
     co_await slideKitty(false);
     appendContract(m_s.opponentName, oppLevel, contract.suit);
-    setStatus(kWhile + m_s.settings.opponentName + " discards.");
+    setStatus(Say::WaitDiscard, m_s.settings.opponentName);
     m_s.opponentName.visible = m_s.localName.visible = true;
     // The holder takes the kitty on its own table and puts six away out of our sight: any of
     // the sixteen may come back in play.
@@ -188,7 +188,7 @@ Task<> Table::endNetworkBidding(int oppLevel)
     co_await expectOki(6);
     apply(Action::discardOf(Seat::Opponent, {}));
     m_s.opponentToPlay = true;
-    setStatus("");
+    setStatus(Say::Nothing);
     showChanges();
     co_await awaitOpponentCard();
 }
@@ -218,7 +218,7 @@ void Table::takeKitty()
     layoutHand(0);
     m_s.phase = HandPhase::Discarding;
     m_s.cardsToDiscard = kKittySize;
-    setStatus(m_s.network() ? "Choose 6 cards to discard" : "Choose 6 cards to discard.");
+    setStatus(Message{.what = Say::ChooseDiscards, .flag = !m_s.network()});
     showChanges();
 }
 
@@ -236,7 +236,7 @@ void Table::discardClick(int code)
         p.top = kHandTop;
         ++m_s.cardsToDiscard;
     }
-    setStatus("Choose" + numberText(m_s.cardsToDiscard) + " cards to discard");
+    setStatus(Message{.what = Say::ChooseMore, .number = m_s.cardsToDiscard});
     if (m_s.cardsToDiscard > 0) {
         showChanges();
         return;
@@ -254,7 +254,7 @@ void Table::discardClick(int code)
         card.top = kHandTop;
     }
     m_s.phase = HandPhase::Playing;
-    setStatus("");
+    setStatus(Say::Nothing);
     setMenus(true);
     showChanges();
     if (m_s.network())

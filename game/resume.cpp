@@ -113,7 +113,7 @@ void Table::presentHand()
         complete += t.complete();
     m_s.tricksLeft = kTricks - complete;
     showCounts();
-    setStatus("");
+    setStatus(Say::Nothing);
 }
 
 // Whoever the match waits for takes it from here.
@@ -135,7 +135,7 @@ Task<> Table::goOn()
         if (m_match.hand().holder == Seat::Local) {
             m_s.phase = HandPhase::Discarding;
             m_s.cardsToDiscard = kKittySize;
-            setStatus("Choose 6 cards to discard.");
+            setStatus(Message{.what = Say::ChooseDiscards, .flag = true});
             // As in a hand dealt here: during the discard nothing starts a new game.
             setMenus(false);
             showChanges();
@@ -143,7 +143,7 @@ Task<> Table::goOn()
         }
         co_await expertDiscards();
         m_s.opponentToPlay = true;
-        setStatus("");
+        setStatus(Say::Nothing);
         showChanges();
         co_await computerPlays();
         co_return;
