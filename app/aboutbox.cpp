@@ -60,8 +60,8 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool)
 {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("About Orvane"));
-    setAccessibleName(QStringLiteral("About Orvane"));
+    setWindowTitle(tr("About Orvane"));
+    setAccessibleName(tr("About Orvane"));
     setFont(tableFont(kDialogPoints));
     setFixedSize(pixels(3465), pixels(2025));
 
@@ -83,14 +83,14 @@ AboutBox::AboutBox(QWidget* parent)
     version->setAlignment(Qt::AlignCenter);
     version->setFont(tableFont(14.25));
 
-    auto* contact = new QLabel(QStringLiteral("Orvane, a card game for two.\n"
-                                              "Remarks and bug reports are welcome."),
+    auto* contact = new QLabel(tr("Orvane, a card game for two.\n"
+                                   "Remarks and bug reports are welcome."),
                                this);
     contact->setObjectName(QStringLiteral("contactList"));
     contact->setGeometry(twipRect(45, 1170, 3360, 480));
     contact->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(twipRect(75, 1695, 3330, 285));
     ok->setDefault(true);

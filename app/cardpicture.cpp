@@ -7,6 +7,7 @@
 #include "ui/twips.h"
 #include "ui/backs.h"
 #include "ui/cardart.h"
+#include "ui/messagetext.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -100,7 +101,7 @@ CardPicture::CardPicture(CardArt& art, int code, QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(sizeHint());
-    setAccessibleName(code == 0 ? QStringLiteral("Card back") : QString::fromStdString(cardName(code)));
+    setAccessibleName(code == 0 ? tr("Card back") : cardText(code));
 }
 
 QSize CardPicture::sizeHint() const

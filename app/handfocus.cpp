@@ -4,6 +4,7 @@
 
 #include "app/cardpicture.h"
 #include "app/twips.h"
+#include "ui/messagetext.h"
 #include "rules/cards.h"
 #include "rules/rules.h"
 #include "game/table.h"
@@ -76,23 +77,23 @@ bool playedByOpponent(int code, const TableState& s, const Match& m)
 
 QString cardAccessibleName(int code, const TableState& s, const Match& m, bool idle)
 {
-    QString name = QString::fromStdString(cardName(code));
+    QString name = cardText(code);
     const Picture& p = s.card(code);
     if (!p.visible)
         return name;
     if (inHandRow(code, s, m)) {
         if (discarding(s, m)) {
             if (marked(code, s))
-                name += QStringLiteral(", marked to discard");
+                name += HandFocus::tr(", marked to discard");
         } else if (localTurn(s, m, idle)) {
-            name += playable(code, m) ? QStringLiteral(", playable") : QStringLiteral(", not playable");
+            name += playable(code, m) ? HandFocus::tr(", playable") : HandFocus::tr(", not playable");
         }
     } else if (playedByOpponent(code, s, m)) {
         // The name this hand is played under: a cancelled options dialog still leaves the
         // name it held in the settings.
         const std::string& who = s.terms.opponentName;
-        name += QStringLiteral(", played by ")
-            + (who.empty() ? QStringLiteral("your opponent") : QString::fromStdString(who));
+        name += HandFocus::tr(", played by %1")
+                    .arg(who.empty() ? HandFocus::tr("your opponent") : QString::fromStdString(who));
     }
     return name;
 }

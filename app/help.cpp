@@ -23,12 +23,13 @@ HelpWindow::HelpWindow(QWidget* table) : QWidget(table, Qt::Window), m_browser(n
 {
     initHelpResource();
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Orvane : Help"));
+    setWindowTitle(tr("Orvane : Help"));
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
-    m_browser->setAccessibleName(QStringLiteral("Help"));
+    m_browser->setAccessibleName(tr("Help"));
     // The page links only within itself; nothing leaves the program.
     m_browser->setOpenExternalLinks(false);
-    m_browser->setSource(QUrl(QString::fromLatin1(kPageUrl)));
+    // The page in the window's language: each translation names its own.
+    m_browser->setSource(QUrl(tr("qrc:/help.html", "the help page in this language")));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);

@@ -18,9 +18,6 @@ public:
 
     QTextBrowser& browser() { return *m_browser; }
 
-    // Where the page lives in the program.
-    static constexpr const char* kPageUrl = "qrc:/help.html";
-
 private:
     QTextBrowser* m_browser;
     bool m_placed = false;

@@ -6,6 +6,7 @@
 #include "game/scoresheet.h"
 #include "game/table.h"
 #include "rules/cards.h"
+#include "ui/messagetext.h"
 #include "ui/cardart.h"
 
 #include <QHideEvent>
@@ -31,19 +32,19 @@ void LastTrickOverlay::showTrick(const LastTrick& trick, const QString& localNam
     if (trick.present()) {
         m_localCard = trick.localCard();
         m_opponentCard = trick.opponentCard();
-        m_caption = QStringLiteral("Last trick (hand %1, trick %2): taken by %3")
+        m_caption = tr("Last trick (hand %1, trick %2): taken by %3")
                         .arg(trick.hand)
                         .arg(trick.trick)
                         .arg(trick.localTook ? localName : opponentName);
     } else {
         m_localCard = m_opponentCard = 0;
-        m_caption = QStringLiteral("No trick has been taken yet.");
+        m_caption = tr("No trick has been taken yet.");
     }
     QString spoken = m_caption;
     if (trick.present())
         spoken += QStringLiteral(". %1: %2. %3: %4.")
-                      .arg(opponentName, QString::fromStdString(cardName(m_opponentCard)), localName,
-                          QString::fromStdString(cardName(m_localCard)));
+                      .arg(opponentName, cardText(m_opponentCard), localName,
+                          cardText(m_localCard));
     setAccessibleName(spoken);
     setGeometry(parentWidget()->rect());
     raise();

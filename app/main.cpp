@@ -1,6 +1,7 @@
 // Start-up: the command line, then the About box, then the table window.
 #include "app/botseat.h"
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/settings.h"
 #include "ui/backs.h"
@@ -36,6 +37,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(orvane::kProgramVersion));
     orvane::Settings settings = orvane::Settings::open(commandLine.options.settingsFile);
+    // The language comes before the first window: every text is translated as it is built.
+    const orvane::Language language = orvane::effectiveLanguage(
+        settings.language(), [](const char* name) { return qEnvironmentVariable(name); });
+    if (!orvane::installTranslations(app, language))
+        std::fprintf(stderr, "The translation of Orvane could not be loaded: its texts stay English.\n");
     if (!settings.problem().isEmpty())
         std::fprintf(stderr, "%s\n", settings.problem().toLocal8Bit().constData());
     int status = 0;

@@ -173,22 +173,33 @@ void TableWindow::prepareTable()
     m_art.ok(); // reads the deck now rather than at the first deal
 }
 
+// A menu shows an action's first shortcut only: one with more shows them all, after a tab.
+static void showShortcuts(QAction* action)
+{
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts())
+        keys << key.toString(QKeySequence::NativeText);
+    action->setText(action->text() + QLatin1Char('\t') + keys.join(QStringLiteral(", ")));
+}
+
 void TableWindow::buildMenus()
 {
-    m_gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
+    m_gameMenu = menuBar()->addMenu(tr("&Game"));
     m_gameMenu->setObjectName(QStringLiteral("gameMenu"));
-    QMenu* newGame = m_gameMenu->addMenu(QStringLiteral("&New game"));
+    QMenu* newGame = m_gameMenu->addMenu(tr("&New game"));
     newGame->setObjectName(QStringLiteral("newGameMenu"));
-    QAction* alone = newGame->addAction(QStringLiteral("Play against the &computer"));
+    QAction* alone = newGame->addAction(tr("Play against the &computer"));
     alone->setObjectName(QStringLiteral("playComputerAction"));
-    alone->setShortcut(QKeySequence(Qt::Key_F2));
+    // F2 as always, and the desktop's Ctrl+N beside it; the menu shows both.
+    alone->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    showShortcuts(alone);
     connect(alone, &QAction::triggered, this, [this] { runOverThinking([this] { m_table.playAgainstComputer(); }); });
-    QAction* inter = newGame->addAction(QStringLiteral("Play in &network over Internet"));
+    QAction* inter = newGame->addAction(tr("Play in &network over Internet"));
     inter->setObjectName(QStringLiteral("playNetworkAction"));
     inter->setShortcut(QKeySequence(Qt::Key_F3));
     connect(inter, &QAction::triggered, this, [this] { runOverThinking([this] { m_table.playInNetwork(); }); });
     // Against the computer only, within the hand under way.
-    m_undo = m_gameMenu->addAction(QStringLiteral("&Undo"));
+    m_undo = m_gameMenu->addAction(tr("&Undo"));
     m_undo->setObjectName(QStringLiteral("undoAction"));
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(m_undo, &QAction::triggered, this, [this] { runOverThinking([this] { m_table.undo(); }); });
@@ -197,42 +208,45 @@ void TableWindow::buildMenus()
     m_claim->setObjectName(QStringLiteral("claimAction"));
     m_claim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(m_claim, &QAction::triggered, this, [this] { runFlow([this] { m_table.claim(); }); });
-    m_rules = m_gameMenu->addAction(QStringLiteral("&Verify if the player follow the rules"));
+    m_rules = m_gameMenu->addAction(tr("&Verify if the player follow the rules"));
     m_rules->setObjectName(QStringLiteral("rulesCheckAction"));
     m_rules->setCheckable(true);
     connect(m_rules, &QAction::triggered, this, [this] {
         runFlow([this] { m_table.toggleRules(); });
         m_settings.saveRulesCheck(m_table.state().rulesCheck);
     });
-    QAction* decks = m_gameMenu->addAction(QStringLiteral("Cards &decks"));
+    QAction* decks = m_gameMenu->addAction(tr("Cards &decks"));
     decks->setObjectName(QStringLiteral("cardBacksAction"));
+    decks->setShortcut(QKeySequence(Qt::Key_F10));
     connect(decks, &QAction::triggered, this, [this] { runFlow([this] { chooseBacks(); }); });
     buildOpponentMenu();
+    buildLanguageMenu();
     // Reading the match starts no flow: these answer even while the table waits.
-    QAction* sheet = m_scoreSheet = m_gameMenu->addAction(QStringLiteral("&Score sheet"));
+    QAction* sheet = m_scoreSheet = m_gameMenu->addAction(tr("&Score sheet"));
     sheet->setObjectName(QStringLiteral("scoreSheetAction"));
     sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(sheet, &QAction::triggered, this, [this] { m_sheet->open(m_table.state().sheet); });
-    QAction* lastTrick = m_lastTrickAction = m_gameMenu->addAction(QStringLiteral("&Last trick"));
+    QAction* lastTrick = m_lastTrickAction = m_gameMenu->addAction(tr("&Last trick"));
     lastTrick->setObjectName(QStringLiteral("lastTrickAction"));
     lastTrick->setShortcut(QKeySequence(Qt::Key_L));
     connect(lastTrick, &QAction::triggered, this, &TableWindow::showLastTrick);
-    m_reviewAction = m_gameMenu->addAction(QStringLiteral("&Review last hand"));
+    m_reviewAction = m_gameMenu->addAction(tr("&Review last hand"));
     m_reviewAction->setObjectName(QStringLiteral("reviewAction"));
     connect(m_reviewAction, &QAction::triggered, this, [this] { reviewHand(); });
-    m_records = m_gameMenu->addAction(QStringLiteral("Save &hand records..."));
+    m_records = m_gameMenu->addAction(tr("Save &hand records..."));
     m_records->setObjectName(QStringLiteral("saveRecordsAction"));
     connect(m_records, &QAction::triggered, this, [this] { runFlow([this] { saveRecords(); }); });
-    QAction* statistics = m_gameMenu->addAction(QStringLiteral("S&tatistics"));
+    QAction* statistics = m_gameMenu->addAction(tr("S&tatistics"));
     statistics->setObjectName(QStringLiteral("statisticsAction"));
     connect(statistics, &QAction::triggered, this, [this] { runFlow([this] { showStatistics(); }); });
-    m_leave = m_gameMenu->addAction(QStringLiteral("Leave the &match"));
+    m_leave = m_gameMenu->addAction(tr("Leave the &match"));
     m_leave->setObjectName(QStringLiteral("leaveMatchAction"));
     m_leave->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(m_leave, &QAction::triggered, this, &TableWindow::leaveMatch);
     m_gameMenu->addSeparator()->setObjectName(QStringLiteral("gameSeparator"));
-    QAction* quit = m_gameMenu->addAction(QStringLiteral("E&xit"));
+    QAction* quit = m_gameMenu->addAction(tr("E&xit"));
     quit->setObjectName(QStringLiteral("exitAction"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, [this] {
         runFlow([this] {
             if (m_table.confirmExit())
@@ -241,22 +255,22 @@ void TableWindow::buildMenus()
     });
 
     // Only how the table shows: it answers at any time, also while a flow runs.
-    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    m_fullScreen = viewMenu->addAction(QStringLiteral("&Full screen"));
+    m_fullScreen = viewMenu->addAction(tr("&Full screen"));
     m_fullScreen->setObjectName(QStringLiteral("fullScreenAction"));
     m_fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     m_fullScreen->setCheckable(true);
     connect(m_fullScreen, &QAction::triggered, this, &TableWindow::toggleFullScreen);
 
-    m_helpMenu = menuBar()->addMenu(QStringLiteral("&?"));
+    m_helpMenu = menuBar()->addMenu(tr("&?"));
     m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    QAction* help = m_helpMenu->addAction(QStringLiteral("&Help"));
+    QAction* help = m_helpMenu->addAction(tr("&Help"));
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { helpWindow().open(); });
     m_dialogs.answerDuringBid({help, m_scoreSheet, m_lastTrickAction, m_leave});
-    QAction* hint = m_helpMenu->addAction(QStringLiteral("H&int"));
+    QAction* hint = m_helpMenu->addAction(tr("H&int"));
     hint->setObjectName(QStringLiteral("hintAction"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
     connect(hint, &QAction::triggered, this, [this] {
@@ -267,11 +281,11 @@ void TableWindow::buildMenus()
             focusHint();
     });
     m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
-    QAction* credits = m_helpMenu->addAction(QStringLiteral("&About..."));
+    QAction* credits = m_helpMenu->addAction(tr("&About..."));
     credits->setObjectName(QStringLiteral("aboutAction"));
     connect(credits, &QAction::triggered, this, [this] { runFlow([this] { m_splash->runModal(); }); });
 
-    m_minimize = menuBar()->addAction(QStringLiteral("&Minimize"));
+    m_minimize = menuBar()->addAction(tr("&Minimize"));
     m_minimize->setObjectName(QStringLiteral("minimizeAction"));
     connect(m_minimize, &QAction::triggered, this, &QWidget::showMinimized);
 }
@@ -279,11 +293,11 @@ void TableWindow::buildMenus()
 // "Opponent": Classic or Expert, for the next game against the computer.
 void TableWindow::buildOpponentMenu()
 {
-    QMenu* menu = m_gameMenu->addMenu(QStringLiteral("&Opponent"));
+    QMenu* menu = m_gameMenu->addMenu(tr("&Opponent"));
     menu->setObjectName(QStringLiteral("opponentMenu"));
     auto* group = new QActionGroup(menu);
     const auto add = [&](const char* caption, const char* name, Opponent opponent) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        QAction* action = menu->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(true);
         action->setChecked(m_table.state().chosenOpponent == opponent);
@@ -293,8 +307,39 @@ void TableWindow::buildOpponentMenu()
             m_settings.saveOpponent(opponent);
         });
     };
-    add("&Classic", "classicAction", Opponent::Classic);
-    add("&Expert", "expertAction", Opponent::Expert);
+    add(QT_TR_NOOP("&Classic"), "classicAction", Opponent::Classic);
+    add(QT_TR_NOOP("&Expert"), "expertAction", Opponent::Expert);
+}
+
+// "Language": the desktop's, or one chosen here. The window's texts are built once, so the
+// choice is kept and applies at the next start; the player is told so.
+void TableWindow::buildLanguageMenu()
+{
+    QMenu* menu = m_gameMenu->addMenu(tr("L&anguage"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(menu);
+    const Language kept = m_settings.language();
+    const auto add = [&](const QString& caption, const char* name, Language language) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(kept == language);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] {
+            if (language == m_settings.language())
+                return;
+            m_settings.saveLanguage(language);
+            runFlow([this] {
+                m_dialogs.message(tr("The language changes at the next start of Orvane.").toStdString(), "Orvane",
+                                  Icon::None, Buttons::Ok);
+            });
+        });
+    };
+    add(tr("&System"), "systemLanguageAction", Language::System);
+    // Each language is named in its own words, whatever the window speaks.
+    add(QStringLiteral("&English"), "englishAction", Language::English);
+    add(QStringLiteral("&Fran\u00e7ais"), "frenchAction", Language::French);
+    add(QStringLiteral("&Deutsch"), "germanAction", Language::German);
 }
 
 void TableWindow::sync()
@@ -595,9 +640,9 @@ void TableWindow::reviewHand(int number)
 
 QString TableWindow::chooseRecordsFile()
 {
-    QFileDialog dialog(this, QStringLiteral("Orvane : Save hand records"));
+    QFileDialog dialog(this, tr("Orvane : Save hand records"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("Hand records (*.txt)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters({tr("Hand records (*.txt)"), tr("All files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.selectFile(QStringLiteral("orvane-hands.txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -621,7 +666,7 @@ void TableWindow::saveRecords()
         return;
     QString error;
     if (!saveHandRecords(file, records, &error)) {
-        m_dialogs.message(QStringLiteral("The hand records could not be saved in %1: %2.")
+        m_dialogs.message(tr("The hand records could not be saved in %1: %2.")
                               .arg(QDir::toNativeSeparators(file), error)
                               .toStdString(),
                           "Orvane", Icon::Error, Buttons::Ok);

@@ -93,6 +93,7 @@ private:
     // The window's size, place and state into the settings.
     void rememberPlace();
     void buildOpponentMenu();
+    void buildLanguageMenu();
     void chooseBacks();
     void showLastTrick();
     // What the table needs and the About box does not: the cloth, the icon, the card deck.

@@ -1,6 +1,7 @@
 // The screen paces each slide to a fixed duration, showing the latest state at most once a
 // frame; the dialogs are the real modal windows.
 #include "app/qtports.h"
+#include "ui/messagetext.h"
 
 #include "app/optionsdialog.h"
 #include "app/settings.h"
@@ -337,13 +338,24 @@ GameMode QtDialogs::network(MatchSettings& settings)
 
 bool QtDialogs::message(const std::string& text, const std::string& title, Icon icon, Buttons buttons)
 {
+    return showMessage(QString::fromStdString(text), QString::fromStdString(title), icon, buttons);
+}
+
+// What the table says, in the player's language.
+bool QtDialogs::tell(const Message& text, Icon icon, Buttons buttons, const std::string& title)
+{
+    return showMessage(messageText(text), titleText(title), icon, buttons);
+}
+
+bool QtDialogs::showMessage(const QString& text, const QString& title, Icon icon, Buttons buttons)
+{
     throwIfStopped();
     const QMessageBox::Icon boxIcon = icon == Icon::Error ? QMessageBox::Critical
                                       : icon == Icon::Question ? QMessageBox::Question
                                                                : QMessageBox::NoIcon;
     const QMessageBox::StandardButtons boxButtons =
         buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-    QMessageBox box(boxIcon, QString::fromStdString(title), QString::fromStdString(text), boxButtons, m_parent);
+    QMessageBox box(boxIcon, title, text, boxButtons, m_parent);
     // The text may carry what a peer sent: show it as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
     if (buttons == Buttons::YesNo)

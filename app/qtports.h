@@ -106,6 +106,7 @@ public:
     Task<> awaitBid(BidDialogState& bid) override;
     GameMode network(MatchSettings& settings) override;
     bool message(const std::string& text, const std::string& title, Icon icon, Buttons buttons) override;
+    bool tell(const Message& text, Icon icon, Buttons buttons, const std::string& title) override;
     std::optional<std::string> password(const std::string& prompt, const std::string& title) override;
 
     // Where the options' OK and the network dialog's last address and name are remembered.
@@ -121,6 +122,7 @@ public:
     BidDialog& bidDialog();
 
 private:
+    bool showMessage(const QString& text, const QString& title, Icon icon, Buttons buttons);
     void throwIfStopped() const;
 
     QWidget* m_parent;

@@ -8,6 +8,7 @@
 #include "game/handrecords.h"
 #include "game/scoresheet.h"
 #include "game/table.h"
+#include "ui/messagetext.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -58,7 +59,7 @@ QHBoxLayout* cardRow(QVBoxLayout* into, QWidget* parent, const char* name)
 
 QString contract(const HandRecord& h)
 {
-    return QString::fromStdString(contractText(h.contract.level, h.contract.suit));
+    return contractCaption(h.contract.level, h.contract.suit);
 }
 
 // The steps of a hand: before the first trick, each trick played, and a claim of the rest.
@@ -92,10 +93,10 @@ ReviewWindow::ReviewWindow(CardArt& art, QWidget* parent, Thinking* thinking)
     : QWidget(parent, Qt::Window), m_art(art), m_thinking(thinking), m_choice(new QComboBox(this))
 {
     setObjectName(QStringLiteral("reviewWindow"));
-    setWindowTitle(QStringLiteral("Orvane : Review"));
+    setWindowTitle(tr("Orvane : Review"));
     auto* layout = new QVBoxLayout(this);
     m_choice->setObjectName(QStringLiteral("reviewHandChoice"));
-    m_choice->setAccessibleName(QStringLiteral("Hand"));
+    m_choice->setAccessibleName(tr("Hand"));
     layout->addWidget(m_choice);
     m_heading = label(this, "reviewHeading", "The hand");
     m_bids = label(this, "reviewBids", "The bids");
@@ -122,15 +123,15 @@ ReviewWindow::ReviewWindow(CardArt& art, QWidget* parent, Thinking* thinking)
     layout->addWidget(m_makings);
 
     auto* buttons = new QHBoxLayout;
-    m_previous = new QPushButton(QStringLiteral("< Previous trick"), this);
+    m_previous = new QPushButton(tr("< Previous trick"), this);
     m_previous->setObjectName(QStringLiteral("reviewPrevious"));
-    m_previous->setAccessibleName(QStringLiteral("Previous trick"));
-    m_next = new QPushButton(QStringLiteral("Next trick >"), this);
+    m_previous->setAccessibleName(tr("Previous trick"));
+    m_next = new QPushButton(tr("Next trick >"), this);
     m_next->setObjectName(QStringLiteral("reviewNext"));
-    m_next->setAccessibleName(QStringLiteral("Next trick"));
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_next->setAccessibleName(tr("Next trick"));
+    auto* closeButton = new QPushButton(tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("reviewClose"));
-    auto* openButton = new QPushButton(QStringLiteral("&Open records..."), this);
+    auto* openButton = new QPushButton(tr("&Open records..."), this);
     openButton->setObjectName(QStringLiteral("reviewOpen"));
     buttons->addWidget(m_previous);
     buttons->addWidget(m_next);
@@ -159,14 +160,14 @@ ReviewWindow::ReviewWindow(CardArt& art, QWidget* parent, Thinking* thinking)
 
 void ReviewWindow::chooseRecords()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Orvane : Open hand records"), QString(),
-                                                      QStringLiteral("Hand records (*.txt);;All files (*)"));
+    const QString file = QFileDialog::getOpenFileName(this, tr("Orvane : Open hand records"), QString(),
+                                                      tr("Hand records (*.txt);;All files (*)"));
     if (file.isEmpty())
         return;
     const QString why = openRecords(file);
     if (!why.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Orvane"),
-                             QStringLiteral("%1 cannot be read as hand records: %2.").arg(QDir::toNativeSeparators(file), why));
+                             tr("%1 cannot be read as hand records: %2.").arg(QDir::toNativeSeparators(file), why));
 }
 
 bool ReviewWindow::reviewable(const HandRecord& hand)
@@ -191,8 +192,8 @@ void ReviewWindow::review(std::vector<HandRecord> hands, const QString& localNam
     for (std::size_t i = 0; i < m_hands.size(); ++i) {
         if (i > 0 && m_hands[i].number == 1)
             ++match;
-        m_choice->addItem(match == 1 ? QStringLiteral("Hand %1").arg(m_hands[i].number)
-                                     : QStringLiteral("Match %1, hand %2").arg(match).arg(m_hands[i].number));
+        m_choice->addItem(match == 1 ? tr("Hand %1").arg(m_hands[i].number)
+                                     : tr("Match %1, hand %2").arg(match).arg(m_hands[i].number));
     }
     m_choice->setVisible(m_hands.size() > 1);
     showHand(current >= 0 && current < handCount() ? current : handCount() - 1);
@@ -210,7 +211,7 @@ QString ReviewWindow::openRecords(const QString& file)
     if (!read.records)
         return QString::fromStdString(read.error);
     if (read.records->hands.empty())
-        return QStringLiteral("the file holds no hand");
+        return tr("the file holds no hand");
     review(read.records->hands, QString::fromStdString(read.records->localName),
            QString::fromStdString(read.records->opponentName), false, 0);
     return {};
@@ -267,7 +268,7 @@ void ReviewWindow::dropReview()
 void ReviewWindow::showHand(int index)
 {
     if (index < 0 || index >= handCount()) {
-        m_heading->setText(QStringLiteral("No hand has been played to its end yet."));
+        m_heading->setText(tr("No hand has been played to its end yet."));
         m_previous->setEnabled(false);
         m_next->setEnabled(false);
         return;
@@ -276,7 +277,7 @@ void ReviewWindow::showHand(int index)
     m_choice->setCurrentIndex(index);
     const HandRecord& h = m_hands[static_cast<std::size_t>(index)];
     const auto name = [this](Seat s) { return s == Seat::Local ? m_localName : m_opponentName; };
-    m_heading->setText(QStringLiteral("Hand %1: %2 by %3. %4 took %5 tricks, %6 %7; %8 scored %9.")
+    m_heading->setText(tr("Hand %1: %2 by %3. %4 took %5 tricks, %6 %7; %8 scored %9.")
                            .arg(h.number)
                            .arg(contract(h), name(*h.holder), m_localName)
                            .arg(h.tricksWon[0])
@@ -288,31 +289,31 @@ void ReviewWindow::showHand(int index)
     for (const Seat s : {h.firstBidder, other(h.firstBidder)})
         if (const auto& w = h.words[at(s)])
             words << name(s) + QLatin1Char(' ')
-                         + (w->level == 0 ? QStringLiteral("pass") : QString::fromStdString(contractText(w->level, w->suit)));
-    m_bids->setText(QStringLiteral("Bids: %1.").arg(words.join(QStringLiteral(", "))));
+                         + (w->level == 0 ? tr("pass") : contractCaption(w->level, w->suit));
+    m_bids->setText(tr("Bids: %1.").arg(words.join(QStringLiteral(", "))));
     m_opponentLabel->setText(m_opponentName);
     m_localLabel->setText(m_localName);
-    m_opponentRow->parentWidget()->setAccessibleName(QStringLiteral("Cards of %1").arg(m_opponentName));
-    m_localRow->parentWidget()->setAccessibleName(QStringLiteral("Cards of %1").arg(m_localName));
-    m_trickRow->parentWidget()->setAccessibleName(QStringLiteral("The trick"));
-    m_kittyRow->parentWidget()->setAccessibleName(QStringLiteral("The kitty"));
-    m_discardRow->parentWidget()->setAccessibleName(QStringLiteral("The discards"));
+    m_opponentRow->parentWidget()->setAccessibleName(tr("Cards of %1").arg(m_opponentName));
+    m_localRow->parentWidget()->setAccessibleName(tr("Cards of %1").arg(m_localName));
+    m_trickRow->parentWidget()->setAccessibleName(tr("The trick"));
+    m_kittyRow->parentWidget()->setAccessibleName(tr("The kitty"));
+    m_discardRow->parentWidget()->setAccessibleName(tr("The discards"));
 
     const ReviewSight sight = sightOf(h, m_network);
     if (sight.kitty) {
-        m_kittyLabel->setText(h.kittyTaken ? QStringLiteral("Kitty, taken by %1:").arg(name(*h.holder))
-                                           : QStringLiteral("Kitty, left by %1:").arg(name(*h.holder)));
+        m_kittyLabel->setText(h.kittyTaken ? tr("Kitty, taken by %1:").arg(name(*h.holder))
+                                           : tr("Kitty, left by %1:").arg(name(*h.holder)));
         fillRow(m_kittyRow, h.deal.kitty);
     } else {
-        m_kittyLabel->setText(QStringLiteral("Kitty: not seen."));
+        m_kittyLabel->setText(tr("Kitty: not seen."));
         fillRow(m_kittyRow, {});
     }
     if (h.kittyTaken && h.discardSeen) {
-        m_discardLabel->setText(QStringLiteral("Put away by %1:").arg(name(*h.holder)));
+        m_discardLabel->setText(tr("Put away by %1:").arg(name(*h.holder)));
         fillRow(m_discardRow, h.discards);
     } else {
-        m_discardLabel->setText(h.kittyTaken ? QStringLiteral("Put away by %1: not seen.").arg(name(*h.holder))
-                                             : QStringLiteral("Nothing was put away."));
+        m_discardLabel->setText(h.kittyTaken ? tr("Put away by %1: not seen.").arg(name(*h.holder))
+                                             : tr("Nothing was put away."));
         fillRow(m_discardRow, {});
     }
 
@@ -327,14 +328,14 @@ void ReviewWindow::showMakings(const HandReview* review)
         return;
     }
     if (review->makings.empty()) {
-        m_makings->setText(QStringLiteral("What your ten cards and the kitty could have made is not known from what you saw."));
+        m_makings->setText(tr("What your ten cards and the kitty could have made is not known from what you saw."));
         return;
     }
     QStringList made;
     for (const SuitMaking& m : review->makings)
-        made << QStringLiteral("%1 %2").arg(QString::fromStdString(std::string(suitWord(m.suit)))).arg(m.tricks);
-    m_makings->setText(QStringLiteral("Your ten cards and the kitty, with every card known, could have made "
-                                      "(tricks as the holder): %1.")
+        made << QStringLiteral("%1 %2").arg(suitText(m.suit)).arg(m.tricks);
+    m_makings->setText(tr("Your ten cards and the kitty, with every card known, could have made "
+                          "(tricks as the holder): %1.")
                            .arg(made.join(QStringLiteral(", "))));
 }
 
@@ -343,8 +344,8 @@ void ReviewWindow::showLine(const HandReview* review)
 {
     if (m_step == 0) {
         const std::string discard = review ? review->discardLine : std::string();
-        m_line->setText(discard.empty() ? QStringLiteral("Right arrow: the next trick.")
-                                        : QString::fromStdString(discard) + QStringLiteral(" Right arrow: the next trick."));
+        m_line->setText(discard.empty() ? tr("Right arrow: the next trick.")
+                                        : QString::fromStdString(discard) + tr(" Right arrow: the next trick."));
     } else {
         // After the tricks played, a claim's line closes the review.
         const auto line = static_cast<std::size_t>(m_step - 1);
@@ -375,8 +376,8 @@ void ReviewWindow::showStep(int step)
         // "You lead.", "Computer leads.": the local player's default name takes the plural verb.
         // A claim before the first trick leaves no trick: the holder was to lead it.
         const QString leader = name(h.tricks.empty() ? *h.holder : h.tricks.front().leader);
-        m_trickLabel->setText(leader == QStringLiteral("You") ? QStringLiteral("Before the first trick: You lead.")
-                                                              : QStringLiteral("Before the first trick: %1 leads.").arg(leader));
+        m_trickLabel->setText(leader == QStringLiteral("You") || leader == tr("You") ? tr("Before the first trick: You lead.")
+                                                              : tr("Before the first trick: %1 leads.").arg(leader));
         fillRow(m_trickRow, {});
     } else if (m_step > played) {
         // The claim: the cards each side held then, and whether the claim was sound.
@@ -385,7 +386,7 @@ void ReviewWindow::showStep(int step)
         fillRow(m_trickRow, {});
     } else {
         const Trick& trick = h.tricks[static_cast<std::size_t>(m_step - 1)];
-        m_trickLabel->setText(QStringLiteral("Trick %1 of 10: %2 led, %3 took it.").arg(m_step).arg(name(trick.leader), name(trick.winner)));
+        m_trickLabel->setText(tr("Trick %1 of 10: %2 led, %3 took it.").arg(m_step).arg(name(trick.leader), name(trick.winner)));
         fillRow(m_trickRow, {trick.led, trick.second});
     }
     showLine(reviewOf(m_hand));

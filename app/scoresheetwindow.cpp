@@ -3,6 +3,7 @@
 // and Review (or a double click, or Enter on a row) goes through a hand card by card.
 #include "app/scoresheetwindow.h"
 
+#include "ui/messagetext.h"
 #include "game/scoresheet.h"
 
 #include <QDialogButtonBox>
@@ -43,11 +44,11 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* table)
     : QWidget(table, Qt::Window), m_table(table), m_empty(new QLabel(this)), m_rows(new QTableWidget(0, kColumns, this))
 {
     setObjectName(QStringLiteral("scoreSheetWindow"));
-    setWindowTitle(QStringLiteral("Orvane : Score sheet"));
+    setWindowTitle(tr("Orvane : Score sheet"));
     m_empty->setObjectName(QStringLiteral("scoreSheetEmpty"));
-    m_empty->setText(QStringLiteral("No hand has been scored in this match yet."));
+    m_empty->setText(tr("No hand has been scored in this match yet."));
     m_rows->setObjectName(QStringLiteral("scoreSheetRows"));
-    m_rows->setAccessibleName(QStringLiteral("Score sheet"));
+    m_rows->setAccessibleName(tr("Score sheet"));
     m_rows->verticalHeader()->hide();
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -58,7 +59,7 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* table)
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    m_review = buttons->addButton(QStringLiteral("&Review"), QDialogButtonBox::ActionRole);
+    m_review = buttons->addButton(tr("&Review"), QDialogButtonBox::ActionRole);
     m_review->setObjectName(QStringLiteral("reviewButton"));
     m_review->setEnabled(false);
     const auto handOf = [this](int row) {
@@ -89,12 +90,12 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* table)
 
 void ScoreSheetWindow::sync(const ScoreSheet& sheet)
 {
-    const QString local = sheet.localName.empty() ? QStringLiteral("You") : text(sheet.localName);
-    const QString opponent = sheet.opponentName.empty() ? QStringLiteral("Opponent") : text(sheet.opponentName);
-    m_rows->setHorizontalHeaderLabels({QStringLiteral("Hand"), QStringLiteral("Contract"), QStringLiteral("Bid (%1)").arg(local),
-        QStringLiteral("Bid (%1)").arg(opponent), QStringLiteral("Tricks (%1)").arg(local),
-        QStringLiteral("Tricks (%1)").arg(opponent), QStringLiteral("Scored"), QStringLiteral("Total (%1)").arg(local),
-        QStringLiteral("Total (%1)").arg(opponent)});
+    const QString local = sheet.localName.empty() ? tr("You") : text(sheet.localName);
+    const QString opponent = sheet.opponentName.empty() ? tr("Opponent") : text(sheet.opponentName);
+    m_rows->setHorizontalHeaderLabels({tr("Hand"), tr("Contract"), tr("Bid (%1)").arg(local),
+        tr("Bid (%1)").arg(opponent), tr("Tricks (%1)").arg(local),
+        tr("Tricks (%1)").arg(opponent), tr("Scored"), tr("Total (%1)").arg(local),
+        tr("Total (%1)").arg(opponent)});
     const auto& hands = sheet.hands();
     m_empty->setVisible(hands.empty());
     m_review->setEnabled(!hands.empty());
@@ -102,7 +103,7 @@ void ScoreSheetWindow::sync(const ScoreSheet& sheet)
     for (int r = 0; r < static_cast<int>(hands.size()); ++r) {
         const ScoreRow& h = hands[static_cast<std::size_t>(r)];
         m_rows->setItem(r, kHand, cell(QString::number(h.number)));
-        m_rows->setItem(r, kContract, cell(text(contractText(h.level, h.suit)) + QStringLiteral(", ") + text(h.holderName), Qt::AlignLeft));
+        m_rows->setItem(r, kContract, cell(contractCaption(h.level, h.suit) + QStringLiteral(", ") + text(h.holderName), Qt::AlignLeft));
         m_rows->setItem(r, kLocalWord, cell(text(wordText(h.localWord))));
         m_rows->setItem(r, kOpponentWord, cell(text(wordText(h.opponentWord))));
         m_rows->setItem(r, kLocalTricks, cell(QString::number(h.localTricks)));

@@ -8,6 +8,7 @@
 #include "rules/numbers.h"
 #include "ui/backs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,7 @@ const QString kDesign = QStringLiteral("backs/design");
 const QString kImported = QStringLiteral("backs/imported");
 const QString kRulesCheck = QStringLiteral("game/rulesCheck");
 const QString kOpponent = QStringLiteral("game/opponent");
+const QString kLanguage = QStringLiteral("game/language");
 const QString kNetworkAddress = QStringLiteral("network/address");
 const QString kNetworkName = QStringLiteral("network/name");
 const QString kNetworkHostPort = QStringLiteral("network/hostPort");
@@ -71,7 +73,7 @@ const std::array<std::pair<Against, QString>, kAgainstKinds> kAgainstGroups{{
 QStringList ourKeys()
 {
     QStringList keys{kLocalName, kOpponentName, kTable, kTarget, kDesign, kImported,
-                     kRulesCheck, kOpponent, kNetworkAddress, kNetworkName, kNetworkHostPort, kNetworkOpenRouter, kWindowGeometry, kFaceDeck};
+                     kRulesCheck, kOpponent, kLanguage, kNetworkAddress, kNetworkName, kNetworkHostPort, kNetworkOpenRouter, kWindowGeometry, kFaceDeck};
     PlayerRecord record;
     for (const auto& entry : kAgainstGroups)
         eachCount(record, [&keys, &entry](const QString& key, int&) { keys.append(entry.second + key); });
@@ -336,8 +338,9 @@ void Settings::load(TableState& state) const
                    ? readText(key).toStdString()
                    : fallback;
     };
-    match.localName = name(kLocalName, defaults.localName);
-    match.opponentName = name(kOpponentName, defaults.opponentName);
+    // The names a new player starts with are words of the player's language ("You" in English).
+    match.localName = name(kLocalName, QCoreApplication::translate("Settings", "You").toStdString());
+    match.opponentName = name(kOpponentName, QCoreApplication::translate("Settings", "Computer").toStdString());
     match.tableOption = readInt(kTable, 1, kTables, 1, defaults.tableOption);
     match.target = std::to_string(readInt(kTarget, kLowestTarget, kHighestTarget, kTargetStep, kDefaultTarget));
 
@@ -380,6 +383,16 @@ void Settings::saveRulesCheck(bool on)
 void Settings::saveOpponent(Opponent opponent)
 {
     write(kOpponent, opponent == Opponent::Expert ? QStringLiteral("Expert") : QStringLiteral("Classic"));
+}
+
+Language Settings::language() const
+{
+    return languageFromKey(readText(kLanguage).trimmed());
+}
+
+void Settings::saveLanguage(Language language)
+{
+    write(kLanguage, languageKey(language));
 }
 
 QString Settings::networkAddress() const

@@ -3,6 +3,7 @@
 // window was, over QSettings.
 #pragma once
 
+#include "app/language.h"
 #include "game/statistics.h"
 #include "game/table.h"
 
@@ -42,6 +43,9 @@ public:
     void saveBack(int design, const std::string& importedFile);
     void saveRulesCheck(bool on);
     void saveOpponent(Opponent opponent);
+    // The language chosen in the menu; System when none is remembered or it is not one we know.
+    Language language() const;
+    void saveLanguage(Language language);
     // The network dialog's last address and name; empty when none is remembered.
     QString networkAddress() const;
     void setNetworkAddress(const QString& address);

@@ -21,23 +21,23 @@ QString perHand(const PlayerRecord& r, Seat s)
 
 QString bestMatch(const PlayerRecord& r)
 {
-    return r.hasBestMatch() ? QStringLiteral("%1 to %2").arg(r.bestMatch[0]).arg(r.bestMatch[1]) : QStringLiteral("-");
+    return r.hasBestMatch() ? StatisticsDialog::tr("%1 to %2").arg(r.bestMatch[0]).arg(r.bestMatch[1]) : QStringLiteral("-");
 }
 
 // The rows: a heading and how a record gives it.
 const std::vector<std::pair<QString, std::function<QString(const PlayerRecord&)>>>& rows()
 {
     static const std::vector<std::pair<QString, std::function<QString(const PlayerRecord&)>>> all{
-        {QStringLiteral("Matches played"), [](const PlayerRecord& r) { return QString::number(r.matchesPlayed); }},
-        {QStringLiteral("Matches won"), [](const PlayerRecord& r) { return QString::number(r.matchesWon); }},
-        {QStringLiteral("Hands played"), [](const PlayerRecord& r) { return QString::number(r.handsPlayed); }},
-        {QStringLiteral("Contracts held by you"), [](const PlayerRecord& r) { return QString::number(r.contractsHeld[0]); }},
-        {QStringLiteral("Contracts made by you"), [](const PlayerRecord& r) { return QString::number(r.contractsMade[0]); }},
-        {QStringLiteral("Contracts held by the opponent"), [](const PlayerRecord& r) { return QString::number(r.contractsHeld[1]); }},
-        {QStringLiteral("Contracts made by the opponent"), [](const PlayerRecord& r) { return QString::number(r.contractsMade[1]); }},
-        {QStringLiteral("Your points per hand"), [](const PlayerRecord& r) { return perHand(r, Seat::Local); }},
-        {QStringLiteral("The opponent's points per hand"), [](const PlayerRecord& r) { return perHand(r, Seat::Opponent); }},
-        {QStringLiteral("Best match (widest win)"), bestMatch},
+        {StatisticsDialog::tr("Matches played"), [](const PlayerRecord& r) { return QString::number(r.matchesPlayed); }},
+        {StatisticsDialog::tr("Matches won"), [](const PlayerRecord& r) { return QString::number(r.matchesWon); }},
+        {StatisticsDialog::tr("Hands played"), [](const PlayerRecord& r) { return QString::number(r.handsPlayed); }},
+        {StatisticsDialog::tr("Contracts held by you"), [](const PlayerRecord& r) { return QString::number(r.contractsHeld[0]); }},
+        {StatisticsDialog::tr("Contracts made by you"), [](const PlayerRecord& r) { return QString::number(r.contractsMade[0]); }},
+        {StatisticsDialog::tr("Contracts held by the opponent"), [](const PlayerRecord& r) { return QString::number(r.contractsHeld[1]); }},
+        {StatisticsDialog::tr("Contracts made by the opponent"), [](const PlayerRecord& r) { return QString::number(r.contractsMade[1]); }},
+        {StatisticsDialog::tr("Your points per hand"), [](const PlayerRecord& r) { return perHand(r, Seat::Local); }},
+        {StatisticsDialog::tr("The opponent's points per hand"), [](const PlayerRecord& r) { return perHand(r, Seat::Opponent); }},
+        {StatisticsDialog::tr("Best match (widest win)"), bestMatch},
     };
     return all;
 }
@@ -49,13 +49,13 @@ StatisticsDialog::StatisticsDialog(Statistics& statistics, std::function<void()>
       m_table(new QTableWidget(static_cast<int>(rows().size()), kAgainstKinds, this))
 {
     setObjectName(QStringLiteral("statisticsDialog"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     m_ask = [this](const QString& question) {
-        return QMessageBox::question(this, QStringLiteral("Statistics"), question) == QMessageBox::Yes;
+        return QMessageBox::question(this, tr("Statistics"), question) == QMessageBox::Yes;
     };
     m_table->setObjectName(QStringLiteral("statisticsTable"));
-    m_table->setAccessibleName(QStringLiteral("Statistics"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Classic"), QStringLiteral("Expert"), QStringLiteral("Network"), QStringLiteral("With undo")});
+    m_table->setAccessibleName(tr("Statistics"));
+    m_table->setHorizontalHeaderLabels({tr("Classic"), tr("Expert"), tr("Network"), tr("With undo")});
     QStringList headings;
     for (const auto& row : rows())
         headings << row.first;
@@ -65,7 +65,7 @@ StatisticsDialog::StatisticsDialog(Statistics& statistics, std::function<void()>
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* reset = buttons->addButton(QStringLiteral("Reset"), QDialogButtonBox::ResetRole);
+    QPushButton* reset = buttons->addButton(tr("Reset"), QDialogButtonBox::ResetRole);
     reset->setObjectName(QStringLiteral("statisticsReset"));
     connect(reset, &QPushButton::clicked, this, &StatisticsDialog::reset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -91,7 +91,7 @@ void StatisticsDialog::fill()
 
 void StatisticsDialog::reset()
 {
-    if (!m_ask(QStringLiteral("Reset the statistics ?")))
+    if (!m_ask(tr("Reset the statistics ?")))
         return;
     m_statistics.reset();
     if (m_changed)

@@ -7,6 +7,7 @@
 #include "rules/cards.h"
 #include "game/table.h"
 #include "ui/backs.h"
+#include "ui/messagetext.h"
 
 #include <QEvent>
 #include <QFile>
@@ -80,12 +81,12 @@ struct ListPlace {
 };
 
 const std::array<ListPlace, 6> kLists{{
-    {"localHand", "Your cards", twipRect(510, 1830, 615, 2625)},
-    {"opponentHand", "Opponent's cards", twipRect(1110, 1830, 615, 2625)},
-    {"trick", "Cards of the trick", twipRect(1710, 1830, 495, 2625)},
-    {"computerGaps", "Computer's working values", twipRect(2190, 1830, 495, 2625)},
-    {"discardMarks", "Cards marked for discard", twipRect(4020, 1830, 900, 2625)},
-    {"legalCards", "Cards you may play", twipRect(4935, 1830, 735, 2625)},
+    {"localHand", QT_TRANSLATE_NOOP("orvane::TableView", "Your cards"), twipRect(510, 1830, 615, 2625)},
+    {"opponentHand", QT_TRANSLATE_NOOP("orvane::TableView", "Opponent's cards"), twipRect(1110, 1830, 615, 2625)},
+    {"trick", QT_TRANSLATE_NOOP("orvane::TableView", "Cards of the trick"), twipRect(1710, 1830, 495, 2625)},
+    {"computerGaps", QT_TRANSLATE_NOOP("orvane::TableView", "Computer's working values"), twipRect(2190, 1830, 495, 2625)},
+    {"discardMarks", QT_TRANSLATE_NOOP("orvane::TableView", "Cards marked for discard"), twipRect(4020, 1830, 900, 2625)},
+    {"legalCards", QT_TRANSLATE_NOOP("orvane::TableView", "Cards you may play"), twipRect(4935, 1830, 735, 2625)},
 }};
 
 } // namespace
@@ -104,46 +105,47 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
     const QFont plain = tableFont(kDialogPoints);
     // From the left edge of the column to the first back of the opponent's row: room for
     // "Computer - 6 no trumps" on one line.
-    m_opponentName = makeLabel("opponentName", twipRect(30, 45, 1710, 1425), plain, "Opponent's name and contract");
+    m_opponentName = makeLabel("opponentName", twipRect(30, 45, 1710, 1425), plain, QT_TR_NOOP("Opponent's name and contract"));
     m_opponentToPlay = new TurnMarker(kOpponentTurnResource, false, this);
     m_opponentToPlay->setObjectName(QStringLiteral("opponentTurnMarker"));
     keepScaled(m_opponentToPlay, twipRect(30, 1455, 405, 525));
-    m_opponentToPlay->setAccessibleName(QStringLiteral("Opponent's turn"));
+    m_opponentToPlay->setAccessibleName(tr("Opponent's turn"));
     m_opponentToPlay->hide();
     m_opponentTricksBox = makeBox("opponentTricksBox", twipRect(30, 2025, 405, 345));
-    m_opponentTricks = makeLabel("opponentTricks", twipRect(60, 2025, 375, 345), tableFont(15.75, true), "Opponent's tricks");
-    m_opponentScore = makeLabel("opponentScore", twipRect(30, 2355, 405, 195), tableFont(6.75), "Opponent's score");
-    m_localScore = makeLabel("localScore", twipRect(30, 3810, 405, 195), tableFont(6.75), "Your score");
+    m_opponentTricks = makeLabel("opponentTricks", twipRect(60, 2025, 375, 345), tableFont(15.75, true), QT_TR_NOOP("Opponent's tricks"));
+    m_opponentScore = makeLabel("opponentScore", twipRect(30, 2355, 405, 195), tableFont(6.75), QT_TR_NOOP("Opponent's score"));
+    m_localScore = makeLabel("localScore", twipRect(30, 3810, 405, 195), tableFont(6.75), QT_TR_NOOP("Your score"));
     m_localTricksBox = makeBox("localTricksBox", twipRect(30, 3990, 405, 345));
-    m_localTricks = makeLabel("localTricks", twipRect(60, 3990, 375, 345), tableFont(15.75, true), "Your tricks");
+    m_localTricks = makeLabel("localTricks", twipRect(60, 3990, 375, 345), tableFont(15.75, true), QT_TR_NOOP("Your tricks"));
     m_localToPlay = new TurnMarker(kLocalTurnResource, true, this);
     m_localToPlay->setObjectName(QStringLiteral("localTurnMarker"));
     keepScaled(m_localToPlay, twipRect(30, 4395, 405, 525));
-    m_localToPlay->setAccessibleName(QStringLiteral("Your turn"));
+    m_localToPlay->setAccessibleName(tr("Your turn"));
     m_localToPlay->hide();
-    m_localName = makeLabel("localName", twipRect(30, 4995, 1515, 1695), plain, "Your name and contract");
+    m_localName = makeLabel("localName", twipRect(30, 4995, 1515, 1695), plain, QT_TR_NOOP("Your name and contract"));
     // Beside them, in room the old table left: a second line under each name, captions right
     // of the counts and scores, the last hand's result down the right edge.
-    m_opponentWord = makeLabel("opponentWord", twipRect(30, 300, 1650, 240), plain, "Opponent's word in the bidding");
-    m_opponentTricksCaption = makeLabel("opponentTricksCaption", twipRect(480, 2100, 1050, 195), plain, "Caption of the opponent's tricks");
-    m_opponentScoreCaption = makeLabel("opponentScoreCaption", twipRect(480, 2355, 1050, 195), plain, "Caption of the opponent's score");
-    m_localScoreCaption = makeLabel("localScoreCaption", twipRect(480, 3810, 1050, 195), plain, "Caption of your score");
-    m_localTricksCaption = makeLabel("localTricksCaption", twipRect(480, 4065, 1050, 195), plain, "Caption of your tricks");
-    m_tricksToTake = makeLabel("tricksToTake", twipRect(480, 4260, 1050, 195), tableFont(kDialogPoints, true),
-                               "Tricks you need to make or defeat the contract");
-    m_localWord = makeLabel("localWord", twipRect(30, 5250, 1500, 240), plain, "Your word in the bidding");
+    m_opponentWord = makeLabel("opponentWord", twipRect(30, 300, 1650, 240), plain, QT_TR_NOOP("Opponent's word in the bidding"));
+    m_opponentTricksCaption = makeLabel("opponentTricksCaption", twipRect(480, 2100, 1050, 195), plain, QT_TR_NOOP("Caption of the opponent's tricks"));
+    m_opponentScoreCaption = makeLabel("opponentScoreCaption", twipRect(480, 2355, 1050, 195), plain, QT_TR_NOOP("Caption of the opponent's score"));
+    m_localScoreCaption = makeLabel("localScoreCaption", twipRect(480, 3810, 1050, 195), plain, QT_TR_NOOP("Caption of your score"));
+    m_localTricksCaption = makeLabel("localTricksCaption", twipRect(480, 4065, 1050, 195), plain, QT_TR_NOOP("Caption of your tricks"));
+    // As wide as the cloth allows up to the trick's cards: a translation says it in more words.
+    m_tricksToTake = makeLabel("tricksToTake", twipRect(480, 4260, 2160, 195), tableFont(kDialogPoints, true),
+                               QT_TR_NOOP("Tricks you need to make or defeat the contract"));
+    m_localWord = makeLabel("localWord", twipRect(30, 5250, 1500, 240), plain, QT_TR_NOOP("Your word in the bidding"));
     // Right of where the bid dialog comes up over the table, so the dialog never hides it.
-    m_lastHand = makeLabel("lastHand", twipRect(5640, 60, 1200, 2400), plain, "Result of the last hand");
+    m_lastHand = makeLabel("lastHand", twipRect(5640, 60, 1200, 2400), plain, QT_TR_NOOP("Result of the last hand"));
     m_lastHand->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lastHand->setWordWrap(true);
     for (QLabel* caption : {m_opponentTricksCaption, m_localTricksCaption})
-        caption->setText(QStringLiteral("Tricks"));
+        caption->setText(tr("Tricks"));
     for (QLabel* caption : {m_opponentScoreCaption, m_localScoreCaption})
-        caption->setText(QStringLiteral("Score"));
-    m_status = makeLabel("status", twipRect(0, 6675, 6885, 285), tableFont(9.75, true), "Status line", Anchor::BottomBar);
-    m_debugCorner = makeLabel("debugCorner", twipRect(6825, 6660, 135, 150), plain, "Double-click opens the debug view",
+        caption->setText(tr("Score"));
+    m_status = makeLabel("status", twipRect(0, 6675, 6885, 285), tableFont(9.75, true), QT_TR_NOOP("Status line"), Anchor::BottomBar);
+    m_debugCorner = makeLabel("debugCorner", twipRect(6825, 6660, 135, 150), plain, QT_TR_NOOP("Double-click opens the debug view"),
                               Anchor::BottomRight);
-    m_debugCorner->setAccessibleName(QStringLiteral("Debug view"));
+    m_debugCorner->setAccessibleName(tr("Debug view"));
     m_debugCorner->installEventFilter(this);
 
     for (QLabel* label : {m_localName, m_opponentName})
@@ -173,8 +175,8 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
         auto* back = new CardPicture(art, 0, this);
         back->setObjectName(QStringLiteral("back%1").arg(k));
         if (k > 10) {
-            back->setToolTip(QStringLiteral("Mise")); // its tool tip has always said so; a screen reader hears "Kitty"
-            back->setAccessibleDescription(QStringLiteral("Kitty"));
+            back->setToolTip(tr("Mise")); // its tool tip has always said so; a screen reader hears "Kitty"
+            back->setAccessibleDescription(tr("Kitty"));
         }
         back->hide();
         m_backs[static_cast<std::size_t>(k - 1)] = back;
@@ -191,7 +193,7 @@ TableView::TableView(CardArt& art, QWidget* parent) : QWidget(parent)
         auto* list = new QListWidget(this);
         list->setObjectName(QString::fromLatin1(kLists[i].name));
         list->setAccessibleName(QString::fromLatin1(kLists[i].name));
-        list->setAccessibleDescription(QString::fromLatin1(kLists[i].description));
+        list->setAccessibleDescription(tr(kLists[i].description));
         list->setFont(plain);
         keepScaled(list, kLists[i].place);
         list->hide();
@@ -296,7 +298,7 @@ QLabel* TableView::makeLabel(const char* name, QRect place, const QFont& font, c
     // Names come from the other player over the network: never read them as markup.
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    label->setAccessibleDescription(QString::fromLatin1(description));
+    label->setAccessibleDescription(tr(description));
     keepScaled(label, place, anchor);
     label->hide();
     return label;
@@ -329,7 +331,7 @@ bool TableView::eventFilter(QObject* watched, QEvent* event)
 
 void TableView::syncLabel(QLabel* label, const Label& model)
 {
-    const QString text = QString::fromStdString(model.caption);
+    const QString text = labelText(model);
     // setText tells the accessibility tree that the name changed (a label's text is its
     // name), so a screen reader hears the status line, the trick counts and the scores.
     if (label->text() != text) {
@@ -445,8 +447,7 @@ void TableView::sync(const TableState& state, const Match& match, bool idle)
     syncLabel(m_opponentScore, state.opponentScore);
     syncLabel(m_status, state.status);
     m_status->show(); // the status line is always there, empty or not
-    const QString statusDescription = state.status.description.empty() ? QStringLiteral("Status line")
-                                                                        : QString::fromStdString(state.status.description);
+    const QString statusDescription = state.status.description.empty() ? tr("Status line") : spokenText(state.status);
     if (m_status->accessibleDescription() != statusDescription)
         m_status->setAccessibleDescription(statusDescription);
     m_opponentTricksBox->setVisible(state.opponentTricksBox);

@@ -28,15 +28,15 @@ void layHand(TableWindow& window)
         s.back(k + 1).visible = true;
     }
     s.card(146) = {kTrickLeft, kYourTrickTop, true, 200, "1"};
-    s.localName = {"You", true, {}};
-    s.opponentName = {"Computer - 7 no trumps", true, {}};
-    s.localTricks = {"3", true, {}};
-    s.opponentTricks = {"2", true, {}};
-    s.localScore = {" 120", true, {}};
-    s.opponentScore = {" 240", true, {}};
+    s.localName = {"You", true, {}, {}, {}};
+    s.opponentName = {"Computer - 7 no trumps", true, {}, {}, {}};
+    s.localTricks = {"3", true, {}, {}, {}};
+    s.opponentTricks = {"2", true, {}, {}, {}};
+    s.localScore = {" 120", true, {}, {}, {}};
+    s.opponentScore = {" 240", true, {}, {}, {}};
     s.localTricksBox = s.opponentTricksBox = true;
     s.localToPlay = true;
-    s.status = {"Wait...", true, {}};
+    s.status = {"Wait...", true, {}, {}, {}};
     window.sync();
 }
 

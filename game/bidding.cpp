@@ -11,7 +11,6 @@ namespace orvane {
 
 namespace {
 
-const std::string kWhile = "Wait while ";
 
 } // namespace
 
@@ -51,7 +50,7 @@ Task<> Table::playContract()
         apply(Action::leaveKitty(Seat::Opponent));
     }
     m_s.opponentToPlay = true;
-    setStatus("");
+    setStatus(Say::Nothing);
     showChanges();
     co_await computerPlays();
 }
@@ -110,7 +109,8 @@ Bid Table::readBid()
 
 void Table::appendContract(Label& name, int level, int suit)
 {
-    name.caption += " -" + numberText(level) + " " + std::string(suitWord(suit));
+    name.message = Message{.what = Say::NameContract, .name = name.caption, .level = level, .suit = suit};
+    name.caption = englishText(name.message);
 }
 
 // The opponent's word as the peer sends it: a level (0 a pass) then a suit. The order of
@@ -146,12 +146,12 @@ Task<> Table::biddingNetwork()
         const Bid chosen = readBid();
         apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, chosen) : Action::passOf(Seat::Local));
         co_await sendLocalWord(4);
-        setStatus(kWhile + m_s.opponentName.caption + " bids.");
+        setStatus(Say::WaitBid, m_s.opponentName.caption);
         showChanges();
         opponent = co_await receiveWord();
         showOpponentWord();
     } else {
-        setStatus(kWhile + m_s.opponentName.caption + " bids.");
+        setStatus(Say::WaitBid, m_s.opponentName.caption);
         setMenus(false);
         showChanges();
         opponent = co_await receiveWord();
@@ -170,7 +170,7 @@ Task<> Table::endNetworkBidding(int oppLevel)
         appendContract(m_s.localName, contract.level, contract.suit);
         co_await slideKitty(true);
         takeKitty();
-        setStatus("Choose 6 cards to discard");
+        setStatus(Say::ChooseDiscards);
         setMenus(true);
         m_s.opponentName.visible = m_s.localName.visible = true;
         showChanges();
@@ -178,7 +178,7 @@ Task<> Table::endNetworkBidding(int oppLevel)
     }
     co_await slideKitty(false);
     appendContract(m_s.opponentName, oppLevel, contract.suit);
-    setStatus(kWhile + m_s.settings.opponentName + " discards.");
+    setStatus(Say::WaitDiscard, m_s.settings.opponentName);
     m_s.opponentName.visible = m_s.localName.visible = true;
     // The holder takes the kitty on its own table and puts six away out of our sight: any of
     // the sixteen may come back in play.
@@ -187,7 +187,7 @@ Task<> Table::endNetworkBidding(int oppLevel)
     co_await expectOki(6);
     apply(Action::discardOf(Seat::Opponent, {}));
     m_s.opponentToPlay = true;
-    setStatus("");
+    setStatus(Say::Nothing);
     showChanges();
     co_await awaitOpponentCard();
 }
@@ -215,7 +215,7 @@ void Table::takeKitty()
     }
     showHands();
     layoutHand(0);
-    setStatus(m_s.network() ? "Choose 6 cards to discard" : "Choose 6 cards to discard.");
+    setStatus(Message{.what = Say::ChooseDiscards, .flag = !m_s.network()});
     showChanges();
 }
 
@@ -231,7 +231,7 @@ void Table::discardClick(int code)
         m_s.discardMarks.removeAt(m_s.discardMarks.find(code));
         p.top = kHandTop;
     }
-    setStatus("Choose" + numberText(cardsToDiscard()) + " cards to discard");
+    setStatus(Message{.what = Say::ChooseMore, .number = cardsToDiscard()});
     if (cardsToDiscard() > 0) {
         showChanges();
         return;
@@ -248,7 +248,7 @@ void Table::discardClick(int code)
         card.left = m_s.handSlots[static_cast<std::size_t>(k + 3)];
         card.top = kHandTop;
     }
-    setStatus("");
+    setStatus(Say::Nothing);
     setMenus(true);
     showChanges();
     if (m_s.network())

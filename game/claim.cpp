@@ -29,12 +29,12 @@ Task<> Table::claimFlow()
     const int theirs = m_match.tricksLeft() - tricksWithBestPlay(m_match, Seat::Local);
     const std::string& name = m_s.terms.opponentName;
     if (theirs > 0) {
-        m_dialogs.message(name + " refuses the claim: it can still take " + std::to_string(theirs) +
-                              (theirs == 1 ? " trick." : " tricks."),
-                          "Orvane", Icon::None, Buttons::Ok);
+        m_dialogs.tell(Message{.what = Say::RefusesClaim, .name = name, .number = theirs}, Icon::None, Buttons::Ok);
         co_return;
     }
-    co_await claimed(Seat::Local, name + " accepts your claim.");
+    // Named, not a temporary of the co_await: GCC 12 mishandles an aggregate's temporary there.
+    Message accepted{.what = Say::AcceptsClaim, .name = name};
+    co_await claimed(Seat::Local, std::move(accepted));
 }
 
 // The computer, about to lead, takes every trick left whatever the player does: it says so
@@ -45,7 +45,7 @@ bool Table::computerClaims() const
            m_match.tricksLeft() >= kLeastTricksClaimed && claimHolds(m_match, Seat::Opponent);
 }
 
-Task<> Table::claimed(Seat claimant, const std::string& text)
+Task<> Table::claimed(Seat claimant, Message text)
 {
     apply(Action::claim(claimant));
     m_statusIsHint = false;

@@ -14,30 +14,8 @@ namespace orvane {
 
 namespace {
 
-const std::string kWhile = "Wait while ";
 // How far short of its level an estimate may fall before the hint calls the contract a loss.
 constexpr double kHintMargin = 0.5;
-
-// "queen of hearts", as a hint names a card in the middle of a sentence.
-std::string lowerName(int card)
-{
-    std::string name = cardName(card);
-    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
-        name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    return name;
-}
-
-std::string tricksText(double tricks)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "about %.1f of the %d tricks", tricks, kTricks);
-    return text;
-}
-
-std::string bidText(Bid bid)
-{
-    return std::to_string(bid.level) + " " + std::string(suitWord(bid.suit));
-}
 
 } // namespace
 
@@ -52,7 +30,7 @@ SeatView Table::seatView(bool local) const
 Task<> Table::biddingExpert()
 {
     const auto expertBids = [this]() -> Task<> {
-        setStatus(kWhile + m_s.terms.opponentName + " bids.");
+        setStatus(Say::WaitBid, m_s.terms.opponentName);
         setMenus(false);
         showChanges();
         Bid bid;
@@ -78,7 +56,7 @@ Task<> Table::biddingExpert()
 Task<> Table::expertDiscards()
 {
     // Playing starts now for the view: the Expert discards as the holder of the contract.
-    setStatus(kWhile + m_s.terms.opponentName + " discards.");
+    setStatus(Say::WaitDiscard, m_s.terms.opponentName);
     showChanges();
     const SeatView view = seatView(false);
     std::vector<int> discards;
@@ -142,14 +120,14 @@ BidHint bidHintFrom(const BidDecision& decision, const std::array<bool, kBidOpti
     const bool fails = advised && advised->expectedTricks < advised->bid.level - kHintMargin;
     if (!advised || (fails && passEnabled)) {
         hint.answer = BidAnswer::Pass;
-        hint.text = "Hint: pass";
+        hint.message = Message{.what = Say::HintPass};
     } else {
         hint.answer = BidAnswer::Bid;
         hint.option = optionOf(advised->bid);
-        hint.text = "Hint: " + bidText(advised->bid) + ", " + tricksText(advised->expectedTricks);
-        if (fails)
-            hint.text += "; you must bid, and no contract is likely to make";
+        hint.message = Message{.what = Say::HintBid, .level = advised->bid.level, .suit = advised->bid.suit,
+                               .estimate = advised->expectedTricks, .flag = fails};
     }
+    hint.text = englishText(hint.message);
     return hint;
 }
 
@@ -191,7 +169,7 @@ void Table::stopThinking()
 Task<> Table::hintFlow()
 {
     if (m_s.network()) {
-        setStatus("Hints are for games against the computer.");
+        setStatus(Say::HintsComputerOnly);
         startTimer();
         showChanges();
         co_return;
@@ -208,19 +186,11 @@ Task<> Table::hintFlow()
         co_await think(expert.settings().budgetMs, [&](const ThinkLimits& limits) { decision = expert.chooseDiscard(view, &limits); });
         // Six names do not fit on the status line: it shows the cards short, and a screen
         // reader hears them whole.
-        std::string names;
-        std::string shortNames;
-        for (std::size_t i = 0; i < decision.discards.size(); ++i) {
-            if (i > 0) {
-                names += i + 1 == decision.discards.size() ? " and " : ", ";
-                shortNames += " ";
-            }
-            names += lowerName(decision.discards[i]);
-            shortNames += shortCardName(decision.discards[i]);
-        }
-        const std::string estimate = ", " + tricksText(decision.expectedTricks);
-        setStatus("Hint: discard " + shortNames + estimate);
-        m_s.status.description = "Hint: discard " + names + estimate;
+        Message said{.what = Say::HintDiscard, .cards = decision.discards, .estimate = decision.expectedTricks};
+        setStatus(said);
+        said.flag = true;
+        m_s.status.description = englishText(said);
+        m_s.status.spoken = said;
         m_statusIsHint = true;
         showChanges();
         co_return;
@@ -234,7 +204,7 @@ Task<> Table::hintFlow()
     if (!isCard(decision.card) || m_s.localHand.find(decision.card) < 0)
         co_return;
     m_s.hintCard = decision.card;
-    setStatus("Hint: " + lowerName(decision.card) + ", " + tricksText(decision.expectedTricks));
+    setStatus(Message{.what = Say::HintCard, .card = decision.card, .estimate = decision.expectedTricks});
     m_statusIsHint = true;
     showChanges();
 }

@@ -32,7 +32,7 @@ bool isNumberText(const std::string& text)
 
 Task<> Table::dealExchangeHost()
 {
-    setStatus("Dealing cards...");
+    setStatus(Say::Dealing);
     setMenus(false);
     showChanges();
     m_peer->setReceiveLength(3);
@@ -138,8 +138,7 @@ Task<> Table::expectOki(int check)
     const std::string reply = co_await awaitPeer();
     if (reply == "oki" || std::exchange(m_transmissionErrorShown, true))
         co_return;
-    m_dialogs.message("Erreur" + std::to_string(check) + " de transmission de données entre les 2 ordinateurs.",
-                      "Fatal Error", Icon::None, Buttons::Ok);
+    m_dialogs.tell(Message{.what = Say::TransmissionError, .number = check}, Icon::None, Buttons::Ok, "Fatal Error");
 }
 
 Task<int> Table::receiveNumber(int low, int high, const char* what)

@@ -40,7 +40,7 @@ Task<> Table::playClick(int code)
     if (m_match.check(Action::play(Seat::Local, code))) {
         // The rules check refuses it: the card does not follow.
         computeLegalCards();
-        setStatus("You can't !");
+        setStatus(Say::YouCant);
         startTimer();
         showChanges();
         co_return;
@@ -52,7 +52,7 @@ Task<> Table::playClick(int code)
     apply(Action::play(Seat::Local, code));
     showHands();
     if (m_s.hintCard != 0 && m_statusIsHint)
-        setStatus(""); // the hint was for this turn: it would mislead on the next
+        setStatus(Say::Nothing); // the hint was for this turn: it would mislead on the next
     m_s.hintCard = 0;
     co_await slideTo(m_s.card(code), kTrickLeft, kMyTrickTop);
     m_s.trick.add(std::to_string(code));
@@ -121,7 +121,8 @@ Task<> Table::computerPlays()
     if (n >= 2 || m_match.toPlay() != Seat::Opponent)
         co_return;
     if (n == 0 && computerClaims()) {
-        co_await claimed(Seat::Opponent, m_s.terms.opponentName + " claims the rest.");
+        Message claims{.what = Say::ClaimsRest, .name = m_s.terms.opponentName};
+        co_await claimed(Seat::Opponent, std::move(claims));
         co_return;
     }
     const std::vector<int> hand = m_match.holding(Seat::Opponent);
@@ -160,11 +161,11 @@ Task<> Table::awaitOpponentCard()
     if (n >= 2)
         co_return;
     setMenus(false);
-    setStatus("Wait...");
+    setStatus(Say::Wait);
     showChanges();
     m_peer->setReceiveLength(3);
     const int code = co_await receivePlayedCard();
-    setStatus("");
+    setStatus(Say::Nothing);
     co_await slideOpponentCard(code);
     m_s.trick.add(std::to_string(code));
     apply(Action::play(Seat::Opponent, code));
@@ -236,7 +237,7 @@ Task<> Table::scoreHand()
         m_expert->handOver(m_match.view(Seat::Opponent));
     recordHand(hand);
     showScores();
-    setStatus(std::string(localScores ? "You won" : "I won") + numberText(points) + " points.");
+    setStatus(Message{.what = Say::Won, .number = points, .flag = localScores});
     showChanges();
 
     if (!m_match.over()) {
@@ -251,9 +252,9 @@ Task<> Table::scoreHand()
     m_s.localToPlay = m_s.opponentToPlay = false;
     showChanges();
     if (m_match.winner() == Seat::Local)
-        m_dialogs.message("Bravo ! You won !", "Orvane", Icon::None, Buttons::Ok);
+        m_dialogs.tell(Message{.what = Say::BravoYouWon}, Icon::None, Buttons::Ok);
     else
-        m_dialogs.message("Yeah ! I won !", "Orvane", Icon::None, Buttons::Ok);
+        m_dialogs.tell(Message{.what = Say::YeahIWon}, Icon::None, Buttons::Ok);
     // The final table and scores stay for the player to read while another match is offered.
     showChanges();
     if (m_s.network())
@@ -265,7 +266,7 @@ Task<> Table::scoreHand()
 // Another match against the computer, on the same terms; a No leaves the final table.
 Task<> Table::offerComputerRematch()
 {
-    if (!m_dialogs.message("Play another match ?", "Orvane", Icon::Question, Buttons::YesNo))
+    if (!m_dialogs.tell(Message{.what = Say::PlayAnother}, Icon::Question, Buttons::YesNo))
         co_return;
     beginComputerMatch();
     co_await startHand();
@@ -276,14 +277,14 @@ Task<> Table::offerComputerRematch()
 // learns at its next read or write of that deal.
 Task<> Table::offerRematch()
 {
-    const std::string opponent = opponentCalled();
+    const std::string opponent = m_opponentNamed ? m_s.settings.opponentName : std::string();
     if (!m_peer || !m_peer->isOpen()) {
         // The opponent said No while the end box was up: nothing left to ask.
         m_departure = Departure::Opponent;
-        abandon(opponent + " left.");
+        abandon(Message{.what = Say::Left, .name = opponent});
         co_return;
     }
-    if (!m_dialogs.message("Play another match with " + opponent + " ?", "Orvane", Icon::Question, Buttons::YesNo)) {
+    if (!m_dialogs.tell(Message{.what = Say::PlayAnotherWith, .name = opponent}, Icon::Question, Buttons::YesNo)) {
         m_peer->close();
         clearTable();
         showChanges();

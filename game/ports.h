@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ai/thinking.h"
+#include "game/message.h"
 #include "game/task.h"
 
 #include <cstdint>
@@ -77,6 +78,12 @@ public:
     virtual GameMode network(MatchSettings& settings) = 0;
     // A message box; true for OK or Yes.
     virtual bool message(const std::string& text, const std::string& title, Icon icon, Buttons buttons) = 0;
+    // A message box saying what the table says, titled "Orvane" (or `title`, as the program
+    // has it): the window renders it in the player's language. True for OK or Yes.
+    virtual bool tell(const Message& text, Icon icon, Buttons buttons, const std::string& title = "Orvane")
+    {
+        return message(englishText(text), title, icon, buttons);
+    }
     // An input box whose typing is hidden; nothing when cancelled.
     virtual std::optional<std::string> password(const std::string& prompt, const std::string& title) = 0;
 };

@@ -108,7 +108,7 @@ void Table::presentHand()
         m_s.trick.add(std::to_string(t->led));
     }
     showCounts();
-    setStatus("");
+    setStatus(Say::Nothing);
 }
 
 // Whoever the match waits for takes it from here.
@@ -128,7 +128,7 @@ Task<> Table::goOn()
         co_return;
     case Phase::Discard:
         if (m_match.hand().holder == Seat::Local) {
-            setStatus("Choose 6 cards to discard.");
+            setStatus(Message{.what = Say::ChooseDiscards, .flag = true});
             // As in a hand dealt here: during the discard nothing starts a new game.
             setMenus(false);
             showChanges();
@@ -136,7 +136,7 @@ Task<> Table::goOn()
         }
         co_await expertDiscards();
         m_s.opponentToPlay = true;
-        setStatus("");
+        setStatus(Say::Nothing);
         showChanges();
         co_await computerPlays();
         co_return;

@@ -9,21 +9,28 @@ namespace orvane {
 namespace {
 
 // "Bid 7 heart" or "Passed", under the name of the side that said it.
-std::string wordCaption(const std::optional<Bid>& word)
+Message wordCaption(const std::optional<Bid>& word)
 {
     if (!word)
         return {};
-    return word->level == 0 ? std::string("Passed") : "Bid " + contractText(word->level, word->suit);
+    return word->level == 0 ? Message{.what = Say::WordPassed}
+                            : Message{.what = Say::WordBid, .level = word->level, .suit = word->suit};
 }
 
 // "Last hand: Computer 7 no trumps, 8 tricks, Computer +220": who held what, how many tricks
-// the holder took, who scored what. Each item on a line of its own, so that the narrow
-// column it stands in breaks between items, never inside a contract.
-std::string resultCaption(const ScoreRow& r)
+// the holder took, who scored what (the points ride in `card`).
+Message resultCaption(const ScoreRow& r)
 {
-    const int tricks = r.localHolds ? r.localTricks : r.opponentTricks;
-    return "Last hand:\n" + r.holderName + " " + contractText(r.level, r.suit) + ",\n" + std::to_string(tricks) +
-           (tricks == 1 ? " trick,\n" : " tricks,\n") + r.scorerName + " +" + std::to_string(r.points);
+    return Message{.what = Say::LastHand, .name = r.holderName, .otherName = r.scorerName,
+                   .number = r.localHolds ? r.localTricks : r.opponentTricks, .level = r.level, .suit = r.suit,
+                   .card = r.points};
+}
+
+// A caption and what it says, together.
+void say(Label& label, const Message& message)
+{
+    label.message = message;
+    label.caption = englishText(message);
 }
 
 } // namespace
@@ -36,22 +43,22 @@ void Table::showStory()
     // The words stand until the kitty has gone to the holder of the contract they settled.
     const bool bidding = handShown && (phase == Phase::Bidding || phase == Phase::Kitty);
     const HandRecord* h = m_match.dealt() ? &m_match.hand() : nullptr;
-    m_s.localWord.caption = bidding ? wordCaption(h->words[at(Seat::Local)]) : std::string();
-    m_s.opponentWord.caption = bidding ? wordCaption(h->words[at(Seat::Opponent)]) : std::string();
+    say(m_s.localWord, bidding ? wordCaption(h->words[at(Seat::Local)]) : Message{});
+    say(m_s.opponentWord, bidding ? wordCaption(h->words[at(Seat::Opponent)]) : Message{});
     m_s.localWord.visible = !m_s.localWord.caption.empty();
     m_s.opponentWord.visible = !m_s.opponentWord.caption.empty();
 
     // While the contract is played, what the player must take: "8 to make" holding it, "3 to
     // defeat" against it.
     const bool settled = handShown && h->holder && (phase == Phase::Kitty || phase == Phase::Discard || phase == Phase::Play);
-    m_s.tricksToTake.caption = settled ? std::to_string(h->tricksNeeded(Seat::Local)) +
-                                             (h->holder == Seat::Opponent ? " to defeat" : " to make")
-                                       : std::string();
+    say(m_s.tricksToTake, settled ? Message{.what = h->holder == Seat::Opponent ? Say::ToDefeat : Say::ToMake,
+                                            .number = h->tricksNeeded(Seat::Local)}
+                                  : Message{});
     m_s.tricksToTake.visible = settled;
 
     // The last hand scored on the sheet, until the next is scored; a new match starts blank.
     const bool scored = m_s.mode != GameMode::None && !m_s.sheet.hands().empty();
-    m_s.lastHand.caption = scored ? resultCaption(m_s.sheet.hands().back()) : std::string();
+    say(m_s.lastHand, scored ? resultCaption(m_s.sheet.hands().back()) : Message{});
     m_s.lastHand.visible = scored;
 }
 
@@ -61,8 +68,8 @@ void Table::showOpponentWord()
     const std::optional<Bid>& word = m_match.hand().words[at(Seat::Opponent)];
     if (!word)
         return;
-    const std::string& name = m_s.terms.opponentName;
-    setStatus(word->level == 0 ? name + " passes." : name + " bids " + contractText(word->level, word->suit) + ".");
+    setStatus(Message{.what = word->level == 0 ? Say::Passes : Say::Bids, .name = m_s.terms.opponentName,
+                      .level = word->level, .suit = word->suit});
     showChanges();
 }
 

@@ -249,15 +249,12 @@ void Table::toggleRules()
     }
     m_s.rulesCheck = true;
     showChanges();
-    m_dialogs.message("This option does not work perfectly. Some bugs can occur.\n\n"
-                      "If you try to play a card and the message 'You can't !' appears, disable this option.\n\n"
-                      "Sorry.",
-                      "Orvane", Icon::Error, Buttons::Ok);
+    m_dialogs.tell(Message{.what = Say::RulesCheckWarning}, Icon::Error, Buttons::Ok);
 }
 
 bool Table::confirmExit()
 {
-    return m_dialogs.message("Are you sure ?", "Orvane", Icon::Question, Buttons::YesNo);
+    return m_dialogs.tell(Message{.what = Say::AreYouSure}, Icon::Question, Buttons::YesNo);
 }
 
 void Table::openDebugView()
@@ -364,6 +361,11 @@ void Table::showScores()
 
 void Table::abandon(const std::string& why)
 {
+    abandon(Message{.what = Say::Text, .name = why});
+}
+
+void Table::abandon(const Message& why)
+{
     const Departure departure = std::exchange(m_departure, Departure::None);
     m_rematchDeal = false;
     if (m_peer && m_peer->isOpen())
@@ -374,7 +376,7 @@ void Table::abandon(const std::string& why)
     // The player who left knows it: no box for that side.
     if (departure == Departure::Local)
         return;
-    m_dialogs.message(why, "Orvane", departure == Departure::Opponent ? Icon::None : Icon::Error, Buttons::Ok);
+    m_dialogs.tell(why, departure == Departure::Opponent ? Icon::None : Icon::Error, Buttons::Ok);
 }
 
 bool Table::canLeave() const
@@ -386,7 +388,8 @@ bool Table::leaveMatch()
 {
     if (!canLeave())
         return false;
-    if (!m_dialogs.message("Leave the match with " + opponentCalled() + " ?", "Orvane", Icon::Question, Buttons::YesNo))
+    if (!m_dialogs.tell(Message{.what = Say::LeaveWith, .name = m_opponentNamed ? m_s.settings.opponentName : std::string()},
+                        Icon::Question, Buttons::YesNo))
         return false;
     stopThinking();
     if (m_s.waitingForOpponent || m_s.wordAsked) {
@@ -538,7 +541,7 @@ void Table::reset()
     m_transmissionErrorShown = false;
     m_handInMatch = false;
     m_s.hintCard = 0;
-    setStatus("Dealing cards...");
+    setStatus(Say::Dealing);
     setMenus(false);
     showChanges();
 }
@@ -615,11 +618,18 @@ void Table::setMenus(bool enabled)
     m_s.menusEnabled = enabled;
 }
 
-void Table::setStatus(const std::string& text)
+void Table::setStatus(const Message& text)
 {
-    m_s.status.caption = text;
+    m_s.status.caption = englishText(text);
+    m_s.status.message = text;
     m_s.status.description.clear();
+    m_s.status.spoken = {};
     m_statusIsHint = false;
+}
+
+void Table::setStatus(Say what, const std::string& name)
+{
+    setStatus(Message{.what = what, .name = name});
 }
 
 void Table::startTimer()

@@ -59,6 +59,10 @@ struct Label {
     // What a screen reader hears beside a caption that is a short form ("Q♥" for "queen of
     // hearts"); empty for the label's usual description.
     std::string description;
+    // What the caption says, for the window to render in the player's language; Nothing
+    // when the caption is a name or a number, shown as it is.
+    Message message;
+    Message spoken; // the same for the description
 };
 
 // The options dialog's controls: the one store of the match settings.
@@ -91,6 +95,7 @@ struct BidHint {
     BidAnswer answer = BidAnswer::Pass;
     int option = 1; // the suggested option when it is a bid
     std::string text; // "Hint: 7 heart, about 7.3 of the 10 tricks"
+    Message message;  // the same, for the window to render
 };
 
 // What the bid dialog's hint advises, from the Expert's decision, the options open and whether
@@ -212,6 +217,7 @@ public:
     // After leaveMatch() ended a wait, or the opponent declined another match, it says only
     // what fits (nothing, or "NAME left.").
     void abandon(const std::string& why);
+    void abandon(const Message& why);
     // What the Expert would do in the local player's place, on the status line (and the card
     // raised a little on the player's turn). Changes nothing else.
     void hint();
@@ -280,7 +286,7 @@ private:
     Task<> claimFlow();
     bool computerClaims() const;
     // The claim reaches the match: the cards left shown, `text` said, the hand scored.
-    Task<> claimed(Seat claimant, const std::string& text);
+    Task<> claimed(Seat claimant, Message text);
     std::optional<std::size_t> undoPoint() const;
     // Draws the match as it stands and goes on from whoever's turn it is.
     Task<> presentMatch();
@@ -339,7 +345,8 @@ private:
     void clearTable();
     void abandonDiscard();
     void startTimer();
-    void setStatus(const std::string& text);
+    void setStatus(const Message& text);
+    void setStatus(Say what, const std::string& name = {});
     void showChanges();
     Task<> offerRematch();
     Task<> offerComputerRematch();

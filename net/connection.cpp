@@ -184,7 +184,7 @@ void Connection::setSendLength(int n)
 void Connection::send(const std::string& text)
 {
     if (!isOpen())
-        fail(m_socket ? lostMessage() : QStringLiteral("There is no connection to the other player."));
+        fail(m_socket ? lostMessage() : tr("There is no connection to the other player."));
     const std::string bytes = encodeMessage(text, m_sendLength);
     const auto size = static_cast<qint64>(bytes.size());
     if (m_socket->write(bytes.data(), size) != size)
@@ -196,7 +196,7 @@ void Connection::send(const std::string& text)
 Task<std::string> Connection::receive()
 {
     if (!m_socket)
-        fail(QStringLiteral("There is no connection to the other player."));
+        fail(tr("There is no connection to the other player."));
     const qint64 length = m_receiveLength;
     const auto arrived = [this, length] {
         return !m_socket || m_socket->bytesAvailable() >= length
@@ -339,7 +339,7 @@ void Connection::fail(const QString& why) const
 
 QString Connection::lostMessage() const
 {
-    QString text = QStringLiteral("The connection to the other player was lost.");
+    QString text = tr("The connection to the other player was lost.");
     if (!m_lastError.isEmpty())
         text += QStringLiteral(" (%1)").arg(m_lastError);
     return text;

@@ -40,10 +40,10 @@ constexpr int kAddressesTop = 5580;
 constexpr int kAddressesHeight = 1500;
 constexpr int kRouterGap = 60;
 
-const QString kConnectionError = QStringLiteral("Connection error !");
-const QString kConnected = QStringLiteral("Connecté!");
-const QString kWaiting = QStringLiteral("Waiting for a connection...");
-const QString kCannotHost = QStringLiteral("Can't create a game !");
+const char* const kConnectionError = QT_TRANSLATE_NOOP("orvane::NetworkDialog", "Connection error !");
+const char* const kConnected = QT_TRANSLATE_NOOP("orvane::NetworkDialog", "Connecté!");
+const char* const kWaiting = QT_TRANSLATE_NOOP("orvane::NetworkDialog", "Waiting for a connection...");
+const char* const kCannotHost = QT_TRANSLATE_NOOP("orvane::NetworkDialog", "Can't create a game !");
 
 QRect twips(int left, int top, int width, int height)
 {
@@ -103,7 +103,7 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     , m_knockPort(connection.port() ? connection.port() : kDefaultPort)
 {
     setObjectName(QStringLiteral("networkDialog"));
-    setWindowTitle(QStringLiteral("Orvane : Play in network"));
+    setWindowTitle(tr("Orvane : Play in network"));
     setFixedSize(kDialogWidth / kTwipsPerPixel, kDialogHeight / kTwipsPerPixel);
     // The layout is in twips for a small dialog font; a larger desktop font would clip the
     // captions, so the dialog keeps that size.
@@ -111,61 +111,61 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     small.setPixelSize(kFontPixels);
     setFont(small);
 
-    auto* nameFrame = frame(this, "nameFrame", QStringLiteral("Your name"), twips(45, 0, 2895, 645));
-    m_name = box(nameFrame, "nameEdit", QString(), QStringLiteral("Your name"), twips(90, 255, 2685, 285));
+    auto* nameFrame = frame(this, "nameFrame", tr("Your name"), twips(45, 0, 2895, 645));
+    m_name = box(nameFrame, "nameEdit", QString(), tr("Your name"), twips(90, 255, 2685, 285));
 
-    auto* connectFrame = frame(this, "connectFrame", QStringLiteral("Connect to another computer"), twips(45, 750, 2895, 1470));
+    auto* connectFrame = frame(this, "connectFrame", tr("Connect to another computer"), twips(45, 750, 2895, 1470));
     // The address label and the first table button reach to their neighbours, so that their captions are not clipped.
-    label(connectFrame, "addressLabel", QStringLiteral("IP Address:"), twips(120, 360, 900, 255));
-    m_address = box(connectFrame, "addressEdit", QStringLiteral("127.0.0.1"), QStringLiteral("IP Address"), twips(1020, 300, 1785, 315));
-    m_connect = button(connectFrame, "connectButton", QStringLiteral("&Connect"), twips(90, 660, 2715, 315));
-    m_connectStatus = box(connectFrame, "connectStatus", QString(), QStringLiteral("Connection status"), twips(90, 1050, 2715, 285));
+    label(connectFrame, "addressLabel", tr("IP Address:"), twips(120, 360, 900, 255));
+    m_address = box(connectFrame, "addressEdit", QStringLiteral("127.0.0.1"), tr("IP Address"), twips(1020, 300, 1785, 315));
+    m_connect = button(connectFrame, "connectButton", tr("&Connect"), twips(90, 660, 2715, 315));
+    m_connectStatus = box(connectFrame, "connectStatus", QString(), tr("Connection status"), twips(90, 1050, 2715, 285));
     m_connectStatus->setReadOnly(true);
     m_connectStatus->setEnabled(false);
 
-    auto* hostFrame = frame(this, "hostFrame", QStringLiteral("Host a game"), twips(15, 2355, 2925, 2850));
-    m_host = button(hostFrame, "hostButton", QStringLiteral("&Host"), twips(105, 270, 1635, 315));
-    label(hostFrame, "hostPortLabel", QStringLiteral("Port:"), twips(1800, 315, 390, 255));
+    auto* hostFrame = frame(this, "hostFrame", tr("Host a game"), twips(15, 2355, 2925, 2850));
+    m_host = button(hostFrame, "hostButton", tr("&Host"), twips(105, 270, 1635, 315));
+    label(hostFrame, "hostPortLabel", tr("Port:"), twips(1800, 315, 390, 255));
     m_hostPort = box(hostFrame, "hostPortEdit", QString::number(connection.port() ? connection.port() : kDefaultPort),
-                     QStringLiteral("Port to host on"), twips(2190, 270, 630, 315));
-    m_hostStatus = box(hostFrame, "hostStatus", QString(), QStringLiteral("Hosting status"), twips(120, 660, 2715, 315));
+                     tr("Port to host on"), twips(2190, 270, 630, 315));
+    m_hostStatus = box(hostFrame, "hostStatus", QString(), tr("Hosting status"), twips(120, 660, 2715, 315));
     m_hostStatus->setReadOnly(true);
     m_hostStatus->setEnabled(false);
-    m_openRouter = place(new QCheckBox(QStringLiteral("Open the port on my &router"), hostFrame), "openRouterCheck",
+    m_openRouter = place(new QCheckBox(tr("Open the port on my &router"), hostFrame), "openRouterCheck",
                          twips(120, 1005, 2715, 255));
 
     // Drawn over the hosting frame, as a sibling made after it.
-    auto* tableFrame = frame(this, "scoreTableFrame", QStringLiteral("Score table"), twips(120, 3675, 2715, 1425));
-    m_tables[0] = place(new QRadioButton(QStringLiteral("Traditional table"), tableFrame), "traditionalTable", twips(120, 240, 1695, 275));
-    m_tables[1] = place(new QRadioButton(QStringLiteral("Original table"), tableFrame), "originalTable", twips(120, 510, 1695, 275));
-    m_tables[2] = place(new QRadioButton(QStringLiteral("Reversed table"), tableFrame), "reversedTable", twips(120, 780, 1695, 275));
+    auto* tableFrame = frame(this, "scoreTableFrame", tr("Score table"), twips(120, 3675, 2715, 1425));
+    m_tables[0] = place(new QRadioButton(tr("Traditional table"), tableFrame), "traditionalTable", twips(120, 240, 1695, 275));
+    m_tables[1] = place(new QRadioButton(tr("Original table"), tableFrame), "originalTable", twips(120, 510, 1695, 275));
+    m_tables[2] = place(new QRadioButton(tr("Reversed table"), tableFrame), "reversedTable", twips(120, 780, 1695, 275));
     m_tables[0]->setChecked(true);
-    label(tableFrame, "targetLabel", QStringLiteral("Points to reach:"), twips(135, 1110, 1590, 255));
-    m_target = box(tableFrame, "targetEdit", QStringLiteral("500"), QStringLiteral("Points to reach"), twips(1710, 1065, 750, 300));
+    label(tableFrame, "targetLabel", tr("Points to reach:"), twips(135, 1110, 1590, 255));
+    m_target = box(tableFrame, "targetEdit", QStringLiteral("500"), tr("Points to reach"), twips(1710, 1065, 750, 300));
     m_target->setReadOnly(true);
     m_spinner = place(new QScrollBar(Qt::Vertical, tableFrame), "targetSpinner", twips(2490, 1065, 165, 300));
     m_spinner->setRange(1, 3);
     m_spinner->setValue(kSpinnerMiddle);
-    m_spinner->setAccessibleName(QStringLiteral("Change the points to reach"));
+    m_spinner->setAccessibleName(tr("Change the points to reach"));
     // Reached with Tab: Up raises the target, Down lowers it. Alt+C connects, Alt+H hosts.
     m_spinner->setFocusPolicy(Qt::StrongFocus);
 
-    m_cancel = button(this, "cancelButton", QStringLiteral("Cancel"), twips(45, 5235, 2895, 285));
+    m_cancel = button(this, "cancelButton", tr("Cancel"), twips(45, 5235, 2895, 285));
 
     m_routerStatus = label(this, "routerStatus", QString(), twips(45, kAddressesTop, 2895, 255));
     m_routerStatus->setWordWrap(true);
     m_routerStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_routerStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_routerStatus->setAccessibleDescription(QStringLiteral("What the router said"));
+    m_routerStatus->setAccessibleDescription(tr("What the router said"));
     m_routerStatus->setVisible(false);
     m_router = new RouterPort(this);
     connect(m_router, &RouterPort::changed, this, &NetworkDialog::showRouter);
-    m_addressesLabel = label(this, "addressesLabel", QStringLiteral("Give the other player one of these addresses:"), twips(45, kAddressesTop, 2895, 255));
+    m_addressesLabel = label(this, "addressesLabel", tr("Give the other player one of these addresses:"), twips(45, kAddressesTop, 2895, 255));
     m_addresses = place(new QListWidget(this), "addressesList", twips(45, kAddressesTop + 255, 2895, 1140));
-    m_addresses->setAccessibleName(QStringLiteral("Addresses of this computer"));
+    m_addresses->setAccessibleName(tr("Addresses of this computer"));
     m_addresses->setSelectionMode(QAbstractItemView::SingleSelection);
     m_addresses->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copy = new QAction(QStringLiteral("Copy"), m_addresses);
+    auto* copy = new QAction(tr("Copy"), m_addresses);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &NetworkDialog::copyAddress);
@@ -238,12 +238,12 @@ Detached NetworkDialog::onConnect()
     if (m_finished)
         co_return; // Cancel was pressed during the attempt
     if (!connected) {
-        m_connectStatus->setText(kConnectionError);
+        m_connectStatus->setText(tr(kConnectionError));
         m_connect->setEnabled(true);
         m_host->setEnabled(hostWasEnabled);
         co_return;
     }
-    m_connectStatus->setText(kConnected);
+    m_connectStatus->setText(tr(kConnected));
     finish(GameMode::Remote);
 }
 
@@ -268,10 +268,10 @@ Detached NetworkDialog::onHost()
     m_connect->setEnabled(false);
     m_hostPort->setEnabled(false);
     m_openRouter->setEnabled(false);
-    m_hostStatus->setText(kWaiting);
+    m_hostStatus->setText(tr(kWaiting));
 
     if (!m_connection.listen()) {
-        m_hostStatus->setText(kCannotHost);
+        m_hostStatus->setText(tr(kCannotHost));
         co_return;
     }
     if (m_openRouter->isChecked())
@@ -283,7 +283,7 @@ Detached NetworkDialog::onHost()
     showAddresses(false);
     if (!joined || m_finished)
         co_return; // Cancel ended the wait and closed the listener
-    m_hostStatus->setText(kConnected);
+    m_hostStatus->setText(tr(kConnected));
     m_connectStatus->setVisible(false);
     finish(GameMode::Host);
 }
@@ -345,7 +345,7 @@ void NetworkDialog::rearm()
     for (auto* option : m_tables)
         option->setEnabled(true);
     m_connectStatus->setVisible(true);
-    if (m_connectStatus->text() == kConnected)
+    if (m_connectStatus->text() == tr(kConnected))
         m_connectStatus->clear();
     m_hostStatus->clear();
 }

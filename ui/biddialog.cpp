@@ -4,6 +4,7 @@
 
 #include "rules/cards.h"
 #include "game/table.h"
+#include "ui/messagetext.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -53,18 +54,17 @@ BidDialog::BidDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("bidDialog"));
-    setWindowTitle(QStringLiteral("Orvane : Bid"));
+    setWindowTitle(tr("Orvane : Bid"));
     setFont(dialogFont());
     setFixedSize(4530 / kTwipsPerPixel, 3735 / kTwipsPerPixel);
 
-    auto* frame = new QGroupBox(QStringLiteral("Bid"), this);
+    auto* frame = new QGroupBox(tr("Bid"), this);
     frame->setObjectName(QStringLiteral("bidFrame"));
     frame->setGeometry(twips(45, 30, 4365, 3285));
     auto* group = new QButtonGroup(this);
     for (int n = 1; n <= kOptions; ++n) {
         const Block& block = kBlocks[static_cast<std::size_t>((n - 1) / 5)];
-        const QString caption = QStringLiteral("%1 %2").arg(levelOf(n)).arg(
-            QString::fromLatin1(suitWord(suitOf(n)).data(), static_cast<qsizetype>(suitWord(suitOf(n)).size())));
+        const QString caption = contractCaption(levelOf(n), suitOf(n));
         auto* option = new QRadioButton(caption, frame);
         option->setObjectName(QStringLiteral("bidOption%1").arg(n));
         option->setGeometry(twips(block.left, block.top + kOptionPitch * suitOf(n), block.width, kOptionHeight));
@@ -74,13 +74,13 @@ BidDialog::BidDialog(QWidget* parent)
     m_option[0]->setChecked(true);
 
     // Alt+P passes; the arrow keys move over the options, Enter bids.
-    m_pass = new QPushButton(QStringLiteral("I &pass"), this);
+    m_pass = new QPushButton(tr("I &pass"), this);
     m_pass->setObjectName(QStringLiteral("passButton"));
     m_pass->setGeometry(twips(90, 3390, 1125, 285));
     m_pass->setAutoDefault(false);
     connect(m_pass, &QPushButton::clicked, this, [this] { answer(BidAnswer::Pass); });
 
-    m_bid = new QPushButton(QStringLiteral("I bid"), this);
+    m_bid = new QPushButton(tr("I bid"), this);
     m_bid->setObjectName(QStringLiteral("bidButton"));
     m_bid->setGeometry(twips(3360, 2400, 825, 615));
     m_bid->setDefault(true);
@@ -92,7 +92,7 @@ BidDialog::BidDialog(QWidget* parent)
     m_hintLabel->setGeometry(twips(3120, 1560, 1200, 780));
     m_hintLabel->setWordWrap(true);
     m_hintLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_hintLabel->setAccessibleDescription(QStringLiteral("Hint"));
+    m_hintLabel->setAccessibleDescription(tr("Hint"));
     m_hintLabel->hide();
     auto* hint = new QShortcut(QKeySequence(Qt::Key_H), this);
     connect(hint, &QShortcut::activated, this, &BidDialog::showHint);
@@ -167,7 +167,7 @@ void BidDialog::applyHint(const BidHint& hint)
     } else if (hint.answer == BidAnswer::Pass && m_pass->isEnabled()) {
         m_pass->setFocus();
     }
-    m_hintLabel->setText(QString::fromStdString(hint.text));
+    m_hintLabel->setText(hint.message.what == Say::Nothing ? QString::fromStdString(hint.text) : messageText(hint.message));
     m_hintLabel->show();
 }
 

@@ -66,7 +66,7 @@ class BackPicture : public QAbstractButton {
 public:
     BackPicture(CardArt& art, int design, QWidget* parent) : QAbstractButton(parent), m_art(art), m_design(design)
     {
-        setAccessibleName(QStringLiteral("Card back design %1").arg(design));
+        setAccessibleName(ChooserPage::tr("Card back design %1").arg(design));
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
     }
@@ -113,8 +113,8 @@ ChooserPage::ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent)
     setPalette(cloth);
     setAutoFillBackground(true);
 
-    auto* heading = new QLabel(m_page == 1 ? QStringLiteral("Choose a card back (page 1 of 2)")
-                                           : QStringLiteral("Choose a card back (page 2 of 2)"),
+    auto* heading = new QLabel(m_page == 1 ? tr("Choose a card back (page 1 of 2)")
+                                           : tr("Choose a card back (page 2 of 2)"),
                                this);
     heading->setObjectName(QStringLiteral("heading"));
     heading->setGeometry(twips(60, 0, 4200, kHeadingTwips));
@@ -140,26 +140,26 @@ ChooserPage::ChooserPage(int page, CardArt& art, QString& tag, QWidget* parent)
             m_grid[static_cast<std::size_t>(row * kColumns + column)] = picture;
         }
 
-    auto* import = new QPushButton(QStringLiteral("Import"), this);
+    auto* import = new QPushButton(tr("Import"), this);
     import->setObjectName("importButton");
     import->setGeometry(twips(60, 5790 + kHeadingTwips, 2205, 375));
     connect(import, &QPushButton::clicked, this, [this] { answer(QStringLiteral("99")); });
 
-    auto* previous = arrowButton("previousPageButton", kArrowLeftResource, QStringLiteral("Previous page"), this);
+    auto* previous = arrowButton("previousPageButton", kArrowLeftResource, tr("Previous page"), this);
     previous->setGeometry(twips(2280, 5790 + kHeadingTwips, 1005, 375));
     previous->setEnabled(m_page == 2);
     connect(previous, &QPushButton::clicked, this, [this] { answer(QStringLiteral("0")); });
 
-    auto* next = arrowButton("nextPageButton", kArrowRightResource, QStringLiteral("Next page"), this);
+    auto* next = arrowButton("nextPageButton", kArrowRightResource, tr("Next page"), this);
     next->setGeometry(twips(3285, 5790 + kHeadingTwips, 1005, 375));
     next->setEnabled(m_page == 1);
     connect(next, &QPushButton::clicked, this, [this] { answer(QStringLiteral("-1")); });
 
-    auto* faces = new QPushButton(QStringLiteral("Card faces..."), this);
+    auto* faces = new QPushButton(tr("Card faces..."), this);
     faces->setObjectName("facesButton");
     faces->setGeometry(twips(60, 5790 + kHeadingTwips + kSecondRowTwips, 2205, 375));
     connect(faces, &QPushButton::clicked, this, [this] { answer(QStringLiteral("98")); });
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("cancelButton");
     cancel->setGeometry(twips(2280, 5790 + kHeadingTwips + kSecondRowTwips, 2010, 375));
     connect(cancel, &QPushButton::clicked, this, &ChooserPage::reject);
@@ -336,7 +336,7 @@ QString CardBackChooser::askFaceDeck()
 
 QString CardBackChooser::askFile()
 {
-    return QFileDialog::getOpenFileName(m_parent, QStringLiteral("Importer"), QString(), QStringLiteral("Bitmap (*.bmp)"));
+    return QFileDialog::getOpenFileName(m_parent, ChooserPage::tr("Importer"), QString(), ChooserPage::tr("Bitmap (*.bmp)"));
 }
 
 void CardBackChooser::tell(const QString& text, bool warning)

@@ -42,10 +42,10 @@ FaceDeckDialog::FaceDeckDialog(const std::vector<FaceDeck>& decks, const QString
     : QDialog(parent), m_decks(decks), m_group(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("faceDeckDialog"));
-    setWindowTitle(QStringLiteral("Orvane : Card faces"));
+    setWindowTitle(tr("Orvane : Card faces"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(m_decks.empty() ? QStringLiteral("No card deck installed holds every card of Orvane.")
-                                               : QStringLiteral("Choose the faces of the cards"),
+    auto* heading = new QLabel(m_decks.empty() ? tr("No card deck installed holds every card of Orvane.")
+                                               : tr("Choose the faces of the cards"),
                                this);
     heading->setObjectName(QStringLiteral("heading"));
     layout->addWidget(heading);
@@ -61,7 +61,7 @@ FaceDeckDialog::FaceDeckDialog(const std::vector<FaceDeck>& decks, const QString
         button->setIcon(QIcon(deckSample(deck, kSample, dpr)));
         button->setIconSize(kSample);
         // A deck without jokers says whose it shows.
-        const QString jokers = deck.jokersName.isEmpty() ? QString() : QStringLiteral("jokers from %1").arg(deck.jokersName);
+        const QString jokers = deck.jokersName.isEmpty() ? QString() : tr("jokers from %1").arg(deck.jokersName);
         button->setText(jokers.isEmpty() ? deck.name : deck.name + QLatin1Char('\n') + jokers);
         button->setAccessibleName(jokers.isEmpty() ? deck.name : deck.name + QStringLiteral(", ") + jokers);
         button->setToolTip(QDir::toNativeSeparators(deck.folder));

@@ -51,7 +51,7 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         {"undoAction", "Undo", "Ctrl+Z", "gameMenu"},
         {"claimAction", "Claim the rest", "Ctrl+K", "gameMenu"},
         {"rulesCheckAction", "Verify if the player follow the rules", "", "gameMenu"},
-        {"cardBacksAction", "Cards decks", "", "gameMenu"},
+        {"cardBacksAction", "Cards decks", "F10", "gameMenu"},
         {"scoreSheetAction", "Score sheet", "Ctrl+S", "gameMenu"},
         {"lastTrickAction", "Last trick", "L", "gameMenu"},
         {"reviewAction", "Review last hand", "", "gameMenu"},
@@ -60,8 +60,13 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         {"opponentMenu", "Opponent", "", "gameMenu"},
         {"classicAction", "Classic", "", "opponentMenu"},
         {"expertAction", "Expert", "", "opponentMenu"},
+        {"languageMenu", "Language", "", "gameMenu"},
+        {"systemLanguageAction", "System", "", "languageMenu"},
+        {"englishAction", "English", "", "languageMenu"},
+        {"frenchAction", "Fran\u00e7ais", "", "languageMenu"},
+        {"germanAction", "Deutsch", "", "languageMenu"},
         {"leaveMatchAction", "Leave the match", "Esc", "gameMenu"},
-        {"exitAction", "Exit", "", "gameMenu"},
+        {"exitAction", "Exit", "Ctrl+Q", "gameMenu"},
         {"viewMenu", "View", "", ""},
         {"fullScreenAction", "Full screen", "F11", "viewMenu"},
         {"helpMenu", "?", "", ""},
@@ -73,8 +78,10 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
     for (const Item& item : items) {
         QAction* a = action(form, item.name);
         ASSERT_NE(a, nullptr) << item.name;
-        // The caption as shown, and a mnemonic in it for the keyboard.
-        EXPECT_EQ(QString(a->text()).remove(QLatin1Char('&')), item.caption) << item.name;
+        // The caption as shown (before the shortcuts an action with two lists after a tab),
+        // and a mnemonic in it for the keyboard.
+        EXPECT_EQ(a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')), QString::fromUtf8(item.caption))
+            << item.name;
         EXPECT_EQ(a->text().count(QLatin1Char('&')), 1) << item.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut))) << item.name;
         const QList<QAction*> siblings = *item.parent ? form.findChild<QMenu*>(item.parent)->actions()
@@ -82,6 +89,12 @@ TEST(Menus, CaptionsShortcutsAndPlaces)
         EXPECT_TRUE(siblings.contains(a)) << item.name << " belongs in " << item.parent;
     }
     EXPECT_EQ(form.menuBar()->actions().size(), 4);
+    // The desktop's Ctrl+N beside F2, both shown in the menu.
+    QAction* computer = action(form, "playComputerAction");
+    EXPECT_EQ(computer->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}));
+    EXPECT_EQ(computer->text().section(QLatin1Char('\t'), 1), QKeySequence(Qt::Key_F2).toString(QKeySequence::NativeText) +
+                                                                  QStringLiteral(", ") +
+                                                                  QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
     EXPECT_TRUE(action(form, "rulesCheckAction")->isCheckable());
     EXPECT_FALSE(action(form, "rulesCheckAction")->isChecked());
     // Exit and About... each follow a separator.

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -417,6 +418,43 @@ TEST(Settings, ImportedBackThatIsNoPictureFileGivesTheDesignAtOnce)
 }
 
 // The window reads its store at start and writes each change into it at once.
+// The desktop's language: LANGUAGE's first language we speak, else the first of LC_ALL,
+// LC_MESSAGES and LANG that is set; English for anything else. A choice in the menu wins.
+TEST(Settings, LanguageFollowsTheDesktopUnlessChosen)
+{
+    struct Case {
+        std::map<std::string, QString> environment;
+        Language chosen;
+        Language expected;
+    };
+    const Case cases[] = {
+        {{}, Language::System, Language::English},
+        {{{"LANG", "C"}}, Language::System, Language::English},
+        {{{"LANG", "fr_FR.UTF-8"}}, Language::System, Language::French},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_CA"}}, Language::System, Language::French},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", "C.UTF-8"}}, Language::System, Language::English},
+        {{{"LANG", "C"}, {"LANGUAGE", "de"}}, Language::System, Language::German},
+        {{{"LANGUAGE", "es:de_AT:fr"}}, Language::System, Language::German},
+        {{{"LANGUAGE", "en_GB:fr"}, {"LANG", "fr_FR"}}, Language::System, Language::English},
+        {{{"LANGUAGE", "es"}, {"LANG", "de_CH.UTF-8@euro"}}, Language::System, Language::German},
+        {{{"LANG", "es_ES.UTF-8"}}, Language::System, Language::English},
+        {{{"LANG", "de_DE.UTF-8"}}, Language::French, Language::French},
+        {{{"LANGUAGE", "fr"}}, Language::English, Language::English},
+    };
+    for (const Case& c : cases) {
+        const auto variable = [&c](const char* name) {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? QString() : found->second;
+        };
+        EXPECT_EQ(effectiveLanguage(c.chosen, variable), c.expected)
+            << (c.environment.empty() ? std::string("(empty)") : c.environment.begin()->first);
+    }
+    // Kept as a word; one we do not know reads as the desktop's.
+    for (Language l : {Language::System, Language::English, Language::French, Language::German})
+        EXPECT_EQ(languageFromKey(languageKey(l)), l);
+    EXPECT_EQ(languageFromKey("klingon"), Language::System);
+}
+
 TEST(Settings, WindowRemembersWhatThePlayerChanges)
 {
     QTemporaryDir dir;
@@ -438,8 +476,18 @@ TEST(Settings, WindowRemembersWhatThePlayerChanges)
             clickChild(w, "okButton");
         });
         EXPECT_TRUE(form.dialogs().options(form.table().state().settings));
+        // The language applies at the next start, which the player is told.
+        QString told;
+        ModalWatch next("QMessageBox", [&told](QWidget* w) {
+            told = qobject_cast<QMessageBox*>(w)->text();
+            qobject_cast<QDialog*>(w)->accept();
+        });
+        action(form, "germanAction")->trigger();
+        EXPECT_EQ(told, "The language changes at the next start of Orvane.");
     }
+    EXPECT_EQ(Settings::open(file).language(), Language::German);
     TableWindow again(Settings::open(file));
+    EXPECT_TRUE(action(again, "germanAction")->isChecked());
     const TableState& s = again.table().state();
     EXPECT_EQ(s.settings.localName, "Ann");
     EXPECT_EQ(s.settings.tableOption, 3);

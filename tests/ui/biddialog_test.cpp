@@ -175,8 +175,8 @@ TEST(BidDialog, HintSelectsTheSuggestionAndShowsItsEstimate)
         const char* focused;
     };
     const Case cases[] = {
-        {{BidAnswer::Bid, 17, "Hint: 7 heart, about 7.3 tricks"}, 17, "bidOption17"},
-        {{BidAnswer::Pass, 1, "Hint: pass"}, 1, "passButton"},
+        {{BidAnswer::Bid, 17, "Hint: 7 heart, about 7.3 tricks", {}}, 17, "bidOption17"},
+        {{BidAnswer::Pass, 1, "Hint: pass", {}}, 1, "passButton"},
     };
     for (const Case& c : cases) {
         BidDialog dialog;
@@ -214,7 +214,7 @@ TEST(BidDialog, HintSelectsTheSuggestionAndShowsItsEstimate)
         bid.hint = [&shown](const ThinkLimits&) {
             option(shown, 1)->setChecked(true);
             clickChild(shown, "bidButton");
-            return BidHint{BidAnswer::Bid, 17, "Hint: 7 heart, about 7.3 tricks"};
+            return BidHint{BidAnswer::Bid, 17, "Hint: 7 heart, about 7.3 tricks", {}};
         };
         ModalWatch answer("bidDialog", [&shown](QWidget* w) {
             shown = w;

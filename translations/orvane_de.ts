@@ -1,0 +1,1275 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>MessageText</name>
+    <message>
+        <source>about %1 of the %2 tricks</source>
+        <translation>etwa %1 der %2 Stiche</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>short for jack</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>short for queen</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>short for king</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>short for ace</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>red joker</source>
+        <translation>roter Joker</translation>
+    </message>
+    <message>
+        <source>Red joker</source>
+        <translation>Roter Joker</translation>
+    </message>
+    <message>
+        <source>black joker</source>
+        <translation>schwarzer Joker</translation>
+    </message>
+    <message>
+        <source>Black joker</source>
+        <translation>Schwarzer Joker</translation>
+    </message>
+    <message>
+        <source>card back</source>
+        <translation>Kartenrückseite</translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <translation>Kartenrückseite</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card's name: %1 its rank, %2 its suit ("Queen of hearts", "10 of spades").</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>no trumps</source>
+        <translation>ohne Trumpf</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>contract</comment>
+        <extracomment>A contract: %1 the tricks bid, %2 the trump ("7 heart", "6 no trumps").</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>You can't !</source>
+        <translation>Das geht nicht!</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Dealing cards...</source>
+        <translation>Die Karten werden gegeben...</translation>
+    </message>
+    <message>
+        <source>Wait while %1 bids.</source>
+        <translation>Bitte warten, %1 bietet.</translation>
+    </message>
+    <message>
+        <source>Wait while %1 discards.</source>
+        <translation>Bitte warten, %1 drückt.</translation>
+    </message>
+    <message>
+        <source>Choose 6 cards to discard.</source>
+        <translation>Wählen Sie 6 Karten zum Drücken.</translation>
+    </message>
+    <message>
+        <source>Choose 6 cards to discard</source>
+        <translation>Wählen Sie 6 Karten zum Drücken</translation>
+    </message>
+    <message numerus="yes">
+        <source>Choose %n cards to discard</source>
+        <translation><numerusform>Wählen Sie noch %n Karte zum Drücken</numerusform><numerusform>Wählen Sie noch %n Karten zum Drücken</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>You won %n points.</source>
+        <translation><numerusform>Sie haben %n Punkt gewonnen.</numerusform><numerusform>Sie haben %n Punkte gewonnen.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>I won %n points.</source>
+        <translation><numerusform>Ich habe %n Punkt gewonnen.</numerusform><numerusform>Ich habe %n Punkte gewonnen.</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <translation>%1 passt.</translation>
+    </message>
+    <message>
+        <source>%1 bids %2.</source>
+        <translation>%1 bietet %2.</translation>
+    </message>
+    <message>
+        <source>Hints are for games against the computer.</source>
+        <translation>Tipps gibt es nur in Partien gegen den Computer.</translation>
+    </message>
+    <message>
+        <source>Hint: pass</source>
+        <translation>Tipp: passen</translation>
+    </message>
+    <message>
+        <source>Hint: %1, %2; you must bid, and no contract is likely to make</source>
+        <translation>Tipp: %1, %2; Sie müssen bieten, aber kein Kontrakt dürfte aufgehen</translation>
+    </message>
+    <message>
+        <source>Hint: %1, %2</source>
+        <translation>Tipp: %1, %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Hint: discard %1, %2</source>
+        <translation>Tipp: drücken Sie %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 accepts your claim.</source>
+        <translation>%1 überlässt Ihnen die restlichen Stiche.</translation>
+    </message>
+    <message>
+        <source>%1 claims the rest.</source>
+        <translation>%1 beansprucht die restlichen Stiche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 refuses the claim: it can still take %n trick.</source>
+        <translation><numerusform>%1 lehnt ab: Er kann noch %n Stich machen.</numerusform><numerusform>%1 lehnt ab: Er kann noch %n Stiche machen.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 refuses the claim: it can still take %n tricks.</source>
+        <translation><numerusform>%1 lehnt ab: Er kann noch %n Stich machen.</numerusform><numerusform>%1 lehnt ab: Er kann noch %n Stiche machen.</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A name with the contract it holds, under it on the table.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Gepasst</translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation>Gebot: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to make</source>
+        <translation><numerusform>%n Stich nötig</numerusform><numerusform>%n Stiche nötig</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to defeat</source>
+        <translation><numerusform>%n Stich zum Fall</numerusform><numerusform>%n Stiche zum Fall</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Last hand:
+%1 %2,
+%n trick,
+%3 +%4</source>
+        <extracomment>Each item on a line of its own, so that the narrow column breaks between items.</extracomment>
+        <translation><numerusform>Letztes Spiel:
+%1 %2,
+%n Stich,
+%3 +%4</numerusform><numerusform>Letztes Spiel:
+%1 %2,
+%n Stiche,
+%3 +%4</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Last hand:
+%1 %2,
+%n tricks,
+%3 +%4</source>
+        <translation><numerusform>Letztes Spiel:
+%1 %2,
+%n Stich,
+%3 +%4</numerusform><numerusform>Letztes Spiel:
+%1 %2,
+%n Stiche,
+%3 +%4</numerusform></translation>
+    </message>
+    <message>
+        <source>Bravo ! You won !</source>
+        <translation>Bravo! Sie haben gewonnen!</translation>
+    </message>
+    <message>
+        <source>Yeah ! I won !</source>
+        <translation>Juhu! Ich habe gewonnen!</translation>
+    </message>
+    <message>
+        <source>Play another match ?</source>
+        <translation>Noch eine Partie spielen?</translation>
+    </message>
+    <message>
+        <source>Play another match with %1 ?</source>
+        <translation>Noch eine Partie mit %1 spielen?</translation>
+    </message>
+    <message>
+        <source>Leave the match with %1 ?</source>
+        <translation>Die Partie mit %1 verlassen?</translation>
+    </message>
+    <message>
+        <source>%1 left.</source>
+        <translation>%1 hat die Partie verlassen.</translation>
+    </message>
+    <message>
+        <source>Are you sure ?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>This option does not work perfectly. Some bugs can occur.
+
+If you try to play a card and the message 'You can't !' appears, disable this option.
+
+Sorry.</source>
+        <translation>Diese Option funktioniert nicht einwandfrei. Es können Fehler auftreten.
+
+Wenn Sie eine Karte spielen wollen und die Meldung „Das geht nicht!“ erscheint, schalten Sie diese Option aus.
+
+Entschuldigung.</translation>
+    </message>
+    <message>
+        <source>Erreur%1 de transmission de données entre les 2 ordinateurs.</source>
+        <translation>Fehler %1 bei der Datenübertragung zwischen den 2 Computern.</translation>
+    </message>
+    <message>
+        <source>Fatal Error</source>
+        <translation>Schwerer Fehler</translation>
+    </message>
+    <message>
+        <source>Play another match with the other player ?</source>
+        <translation>Noch eine Partie mit dem anderen Spieler spielen?</translation>
+    </message>
+    <message>
+        <source>Leave the match with the other player ?</source>
+        <translation>Die Partie mit dem anderen Spieler verlassen?</translation>
+    </message>
+    <message>
+        <source>the other player left.</source>
+        <translation>Der andere Spieler hat die Partie verlassen.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>An unexpected error stopped the game.</source>
+        <translation>Ein unerwarteter Fehler hat das Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>The other player passed after your pass: the match cannot go on.</source>
+        <translation>Der andere Spieler hat nach Ihnen gepasst: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>The other player's bid is not higher than yours: the match cannot go on.</source>
+        <translation>Das Gebot des anderen Spielers ist nicht höher als Ihres: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>The other player dealt the same card twice: the match cannot go on.</source>
+        <translation>Der andere Spieler hat dieselbe Karte zweimal gegeben: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>The other player sent a target score Orvane cannot play to: the match cannot go on.</source>
+        <translation>Der andere Spieler hat eine Zielpunktzahl geschickt, mit der Orvane nicht spielen kann: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>The other player changed the target score in the middle of the match: the match cannot go on.</source>
+        <translation>Der andere Spieler hat die Zielpunktzahl mitten in der Partie geändert: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>The other player sent something that is not a suit: the match cannot go on.</source>
+        <translation>Der andere Spieler hat etwas geschickt, das keine Farbe ist: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>The other player sent something that is not a bid: the match cannot go on.</source>
+        <translation>Der andere Spieler hat etwas geschickt, das kein Gebot ist: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>The other player sent something that is not a card: the match cannot go on.</source>
+        <translation>Der andere Spieler hat etwas geschickt, das keine Karte ist: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>The other player sent something that is not a scoring table: the match cannot go on.</source>
+        <translation>Der andere Spieler hat etwas geschickt, das keine Punktetabelle ist: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>The other player played a card it does not hold: the match cannot go on.</source>
+        <translation>Der andere Spieler hat eine Karte gespielt, die er nicht hat: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>The other player spoke out of turn: the match cannot go on.</source>
+        <translation>Der andere Spieler war nicht an der Reihe: Die Partie kann nicht weitergehen.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AboutBox</name>
+    <message>
+        <source>About Orvane</source>
+        <translation>Über Orvane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Orvane, a card game for two.
+Remarks and bug reports are welcome.</source>
+        <translation>Orvane, ein Kartenspiel für zwei.
+Anmerkungen und Fehlerberichte willkommen.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BidDialog</name>
+    <message>
+        <source>Orvane : Bid</source>
+        <translation>Orvane: Gebot</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Gebot</translation>
+    </message>
+    <message>
+        <source>I &amp;pass</source>
+        <translation>Ich &amp;passe</translation>
+    </message>
+    <message>
+        <source>I bid</source>
+        <translation>Ich biete</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CardPicture</name>
+    <message>
+        <source>Card back</source>
+        <translation>Kartenrückseite</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ChooserPage</name>
+    <message>
+        <source>Choose a card back (page 1 of 2)</source>
+        <translation>Wählen Sie eine Kartenrückseite (Seite 1 von 2)</translation>
+    </message>
+    <message>
+        <source>Choose a card back (page 2 of 2)</source>
+        <translation>Wählen Sie eine Kartenrückseite (Seite 2 von 2)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Card faces...</source>
+        <translation>Kartenbilder...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Card back design %1</source>
+        <translation>Rückseitenmotiv %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::Connection</name>
+    <message>
+        <source>There is no connection to the other player.</source>
+        <translation>Es besteht keine Verbindung zum anderen Spieler.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost.</source>
+        <translation>Die Verbindung zum anderen Spieler ist abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::FaceDeckDialog</name>
+    <message>
+        <source>Orvane : Card faces</source>
+        <translation>Orvane: Kartenbilder</translation>
+    </message>
+    <message>
+        <source>No card deck installed holds every card of Orvane.</source>
+        <translation>Kein installiertes Kartenblatt enthält alle Karten von Orvane.</translation>
+    </message>
+    <message>
+        <source>Choose the faces of the cards</source>
+        <translation>Wählen Sie die Kartenbilder</translation>
+    </message>
+    <message>
+        <source>jokers from %1</source>
+        <translation>Joker aus %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::HandFocus</name>
+    <message>
+        <source>, marked to discard</source>
+        <translation>, zum Drücken markiert</translation>
+    </message>
+    <message>
+        <source>, playable</source>
+        <translation>, spielbar</translation>
+    </message>
+    <message>
+        <source>, not playable</source>
+        <translation>, nicht spielbar</translation>
+    </message>
+    <message>
+        <source>, played by %1</source>
+        <translation>, gespielt von %1</translation>
+    </message>
+    <message>
+        <source>your opponent</source>
+        <translation>Ihrem Gegner</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::HelpWindow</name>
+    <message>
+        <source>Orvane : Help</source>
+        <translation>Orvane: Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>qrc:/help.html</source>
+        <comment>the help page in this language</comment>
+        <translation>qrc:/help_de.html</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::LastTrickOverlay</name>
+    <message>
+        <source>Last trick (hand %1, trick %2): taken by %3</source>
+        <translation>Letzter Stich (Spiel %1, Stich %2): gewonnen von %3</translation>
+    </message>
+    <message>
+        <source>No trick has been taken yet.</source>
+        <translation>Es wurde noch kein Stich gemacht.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::NetworkDialog</name>
+    <message>
+        <source>Connection error !</source>
+        <translation>Verbindungsfehler!</translation>
+    </message>
+    <message>
+        <source>Connecté!</source>
+        <translation>Verbunden!</translation>
+    </message>
+    <message>
+        <source>Waiting for a connection...</source>
+        <translation>Warte auf eine Verbindung...</translation>
+    </message>
+    <message>
+        <source>Can't create a game !</source>
+        <translation>Partie kann nicht eröffnet werden!</translation>
+    </message>
+    <message>
+        <source>Orvane : Play in network</source>
+        <translation>Orvane: Im Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Connect to another computer</source>
+        <translation>Mit einem anderen Computer verbinden</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>Verbindungsstatus</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Partie eröffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Eröffnen</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Port für die Partie</translation>
+    </message>
+    <message>
+        <source>Hosting status</source>
+        <translation>Status der Partie</translation>
+    </message>
+    <message>
+        <source>Open the port on my &amp;router</source>
+        <translation>Port auf meinem &amp;Router öffnen</translation>
+    </message>
+    <message>
+        <source>Score table</source>
+        <translation>Punktetabelle</translation>
+    </message>
+    <message>
+        <source>Traditional table</source>
+        <translation>Traditionelle Tabelle</translation>
+    </message>
+    <message>
+        <source>Original table</source>
+        <translation>Ursprüngliche Tabelle</translation>
+    </message>
+    <message>
+        <source>Reversed table</source>
+        <translation>Umgekehrte Tabelle</translation>
+    </message>
+    <message>
+        <source>Points to reach:</source>
+        <translation>Zielpunktzahl:</translation>
+    </message>
+    <message>
+        <source>Points to reach</source>
+        <translation>Zielpunktzahl</translation>
+    </message>
+    <message>
+        <source>Change the points to reach</source>
+        <translation>Zielpunktzahl ändern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>What the router said</source>
+        <translation>Antwort des Routers</translation>
+    </message>
+    <message>
+        <source>Give the other player one of these addresses:</source>
+        <translation>Geben Sie dem anderen Spieler eine dieser Adressen:</translation>
+    </message>
+    <message>
+        <source>Addresses of this computer</source>
+        <translation>Adressen dieses Computers</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OptionsDialog</name>
+    <message>
+        <source>Orvane : Play against the computer</source>
+        <translation>Orvane: Gegen den Computer spielen</translation>
+    </message>
+    <message>
+        <source>Players names</source>
+        <translation>Namen der Spieler</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Opponent:</source>
+        <translation>Gegner:</translation>
+    </message>
+    <message>
+        <source>Opponent's name</source>
+        <translation>Name des Gegners</translation>
+    </message>
+    <message>
+        <source>Score table</source>
+        <translation>Punktetabelle</translation>
+    </message>
+    <message>
+        <source>Points to reach:</source>
+        <translation>Zielpunktzahl:</translation>
+    </message>
+    <message>
+        <source>Points to reach</source>
+        <translation>Zielpunktzahl</translation>
+    </message>
+    <message>
+        <source>Points to reach up or down</source>
+        <translation>Zielpunktzahl erhöhen oder senken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Traditional table</source>
+        <translation>Traditionelle Tabelle</translation>
+    </message>
+    <message>
+        <source>Original table</source>
+        <translation>Ursprüngliche Tabelle</translation>
+    </message>
+    <message>
+        <source>Reversed table</source>
+        <translation>Umgekehrte Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ReviewWindow</name>
+    <message>
+        <source>Orvane : Review</source>
+        <translation>Orvane: Spiel durchsehen</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>&lt; Previous trick</source>
+        <translation>&lt; Vorheriger Stich</translation>
+    </message>
+    <message>
+        <source>Previous trick</source>
+        <translation>Vorheriger Stich</translation>
+    </message>
+    <message>
+        <source>Next trick &gt;</source>
+        <translation>Nächster Stich &gt;</translation>
+    </message>
+    <message>
+        <source>Next trick</source>
+        <translation>Nächster Stich</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Open records...</source>
+        <translation>Protokolle ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Orvane : Open hand records</source>
+        <translation>Orvane: Spielprotokolle öffnen</translation>
+    </message>
+    <message>
+        <source>Hand records (*.txt);;All files (*)</source>
+        <translation>Spielprotokolle (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as hand records: %2.</source>
+        <translation>%1 kann nicht als Spielprotokoll gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>Match %1, hand %2</source>
+        <translation>Partie %1, Spiel %2</translation>
+    </message>
+    <message>
+        <source>the file holds no hand</source>
+        <translation>die Datei enthält kein Spiel</translation>
+    </message>
+    <message>
+        <source>No hand has been played to its end yet.</source>
+        <translation>Noch kein Spiel wurde zu Ende gespielt.</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 by %3. %4 took %5 tricks, %6 %7; %8 scored %9.</source>
+        <translation>Spiel %1: %2 von %3. %4 machte %5 Stiche, %6 %7; %8 erhielt %9.</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passen</translation>
+    </message>
+    <message>
+        <source>Bids: %1.</source>
+        <translation>Gebote: %1.</translation>
+    </message>
+    <message>
+        <source>Cards of %1</source>
+        <translation>Karten von %1</translation>
+    </message>
+    <message>
+        <source>The trick</source>
+        <translation>Der Stich</translation>
+    </message>
+    <message>
+        <source>The kitty</source>
+        <translation>Der Skat</translation>
+    </message>
+    <message>
+        <source>The discards</source>
+        <translation>Die gedrückten Karten</translation>
+    </message>
+    <message>
+        <source>Kitty, taken by %1:</source>
+        <translation>Skat, aufgenommen von %1:</translation>
+    </message>
+    <message>
+        <source>Kitty, left by %1:</source>
+        <translation>Skat, liegen gelassen von %1:</translation>
+    </message>
+    <message>
+        <source>Kitty: not seen.</source>
+        <translation>Skat: nicht gesehen.</translation>
+    </message>
+    <message>
+        <source>Put away by %1:</source>
+        <translation>Gedrückt von %1:</translation>
+    </message>
+    <message>
+        <source>Put away by %1: not seen.</source>
+        <translation>Gedrückt von %1: nicht gesehen.</translation>
+    </message>
+    <message>
+        <source>Nothing was put away.</source>
+        <translation>Es wurde nichts gedrückt.</translation>
+    </message>
+    <message>
+        <source>What your ten cards and the kitty could have made is not known from what you saw.</source>
+        <translation>Was Ihre zehn Karten mit dem Skat hätten machen können, lässt sich aus dem Gesehenen nicht sagen.</translation>
+    </message>
+    <message>
+        <source>Right arrow: the next trick.</source>
+        <translation>Pfeil nach rechts: der nächste Stich.</translation>
+    </message>
+    <message>
+        <source> Right arrow: the next trick.</source>
+        <translation> Pfeil nach rechts: der nächste Stich.</translation>
+    </message>
+    <message>
+        <source>Before the first trick: You lead.</source>
+        <translation>Vor dem ersten Stich: Sie spielen aus.</translation>
+    </message>
+    <message>
+        <source>Before the first trick: %1 leads.</source>
+        <translation>Vor dem ersten Stich: %1 spielt aus.</translation>
+    </message>
+    <message>
+        <source>Trick 10: %1 claimed it.</source>
+        <translation>Stich 10: %1 hat ihn beansprucht.</translation>
+    </message>
+    <message>
+        <source>Tricks %1 to 10: %2 claimed the rest.</source>
+        <translation>Stiche %1 bis 10: %2 hat den Rest beansprucht.</translation>
+    </message>
+    <message>
+        <source>Trick %1 of 10: %2 led, %3 took it.</source>
+        <translation>Stich %1 von 10: %2 spielte aus, %3 machte ihn.</translation>
+    </message>
+    <message>
+        <source>Your ten cards and the kitty, with every card known, could have made (tricks as the holder): %1.</source>
+        <translation>Ihre zehn Karten mit dem Skat hätten bei offenen Karten machen können (Stiche als Alleinspieler): %1.</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ScoreSheetWindow</name>
+    <message>
+        <source>Orvane : Score sheet</source>
+        <translation>Orvane: Spielliste</translation>
+    </message>
+    <message>
+        <source>No hand has been scored in this match yet.</source>
+        <translation>In dieser Partie wurde noch kein Spiel gewertet.</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Spielliste</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Durchsehen</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Bid (%1)</source>
+        <translation>Gebot (%1)</translation>
+    </message>
+    <message>
+        <source>Tricks (%1)</source>
+        <translation>Stiche (%1)</translation>
+    </message>
+    <message>
+        <source>Scored</source>
+        <translation>Gewertet</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Summe (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StatisticsDialog</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 zu %2</translation>
+    </message>
+    <message>
+        <source>Matches played</source>
+        <translation>Gespielte Partien</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Gewonnene Partien</translation>
+    </message>
+    <message>
+        <source>Hands played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Contracts held by you</source>
+        <translation>Ihre Kontrakte</translation>
+    </message>
+    <message>
+        <source>Contracts made by you</source>
+        <translation>Von Ihnen erfüllte Kontrakte</translation>
+    </message>
+    <message>
+        <source>Contracts held by the opponent</source>
+        <translation>Kontrakte des Gegners</translation>
+    </message>
+    <message>
+        <source>Contracts made by the opponent</source>
+        <translation>Vom Gegner erfüllte Kontrakte</translation>
+    </message>
+    <message>
+        <source>Your points per hand</source>
+        <translation>Ihre Punkte pro Spiel</translation>
+    </message>
+    <message>
+        <source>The opponent's points per hand</source>
+        <translation>Punkte des Gegners pro Spiel</translation>
+    </message>
+    <message>
+        <source>Best match (widest win)</source>
+        <translation>Beste Partie (höchster Sieg)</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>With undo</source>
+        <translation>Mit Rücknahme</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset the statistics ?</source>
+        <translation>Statistik zurücksetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TableView</name>
+    <message>
+        <source>Your cards</source>
+        <translation>Ihre Karten</translation>
+    </message>
+    <message>
+        <source>Opponent's cards</source>
+        <translation>Karten des Gegners</translation>
+    </message>
+    <message>
+        <source>Cards of the trick</source>
+        <translation>Karten des Stichs</translation>
+    </message>
+    <message>
+        <source>Computer's working values</source>
+        <translation>Arbeitswerte des Computers</translation>
+    </message>
+    <message>
+        <source>Cards marked for discard</source>
+        <translation>Zum Drücken markierte Karten</translation>
+    </message>
+    <message>
+        <source>Cards you may play</source>
+        <translation>Spielbare Karten</translation>
+    </message>
+    <message>
+        <source>Opponent's name and contract</source>
+        <translation>Name und Kontrakt des Gegners</translation>
+    </message>
+    <message>
+        <source>Opponent's turn</source>
+        <translation>Der Gegner ist am Zug</translation>
+    </message>
+    <message>
+        <source>Opponent's tricks</source>
+        <translation>Stiche des Gegners</translation>
+    </message>
+    <message>
+        <source>Opponent's score</source>
+        <translation>Punkte des Gegners</translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Ihre Punkte</translation>
+    </message>
+    <message>
+        <source>Your tricks</source>
+        <translation>Ihre Stiche</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Sie sind am Zug</translation>
+    </message>
+    <message>
+        <source>Your name and contract</source>
+        <translation>Ihr Name und Kontrakt</translation>
+    </message>
+    <message>
+        <source>Opponent's word in the bidding</source>
+        <translation>Gebot des Gegners</translation>
+    </message>
+    <message>
+        <source>Caption of the opponent's tricks</source>
+        <translation>Beschriftung der Stiche des Gegners</translation>
+    </message>
+    <message>
+        <source>Caption of the opponent's score</source>
+        <translation>Beschriftung der Punkte des Gegners</translation>
+    </message>
+    <message>
+        <source>Caption of your score</source>
+        <translation>Beschriftung Ihrer Punkte</translation>
+    </message>
+    <message>
+        <source>Caption of your tricks</source>
+        <translation>Beschriftung Ihrer Stiche</translation>
+    </message>
+    <message>
+        <source>Tricks you need to make or defeat the contract</source>
+        <translation>Stiche, die Sie für oder gegen den Kontrakt brauchen</translation>
+    </message>
+    <message>
+        <source>Your word in the bidding</source>
+        <translation>Ihr Gebot</translation>
+    </message>
+    <message>
+        <source>Result of the last hand</source>
+        <translation>Ergebnis des letzten Spiels</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Stiche</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Double-click opens the debug view</source>
+        <translation>Doppelklick öffnet die Debug-Ansicht</translation>
+    </message>
+    <message>
+        <source>Debug view</source>
+        <translation>Debug-Ansicht</translation>
+    </message>
+    <message>
+        <source>Mise</source>
+        <translation>Skat</translation>
+    </message>
+    <message>
+        <source>Kitty</source>
+        <translation>Skat</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TableWindow</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Neue Partie</translation>
+    </message>
+    <message>
+        <source>Play against the &amp;computer</source>
+        <translation>Gegen den &amp;Computer spielen</translation>
+    </message>
+    <message>
+        <source>Play in &amp;network over Internet</source>
+        <translation>Im &amp;Netzwerk über das Internet spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Claim the rest</source>
+        <translation>Restliche Stiche &amp;beanspruchen</translation>
+    </message>
+    <message>
+        <source>&amp;Verify if the player follow the rules</source>
+        <translation>Prüfen, ob der Spieler die Regeln &amp;befolgt</translation>
+    </message>
+    <message>
+        <source>Cards &amp;decks</source>
+        <translation>&amp;Kartenblätter</translation>
+    </message>
+    <message>
+        <source>&amp;Score sheet</source>
+        <translation>&amp;Spielliste</translation>
+    </message>
+    <message>
+        <source>&amp;Last trick</source>
+        <translation>&amp;Letzter Stich</translation>
+    </message>
+    <message>
+        <source>&amp;Review last hand</source>
+        <translation>Letztes Spiel &amp;durchsehen</translation>
+    </message>
+    <message>
+        <source>Save &amp;hand records...</source>
+        <translation>Spiel&amp;protokolle speichern...</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>Leave the &amp;match</source>
+        <translation>Partie &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation>&amp;Gegner</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experte</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage</source>
+        <translation>Spr&amp;ache</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Orvane.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Orvane.</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>Orvane : Save hand records</source>
+        <translation>Orvane: Spielprotokolle speichern</translation>
+    </message>
+    <message>
+        <source>Hand records (*.txt)</source>
+        <translation>Spielprotokolle (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The hand records could not be saved in %1: %2.</source>
+        <translation>Die Spielprotokolle konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1275 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>MessageText</name>
+    <message>
+        <source>about %1 of the %2 tricks</source>
+        <translation>environ %1 des %2 plis</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>short for jack</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>short for queen</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>short for king</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>short for ace</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>red joker</source>
+        <translation>joker rouge</translation>
+    </message>
+    <message>
+        <source>Red joker</source>
+        <translation>Joker rouge</translation>
+    </message>
+    <message>
+        <source>black joker</source>
+        <translation>joker noir</translation>
+    </message>
+    <message>
+        <source>Black joker</source>
+        <translation>Joker noir</translation>
+    </message>
+    <message>
+        <source>card back</source>
+        <translation>dos de carte</translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <translation>Dos de carte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card's name: %1 its rank, %2 its suit ("Queen of hearts", "10 of spades").</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>no trumps</source>
+        <translation>sans atout</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>cœurs</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>carreaux</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>trèfles</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>piques</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>contract</comment>
+        <extracomment>A contract: %1 the tricks bid, %2 the trump ("7 heart", "6 no trumps").</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>You can't !</source>
+        <translation>Vous ne pouvez pas !</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Patientez...</translation>
+    </message>
+    <message>
+        <source>Dealing cards...</source>
+        <translation>Distribution des cartes...</translation>
+    </message>
+    <message>
+        <source>Wait while %1 bids.</source>
+        <translation>Patientez, %1 fait son enchère.</translation>
+    </message>
+    <message>
+        <source>Wait while %1 discards.</source>
+        <translation>Patientez, %1 écarte.</translation>
+    </message>
+    <message>
+        <source>Choose 6 cards to discard.</source>
+        <translation>Choisissez 6 cartes à écarter.</translation>
+    </message>
+    <message>
+        <source>Choose 6 cards to discard</source>
+        <translation>Choisissez 6 cartes à écarter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Choose %n cards to discard</source>
+        <translation><numerusform>Choisissez encore %n carte à écarter</numerusform><numerusform>Choisissez encore %n cartes à écarter</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>You won %n points.</source>
+        <translation><numerusform>Vous avez gagné %n point.</numerusform><numerusform>Vous avez gagné %n points.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>I won %n points.</source>
+        <translation><numerusform>J'ai gagné %n point.</numerusform><numerusform>J'ai gagné %n points.</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <translation>%1 passe.</translation>
+    </message>
+    <message>
+        <source>%1 bids %2.</source>
+        <translation>%1 annonce %2.</translation>
+    </message>
+    <message>
+        <source>Hints are for games against the computer.</source>
+        <translation>Les conseils sont réservés aux parties contre l'ordinateur.</translation>
+    </message>
+    <message>
+        <source>Hint: pass</source>
+        <translation>Conseil : passe</translation>
+    </message>
+    <message>
+        <source>Hint: %1, %2; you must bid, and no contract is likely to make</source>
+        <translation>Conseil : %1, %2 ; vous devez annoncer, et aucun contrat n'a de chance de réussir</translation>
+    </message>
+    <message>
+        <source>Hint: %1, %2</source>
+        <translation>Conseil : %1, %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Hint: discard %1, %2</source>
+        <translation>Conseil : écartez %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 accepts your claim.</source>
+        <translation>%1 vous laisse les plis restants.</translation>
+    </message>
+    <message>
+        <source>%1 claims the rest.</source>
+        <translation>%1 revendique les plis restants.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 refuses the claim: it can still take %n trick.</source>
+        <translation><numerusform>%1 refuse : il peut encore faire %n pli.</numerusform><numerusform>%1 refuse : il peut encore faire %n plis.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 refuses the claim: it can still take %n tricks.</source>
+        <translation><numerusform>%1 refuse : il peut encore faire %n pli.</numerusform><numerusform>%1 refuse : il peut encore faire %n plis.</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A name with the contract it holds, under it on the table.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passe</translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation>Enchère : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to make</source>
+        <translation><numerusform>%n pli à faire</numerusform><numerusform>%n plis à faire</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to defeat</source>
+        <translation><numerusform>%n pli pour la chute</numerusform><numerusform>%n plis pour la chute</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Last hand:
+%1 %2,
+%n trick,
+%3 +%4</source>
+        <extracomment>Each item on a line of its own, so that the narrow column breaks between items.</extracomment>
+        <translation><numerusform>Dernière donne :
+%1 %2,
+%n pli,
+%3 +%4</numerusform><numerusform>Dernière donne :
+%1 %2,
+%n plis,
+%3 +%4</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Last hand:
+%1 %2,
+%n tricks,
+%3 +%4</source>
+        <translation><numerusform>Dernière donne :
+%1 %2,
+%n pli,
+%3 +%4</numerusform><numerusform>Dernière donne :
+%1 %2,
+%n plis,
+%3 +%4</numerusform></translation>
+    </message>
+    <message>
+        <source>Bravo ! You won !</source>
+        <translation>Bravo ! Vous avez gagné !</translation>
+    </message>
+    <message>
+        <source>Yeah ! I won !</source>
+        <translation>Youpi ! J'ai gagné !</translation>
+    </message>
+    <message>
+        <source>Play another match ?</source>
+        <translation>Jouer une autre partie ?</translation>
+    </message>
+    <message>
+        <source>Play another match with %1 ?</source>
+        <translation>Jouer une autre partie avec %1 ?</translation>
+    </message>
+    <message>
+        <source>Leave the match with %1 ?</source>
+        <translation>Quitter la partie avec %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 left.</source>
+        <translation>%1 a quitté la partie.</translation>
+    </message>
+    <message>
+        <source>Are you sure ?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>This option does not work perfectly. Some bugs can occur.
+
+If you try to play a card and the message 'You can't !' appears, disable this option.
+
+Sorry.</source>
+        <translation>Cette option ne fonctionne pas parfaitement. Des bogues peuvent survenir.
+
+Si vous essayez de jouer une carte et que le message « Vous ne pouvez pas ! » apparaît, désactivez cette option.
+
+Désolé.</translation>
+    </message>
+    <message>
+        <source>Erreur%1 de transmission de données entre les 2 ordinateurs.</source>
+        <translation>Erreur%1 de transmission de données entre les 2 ordinateurs.</translation>
+    </message>
+    <message>
+        <source>Fatal Error</source>
+        <translation>Erreur fatale</translation>
+    </message>
+    <message>
+        <source>Play another match with the other player ?</source>
+        <translation>Jouer une autre partie avec l'autre joueur ?</translation>
+    </message>
+    <message>
+        <source>Leave the match with the other player ?</source>
+        <translation>Quitter la partie avec l'autre joueur ?</translation>
+    </message>
+    <message>
+        <source>the other player left.</source>
+        <translation>L'autre joueur a quitté la partie.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>An unexpected error stopped the game.</source>
+        <translation>Une erreur inattendue a arrêté la partie.</translation>
+    </message>
+    <message>
+        <source>The other player passed after your pass: the match cannot go on.</source>
+        <translation>L'autre joueur a passé après votre passe : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The other player's bid is not higher than yours: the match cannot go on.</source>
+        <translation>L'enchère de l'autre joueur n'est pas plus haute que la vôtre : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The other player dealt the same card twice: the match cannot go on.</source>
+        <translation>L'autre joueur a distribué deux fois la même carte : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The other player sent a target score Orvane cannot play to: the match cannot go on.</source>
+        <translation>L'autre joueur a envoyé un score à atteindre qu'Orvane ne peut pas jouer : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The other player changed the target score in the middle of the match: the match cannot go on.</source>
+        <translation>L'autre joueur a changé le score à atteindre en pleine partie : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The other player sent something that is not a suit: the match cannot go on.</source>
+        <translation>L'autre joueur a envoyé autre chose qu'une couleur : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The other player sent something that is not a bid: the match cannot go on.</source>
+        <translation>L'autre joueur a envoyé autre chose qu'une enchère : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The other player sent something that is not a card: the match cannot go on.</source>
+        <translation>L'autre joueur a envoyé autre chose qu'une carte : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The other player sent something that is not a scoring table: the match cannot go on.</source>
+        <translation>L'autre joueur a envoyé autre chose qu'un barème : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The other player played a card it does not hold: the match cannot go on.</source>
+        <translation>L'autre joueur a joué une carte qu'il n'a pas : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The other player spoke out of turn: the match cannot go on.</source>
+        <translation>L'autre joueur a parlé hors de son tour : la partie ne peut pas continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AboutBox</name>
+    <message>
+        <source>About Orvane</source>
+        <translation>À propos d'Orvane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Orvane, a card game for two.
+Remarks and bug reports are welcome.</source>
+        <translation>Orvane, un jeu de cartes à deux.
+Remarques et rapports de bogues bienvenus.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BidDialog</name>
+    <message>
+        <source>Orvane : Bid</source>
+        <translation>Orvane : Enchère</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Enchère</translation>
+    </message>
+    <message>
+        <source>I &amp;pass</source>
+        <translation>Je &amp;passe</translation>
+    </message>
+    <message>
+        <source>I bid</source>
+        <translation>J'annonce</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CardPicture</name>
+    <message>
+        <source>Card back</source>
+        <translation>Dos de carte</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ChooserPage</name>
+    <message>
+        <source>Choose a card back (page 1 of 2)</source>
+        <translation>Choisissez un dos de carte (page 1 sur 2)</translation>
+    </message>
+    <message>
+        <source>Choose a card back (page 2 of 2)</source>
+        <translation>Choisissez un dos de carte (page 2 sur 2)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Card faces...</source>
+        <translation>Faces des cartes...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Image bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Card back design %1</source>
+        <translation>Motif de dos de carte %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::Connection</name>
+    <message>
+        <source>There is no connection to the other player.</source>
+        <translation>Il n'y a pas de connexion avec l'autre joueur.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost.</source>
+        <translation>La connexion avec l'autre joueur a été perdue.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::FaceDeckDialog</name>
+    <message>
+        <source>Orvane : Card faces</source>
+        <translation>Orvane : Faces des cartes</translation>
+    </message>
+    <message>
+        <source>No card deck installed holds every card of Orvane.</source>
+        <translation>Aucun jeu de cartes installé ne contient toutes les cartes d'Orvane.</translation>
+    </message>
+    <message>
+        <source>Choose the faces of the cards</source>
+        <translation>Choisissez les faces des cartes</translation>
+    </message>
+    <message>
+        <source>jokers from %1</source>
+        <translation>jokers de %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::HandFocus</name>
+    <message>
+        <source>, marked to discard</source>
+        <translation>, marquée pour l'écart</translation>
+    </message>
+    <message>
+        <source>, playable</source>
+        <translation>, jouable</translation>
+    </message>
+    <message>
+        <source>, not playable</source>
+        <translation>, non jouable</translation>
+    </message>
+    <message>
+        <source>, played by %1</source>
+        <translation>, jouée par %1</translation>
+    </message>
+    <message>
+        <source>your opponent</source>
+        <translation>votre adversaire</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::HelpWindow</name>
+    <message>
+        <source>Orvane : Help</source>
+        <translation>Orvane : Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>qrc:/help.html</source>
+        <comment>the help page in this language</comment>
+        <translation>qrc:/help_fr.html</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::LastTrickOverlay</name>
+    <message>
+        <source>Last trick (hand %1, trick %2): taken by %3</source>
+        <translation>Dernier pli (donne %1, pli %2) : remporté par %3</translation>
+    </message>
+    <message>
+        <source>No trick has been taken yet.</source>
+        <translation>Aucun pli n'a encore été remporté.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::NetworkDialog</name>
+    <message>
+        <source>Connection error !</source>
+        <translation>Erreur de connexion !</translation>
+    </message>
+    <message>
+        <source>Connecté!</source>
+        <translation>Connecté !</translation>
+    </message>
+    <message>
+        <source>Waiting for a connection...</source>
+        <translation>En attente d'une connexion...</translation>
+    </message>
+    <message>
+        <source>Can't create a game !</source>
+        <translation>Impossible de créer une partie !</translation>
+    </message>
+    <message>
+        <source>Orvane : Play in network</source>
+        <translation>Orvane : Jouer en réseau</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Connect to another computer</source>
+        <translation>Se connecter à un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>Se &amp;connecter</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>État de la connexion</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Héberger une partie</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Héberger</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Port d'écoute</translation>
+    </message>
+    <message>
+        <source>Hosting status</source>
+        <translation>État de l'hébergement</translation>
+    </message>
+    <message>
+        <source>Open the port on my &amp;router</source>
+        <translation>Ouvrir le port sur mon &amp;routeur</translation>
+    </message>
+    <message>
+        <source>Score table</source>
+        <translation>Barème</translation>
+    </message>
+    <message>
+        <source>Traditional table</source>
+        <translation>Barème traditionnel</translation>
+    </message>
+    <message>
+        <source>Original table</source>
+        <translation>Barème d'origine</translation>
+    </message>
+    <message>
+        <source>Reversed table</source>
+        <translation>Barème inversé</translation>
+    </message>
+    <message>
+        <source>Points to reach:</source>
+        <translation>Points à atteindre :</translation>
+    </message>
+    <message>
+        <source>Points to reach</source>
+        <translation>Points à atteindre</translation>
+    </message>
+    <message>
+        <source>Change the points to reach</source>
+        <translation>Changer les points à atteindre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>What the router said</source>
+        <translation>Réponse du routeur</translation>
+    </message>
+    <message>
+        <source>Give the other player one of these addresses:</source>
+        <translation>Donnez à l'autre joueur l'une de ces adresses :</translation>
+    </message>
+    <message>
+        <source>Addresses of this computer</source>
+        <translation>Adresses de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OptionsDialog</name>
+    <message>
+        <source>Orvane : Play against the computer</source>
+        <translation>Orvane : Jouer contre l'ordinateur</translation>
+    </message>
+    <message>
+        <source>Players names</source>
+        <translation>Noms des joueurs</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Votre nom :</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Opponent:</source>
+        <translation>Adversaire :</translation>
+    </message>
+    <message>
+        <source>Opponent's name</source>
+        <translation>Nom de l'adversaire</translation>
+    </message>
+    <message>
+        <source>Score table</source>
+        <translation>Barème</translation>
+    </message>
+    <message>
+        <source>Points to reach:</source>
+        <translation>Points à atteindre :</translation>
+    </message>
+    <message>
+        <source>Points to reach</source>
+        <translation>Points à atteindre</translation>
+    </message>
+    <message>
+        <source>Points to reach up or down</source>
+        <translation>Points à atteindre, plus ou moins</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Traditional table</source>
+        <translation>Barème traditionnel</translation>
+    </message>
+    <message>
+        <source>Original table</source>
+        <translation>Barème d'origine</translation>
+    </message>
+    <message>
+        <source>Reversed table</source>
+        <translation>Barème inversé</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ReviewWindow</name>
+    <message>
+        <source>Trick 10: %1 claimed it.</source>
+        <translation>Pli 10 : %1 l'a revendiqué.</translation>
+    </message>
+    <message>
+        <source>Tricks %1 to 10: %2 claimed the rest.</source>
+        <translation>Plis %1 à 10 : %2 a revendiqué le reste.</translation>
+    </message>
+    <message>
+        <source>Orvane : Review</source>
+        <translation>Orvane : Revue de la donne</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Donne</translation>
+    </message>
+    <message>
+        <source>&lt; Previous trick</source>
+        <translation>&lt; Pli précédent</translation>
+    </message>
+    <message>
+        <source>Previous trick</source>
+        <translation>Pli précédent</translation>
+    </message>
+    <message>
+        <source>Next trick &gt;</source>
+        <translation>Pli suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Next trick</source>
+        <translation>Pli suivant</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Open records...</source>
+        <translation>&amp;Ouvrir des donnes...</translation>
+    </message>
+    <message>
+        <source>Orvane : Open hand records</source>
+        <translation>Orvane : Ouvrir des donnes enregistrées</translation>
+    </message>
+    <message>
+        <source>Hand records (*.txt);;All files (*)</source>
+        <translation>Donnes enregistrées (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as hand records: %2.</source>
+        <translation>%1 ne peut pas être lu comme un fichier de donnes : %2.</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>Donne %1</translation>
+    </message>
+    <message>
+        <source>Match %1, hand %2</source>
+        <translation>Partie %1, donne %2</translation>
+    </message>
+    <message>
+        <source>the file holds no hand</source>
+        <translation>le fichier ne contient aucune donne</translation>
+    </message>
+    <message>
+        <source>No hand has been played to its end yet.</source>
+        <translation>Aucune donne n'a encore été jouée jusqu'au bout.</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 by %3. %4 took %5 tricks, %6 %7; %8 scored %9.</source>
+        <translation>Donne %1 : %2 par %3. %4 a fait %5 plis, %6 %7 ; %8 a marqué %9.</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>Bids: %1.</source>
+        <translation>Enchères : %1.</translation>
+    </message>
+    <message>
+        <source>Cards of %1</source>
+        <translation>Cartes de %1</translation>
+    </message>
+    <message>
+        <source>The trick</source>
+        <translation>Le pli</translation>
+    </message>
+    <message>
+        <source>The kitty</source>
+        <translation>Le talon</translation>
+    </message>
+    <message>
+        <source>The discards</source>
+        <translation>L'écart</translation>
+    </message>
+    <message>
+        <source>Kitty, taken by %1:</source>
+        <translation>Talon, pris par %1 :</translation>
+    </message>
+    <message>
+        <source>Kitty, left by %1:</source>
+        <translation>Talon, laissé par %1 :</translation>
+    </message>
+    <message>
+        <source>Kitty: not seen.</source>
+        <translation>Talon : non vu.</translation>
+    </message>
+    <message>
+        <source>Put away by %1:</source>
+        <translation>Écartées par %1 :</translation>
+    </message>
+    <message>
+        <source>Put away by %1: not seen.</source>
+        <translation>Écartées par %1 : non vues.</translation>
+    </message>
+    <message>
+        <source>Nothing was put away.</source>
+        <translation>Rien n'a été écarté.</translation>
+    </message>
+    <message>
+        <source>What your ten cards and the kitty could have made is not known from what you saw.</source>
+        <translation>Ce que vos dix cartes et le talon auraient pu faire ne se déduit pas de ce que vous avez vu.</translation>
+    </message>
+    <message>
+        <source>Right arrow: the next trick.</source>
+        <translation>Flèche droite : le pli suivant.</translation>
+    </message>
+    <message>
+        <source> Right arrow: the next trick.</source>
+        <translation> Flèche droite : le pli suivant.</translation>
+    </message>
+    <message>
+        <source>Before the first trick: You lead.</source>
+        <translation>Avant le premier pli : vous entamez.</translation>
+    </message>
+    <message>
+        <source>Before the first trick: %1 leads.</source>
+        <translation>Avant le premier pli : %1 entame.</translation>
+    </message>
+    <message>
+        <source>Trick %1 of 10: %2 led, %3 took it.</source>
+        <translation>Pli %1 sur 10 : %2 a entamé, %3 l'a remporté.</translation>
+    </message>
+    <message>
+        <source>Your ten cards and the kitty, with every card known, could have made (tricks as the holder): %1.</source>
+        <translation>Vos dix cartes et le talon, toutes les cartes connues, auraient pu faire (plis en tant que preneur) : %1.</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ScoreSheetWindow</name>
+    <message>
+        <source>Orvane : Score sheet</source>
+        <translation>Orvane : Feuille de marque</translation>
+    </message>
+    <message>
+        <source>No hand has been scored in this match yet.</source>
+        <translation>Aucune donne n'a encore été marquée dans cette partie.</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Feuille de marque</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Revoir</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Donne</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Contrat</translation>
+    </message>
+    <message>
+        <source>Bid (%1)</source>
+        <translation>Enchère (%1)</translation>
+    </message>
+    <message>
+        <source>Tricks (%1)</source>
+        <translation>Plis (%1)</translation>
+    </message>
+    <message>
+        <source>Scored</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Total (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StatisticsDialog</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Matches played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <source>Hands played</source>
+        <translation>Donnes jouées</translation>
+    </message>
+    <message>
+        <source>Contracts held by you</source>
+        <translation>Contrats pris par vous</translation>
+    </message>
+    <message>
+        <source>Contracts made by you</source>
+        <translation>Contrats réussis par vous</translation>
+    </message>
+    <message>
+        <source>Contracts held by the opponent</source>
+        <translation>Contrats pris par l'adversaire</translation>
+    </message>
+    <message>
+        <source>Contracts made by the opponent</source>
+        <translation>Contrats réussis par l'adversaire</translation>
+    </message>
+    <message>
+        <source>Your points per hand</source>
+        <translation>Vos points par donne</translation>
+    </message>
+    <message>
+        <source>The opponent's points per hand</source>
+        <translation>Points de l'adversaire par donne</translation>
+    </message>
+    <message>
+        <source>Best match (widest win)</source>
+        <translation>Meilleure partie (plus large victoire)</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>With undo</source>
+        <translation>Avec annulation</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Reset the statistics ?</source>
+        <translation>Remettre les statistiques à zéro ?</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TableView</name>
+    <message>
+        <source>Your cards</source>
+        <translation>Vos cartes</translation>
+    </message>
+    <message>
+        <source>Opponent's cards</source>
+        <translation>Cartes de l'adversaire</translation>
+    </message>
+    <message>
+        <source>Cards of the trick</source>
+        <translation>Cartes du pli</translation>
+    </message>
+    <message>
+        <source>Computer's working values</source>
+        <translation>Valeurs de travail de l'ordinateur</translation>
+    </message>
+    <message>
+        <source>Cards marked for discard</source>
+        <translation>Cartes marquées pour l'écart</translation>
+    </message>
+    <message>
+        <source>Cards you may play</source>
+        <translation>Cartes jouables</translation>
+    </message>
+    <message>
+        <source>Opponent's name and contract</source>
+        <translation>Nom et contrat de l'adversaire</translation>
+    </message>
+    <message>
+        <source>Opponent's turn</source>
+        <translation>Au tour de l'adversaire</translation>
+    </message>
+    <message>
+        <source>Opponent's tricks</source>
+        <translation>Plis de l'adversaire</translation>
+    </message>
+    <message>
+        <source>Opponent's score</source>
+        <translation>Score de l'adversaire</translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Votre score</translation>
+    </message>
+    <message>
+        <source>Your tricks</source>
+        <translation>Vos plis</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>À vous de jouer</translation>
+    </message>
+    <message>
+        <source>Your name and contract</source>
+        <translation>Votre nom et votre contrat</translation>
+    </message>
+    <message>
+        <source>Opponent's word in the bidding</source>
+        <translation>Enchère de l'adversaire</translation>
+    </message>
+    <message>
+        <source>Caption of the opponent's tricks</source>
+        <translation>Légende des plis de l'adversaire</translation>
+    </message>
+    <message>
+        <source>Caption of the opponent's score</source>
+        <translation>Légende du score de l'adversaire</translation>
+    </message>
+    <message>
+        <source>Caption of your score</source>
+        <translation>Légende de votre score</translation>
+    </message>
+    <message>
+        <source>Caption of your tricks</source>
+        <translation>Légende de vos plis</translation>
+    </message>
+    <message>
+        <source>Tricks you need to make or defeat the contract</source>
+        <translation>Plis qu'il vous faut pour réussir ou faire chuter le contrat</translation>
+    </message>
+    <message>
+        <source>Your word in the bidding</source>
+        <translation>Votre enchère</translation>
+    </message>
+    <message>
+        <source>Result of the last hand</source>
+        <translation>Résultat de la dernière donne</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Plis</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d'état</translation>
+    </message>
+    <message>
+        <source>Double-click opens the debug view</source>
+        <translation>Un double-clic ouvre la vue de débogage</translation>
+    </message>
+    <message>
+        <source>Debug view</source>
+        <translation>Vue de débogage</translation>
+    </message>
+    <message>
+        <source>Mise</source>
+        <translation>Mise</translation>
+    </message>
+    <message>
+        <source>Kitty</source>
+        <translation>Talon</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TableWindow</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Play against the &amp;computer</source>
+        <translation>Jouer contre l'&amp;ordinateur</translation>
+    </message>
+    <message>
+        <source>Play in &amp;network over Internet</source>
+        <translation>Jouer en &amp;réseau par Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Claim the rest</source>
+        <translation>&amp;Revendiquer les plis restants</translation>
+    </message>
+    <message>
+        <source>&amp;Verify if the player follow the rules</source>
+        <translation>&amp;Vérifier que le joueur suit les règles</translation>
+    </message>
+    <message>
+        <source>Cards &amp;decks</source>
+        <translation>&amp;Jeux de cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Score sheet</source>
+        <translation>&amp;Feuille de marque</translation>
+    </message>
+    <message>
+        <source>&amp;Last trick</source>
+        <translation>&amp;Dernier pli</translation>
+    </message>
+    <message>
+        <source>&amp;Review last hand</source>
+        <translation>Re&amp;voir la dernière donne</translation>
+    </message>
+    <message>
+        <source>Save &amp;hand records...</source>
+        <translation>Enregistrer les &amp;donnes...</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
+    <message>
+        <source>Leave the &amp;match</source>
+        <translation>Quitter la &amp;partie</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Q&amp;uitter</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Conseil</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation>&amp;Adversaire</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classique</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Orvane.</source>
+        <translation>La langue changera au prochain démarrage d'Orvane.</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Système</translation>
+    </message>
+    <message>
+        <source>Orvane : Save hand records</source>
+        <translation>Orvane : Enregistrer les donnes</translation>
+    </message>
+    <message>
+        <source>Hand records (*.txt)</source>
+        <translation>Donnes enregistrées (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The hand records could not be saved in %1: %2.</source>
+        <translation>Les donnes n'ont pas pu être enregistrées dans %1 : %2.</translation>
+    </message>
+</context>
+</TS>
