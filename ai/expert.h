@@ -51,7 +51,7 @@ struct ExpertSettings {
     // deals it cannot tell apart; what a card loses so, beside the open-handed solve of the same
     // deals, is taken off its mean. 0 or 1: no planning.
     int planMoves = 0;
-    int planDeals = 32;       // the most deals planned over (at most 64)
+    int planDeals = 64;       // the most deals planned over (at most 64)
     double planShare = 0.5;   // the share of the budget for solving deals before planning
 };
 
