@@ -287,7 +287,7 @@ void ExpertPolicy::planPenalties(const SeatView& view, const std::vector<int>& c
     // Over the likeliest deals first, then twice as many while time is left: the penalties of
     // the last plan finished stand.
     const std::vector<double> weights = sums.weights();
-    const int most = std::min({sums.deals(), std::clamp(m_settings.planDeals, 1, kMaxPlanDeals)});
+    const int most = std::min(sums.deals(), std::clamp(m_settings.planDeals, 1, kMaxPlanDeals));
     PlanPosition p;
     p.mine = maskOf(view.hand);
     p.leader = view.trick.empty() ? 0 : 1;

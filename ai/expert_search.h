@@ -63,7 +63,6 @@ public:
     bool stopped() const { return m_limits->stopped(); }
     // Whether the limits are due: the deadline passed or a stop asked.
     bool due() const { return m_limits->due(); }
-    bool timed() const { return m_limits->timed(); }
     // Solving deals ends by `end` at the latest, leaving the rest of the budget to planning.
     void endSamplingAt(ThinkLimits::Clock::time_point end) { m_samplingEnd = end; }
     // The share `share` of the time left to the deadline, from now.
