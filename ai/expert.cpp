@@ -5,6 +5,7 @@
 #include "rules/numbers.h"
 
 #include "ai/expert_reading.h"
+#include "ai/expert_plan.h"
 #include "ai/expert_search.h"
 #include "ai/hidden.h"
 #include "rules/cards.h"
@@ -131,13 +132,23 @@ bool DecisionClock::more(const OptionSums& sums, double indifference)
         return false;
     if (!m_limits->timed())
         return n < m_least;
-    if (ThinkLimits::Clock::now() >= m_limits->deadline())
+    const auto now = ThinkLimits::Clock::now();
+    if (now >= m_limits->deadline() || now >= m_samplingEnd)
         return false;
     if (n < m_least || n < m_nextLook)
         return true;
     ++m_looks;
     m_nextLook = std::max(n + 4, static_cast<int>(std::ceil(n * 1.25)));
     return !sums.settled(indifference, lookThreshold(m_settings.stopRisk, m_looks, sums.options() - 1));
+}
+
+ThinkLimits::Clock::time_point DecisionClock::shareOfTimeLeft(double share) const
+{
+    if (!m_limits->timed())
+        return ThinkLimits::Clock::time_point::max();
+    const auto now = ThinkLimits::Clock::now();
+    const auto left = m_limits->deadline() - now;
+    return now + std::chrono::duration_cast<ThinkLimits::Clock::duration>(left * std::clamp(share, 0.0, 1.0));
 }
 
 DealDraw::DealDraw(const std::vector<ExpertPolicy::WeightedDeal>& pool, std::mt19937_64& rng)
@@ -235,8 +246,13 @@ CardDecision ExpertPolicy::chooseCard(const SeatView& view, const ThinkLimits* l
     // A lone candidate needs deals only for the estimate.
     const int least = candidates.size() == 1 ? std::max(1, m_settings.playSamples / 4) : m_settings.playSamples;
     DecisionClock clock(m_settings, least, limits, m_solver);
+    // With a later card of its own to choose there is something to plan.
+    const bool plans = m_settings.planMoves >= 2 && candidates.size() > 1 && view.hand.size() >= 3;
+    if (plans)
+        clock.endSamplingAt(clock.shareOfTimeLeft(m_settings.planShare));
     DealDraw draw(weighDeals(view, m_settings.poolSize), m_rng);
     OptionSums sums(candidates.size());
+    std::vector<CardMask> solved; // the opponent's hand in each deal solved, in order
     while (clock.more(sums, m_settings.cardIndifference)) {
         const WeightedDeal* deal = draw.next();
         if (!deal)
@@ -246,17 +262,55 @@ CardDecision ExpertPolicy::chooseCard(const SeatView& view, const ThinkLimits* l
             break;
         sums.addDeal(deal->weight, values);
         sums.setFloor(draw.floor());
+        solved.push_back(deal->opponent);
     }
     if (sums.deals() == 0) {
         decision.card = candidates.front();
         return decision;
     }
+    std::vector<double> score(candidates.size());
+    for (std::size_t i = 0; i < score.size(); ++i)
+        score[i] = sums.mean(i);
+    if (plans && !clock.due())
+        planPenalties(view, candidates, sums, solved, clock, score);
     // Ties go to the first candidate, the cheapest card of its kind.
-    const std::size_t best = sums.best();
+    const std::size_t best = static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
     decision.card = candidates[best];
     const double left = static_cast<double>(view.hand.size());
-    decision.expectedTricks = view.tricksMine + std::max(0.0, sums.mean(best) - m_settings.openHandOptimism * left);
+    decision.expectedTricks = view.tricksMine + std::max(0.0, score[best] - m_settings.openHandOptimism * left);
     return decision;
+}
+
+void ExpertPolicy::planPenalties(const SeatView& view, const std::vector<int>& candidates, const OptionSums& sums,
+                                 const std::vector<CardMask>& solved, const DecisionClock& clock, std::vector<double>& score)
+{
+    // Over the likeliest deals first, then twice as many while time is left: the penalties of
+    // the last plan finished stand.
+    const std::vector<double> weights = sums.weights();
+    const int most = std::min(sums.deals(), std::clamp(m_settings.planDeals, 1, kMaxPlanDeals));
+    PlanPosition p;
+    p.mine = maskOf(view.hand);
+    p.leader = view.trick.empty() ? 0 : 1;
+    p.led = view.trick.empty() ? 0 : view.trick.front();
+    p.trump = view.trump;
+    for (int count = std::min(4, most);; count = std::min(2 * count, most)) {
+        p.opponents.assign(solved.begin(), solved.begin() + count);
+        p.weights.assign(weights.begin(), weights.begin() + count);
+        const std::vector<std::vector<int>> planned = planMoves(m_solver, p, candidates, m_settings.planMoves);
+        if (planned.empty())
+            return; // out of time: the penalties of the plan before stand
+        double total = 0;
+        for (int k = 0; k < count; ++k)
+            total += weights[static_cast<std::size_t>(k)];
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            double lost = 0;
+            for (int k = 0; k < count; ++k)
+                lost += weights[static_cast<std::size_t>(k)] * (sums.value(i, k) - planned[i][static_cast<std::size_t>(k)]);
+            score[i] = sums.mean(i) - (total > 0 ? lost / total : 0.0);
+        }
+        if (count == most || clock.due())
+            return;
+    }
 }
 
 } // namespace orvane

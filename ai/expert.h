@@ -16,6 +16,9 @@
 
 namespace orvane {
 
+class DecisionClock;
+class OptionSums;
+
 struct ExpertSettings {
     int playSamples = 24;    // deals solved for a card: the least under a budget, exactly these without
     int bidSamples = 160;    // the same for a bid (each deal solved in every suit)
@@ -43,6 +46,13 @@ struct ExpertSettings {
     // A jump over the cheapest contract of its suit must be worth this many points more (near
     // the target counted more, a failure counted against it), or the cheapest is bid.
     double jumpGain = 10.0;
+    // Planning past the samples for a card: over the likeliest deals solved, the Expert's next
+    // `planMoves` cards (this one first) are chosen as it must choose them, one card for the
+    // deals it cannot tell apart; what a card loses so, beside the open-handed solve of the same
+    // deals, is taken off its mean. 0 or 1: no planning.
+    int planMoves = 0;
+    int planDeals = 64;       // the most deals planned over (at most 64)
+    double planShare = 0.5;   // the share of the budget for solving deals before planning
 };
 
 class ExpertPolicy : public Policy {
@@ -80,6 +90,11 @@ public:
     std::vector<WeightedDeal> weighDeals(const SeatView& view, int count);
 
 private:
+    // Takes off each candidate's score what it loses when its next cards are planned as they
+    // must be played, over the deals solved; as many deals as time allows.
+    void planPenalties(const SeatView& view, const std::vector<int>& candidates, const OptionSums& sums,
+                       const std::vector<CardMask>& solved, const DecisionClock& clock, std::vector<double>& score);
+
     ExpertSettings m_settings;
     std::mt19937_64 m_rng;
     Solver m_solver;

@@ -30,6 +30,7 @@ public:
     std::size_t options() const { return m_values.size(); }
     int deals() const { return static_cast<int>(m_weights.size()); }
     double mean(std::size_t option) const;
+    double value(std::size_t option, int deal) const { return m_values[option][static_cast<std::size_t>(deal)]; }
     std::size_t best() const; // ties go to the first option
     // Whether the best option leads every other by more than `z` standard errors (paired over
     // the same deals), or surely by less than `indifference`.
@@ -60,6 +61,12 @@ public:
     // Whether to solve one more deal.
     bool more(const OptionSums& sums, double indifference);
     bool stopped() const { return m_limits->stopped(); }
+    // Whether the limits are due: the deadline passed or a stop asked.
+    bool due() const { return m_limits->due(); }
+    // Solving deals ends by `end` at the latest, leaving the rest of the budget to planning.
+    void endSamplingAt(ThinkLimits::Clock::time_point end) { m_samplingEnd = end; }
+    // The share `share` of the time left to the deadline, from now.
+    ThinkLimits::Clock::time_point shareOfTimeLeft(double share) const;
 
 private:
     const ExpertSettings& m_settings;
@@ -69,6 +76,7 @@ private:
     Solver& m_solver;
     int m_looks = 0;
     int m_nextLook = 0;
+    ThinkLimits::Clock::time_point m_samplingEnd = ThinkLimits::Clock::time_point::max();
 };
 
 // The z a look must pass: the `look`-th look (from 1) spends risk / (look (look + 1)) of the

@@ -42,9 +42,10 @@ Played playOne(const Options& o, int index)
     // A duplicate pair shares its deals and its seats' seeds; only the places change.
     const int round = o.duplicate ? index / 2 : index;
     const std::uint64_t matchSeed = splitMix(o.seed ^ splitMix(static_cast<std::uint64_t>(round)));
-    const SeatSettings settings{o.samples, o.budgetMs};
-    MeasuredSeat a(o.a, splitMix(matchSeed + 1), settings);
-    MeasuredSeat b(o.b, splitMix(matchSeed + 2), settings);
+    const SeatSettings settingsA{o.samples, o.budgetMsA >= 0 ? o.budgetMsA : o.budgetMs, o.planA};
+    const SeatSettings settingsB{o.samples, o.budgetMsB >= 0 ? o.budgetMsB : o.budgetMs, o.planB};
+    MeasuredSeat a(o.a, splitMix(matchSeed + 1), settingsA);
+    MeasuredSeat b(o.b, splitMix(matchSeed + 2), settingsB);
     out.seatOfA = index % 2;
     std::array<Policy*, 2> seats{&a, &b};
     if (out.seatOfA == 1)

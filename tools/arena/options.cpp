@@ -10,10 +10,12 @@ namespace orvane::arena {
 const char* const kUsage =
     "usage: orvane-arena [--a SEAT] [--b SEAT] [--matches N] [--target T] [--table 1|2|3]\n"
     "                    [--seed S] [--threads N] [--samples N] [--budget MS] [--duplicate]\n"
-    "                    [--records FILE]\n"
+    "                    [--budget-a MS] [--budget-b MS] [--plan-a N] [--plan-b N] [--records FILE]\n"
     "  SEAT is classic, expert, reader (the Expert kept frozen), pimc, random or cheat (sees every\n"
     "  card); T is 100 to 1000 in tens.\n"
     "  --budget gives both searching seats the same milliseconds per decision (0: none).\n"
+    "  --budget-a, --budget-b give one seat its own milliseconds, over --budget.\n"
+    "  --plan-a, --plan-b: an Expert seat plans its next N cards as it must play them (0: not).\n"
     "  --duplicate plays every sequence of deals twice, the seats swapped (N rounded up to even).\n"
     "  --records writes every hand played to FILE as hand records.\n";
 
@@ -70,6 +72,10 @@ Parsed parseOptions(const std::vector<std::string>& args)
             ok = number(value, o.samples, 1, 1000);
         } else if (name == "--budget") {
             ok = number(value, o.budgetMs, 0, 10000);
+        } else if (name == "--budget-a" || name == "--budget-b") {
+            ok = number(value, name == "--budget-a" ? o.budgetMsA : o.budgetMsB, 0, 10000);
+        } else if (name == "--plan-a" || name == "--plan-b") {
+            ok = number(value, name == "--plan-a" ? o.planA : o.planB, 0, 4);
         } else {
             return fail("unknown option " + name);
         }

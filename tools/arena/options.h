@@ -18,6 +18,10 @@ struct Options {
     int threads = 0;  // 0: one per core
     int samples = 0;  // 0: the searching seats' own counts
     int budgetMs = -1; // the same time per decision for both searching seats; -1: their own
+    int budgetMsA = -1; // seat a's alone, over budgetMs; -1: budgetMs
+    int budgetMsB = -1;
+    int planA = -1;     // the Expert's planned cards in seat a; -1: its own setting
+    int planB = -1;
     bool duplicate = false; // every sequence of deals played twice, the seats swapped
     std::string records; // where to write the hands as hand records; empty: nowhere
 };

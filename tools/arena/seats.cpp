@@ -34,6 +34,8 @@ MeasuredSeat::MeasuredSeat(const std::string& kind, std::uint64_t seed, const Se
             s.playSamples = s.bidSamples = s.discardSamples = settings.samples;
         if (settings.budgetMs >= 0)
             s.budgetMs = settings.budgetMs;
+        if (settings.planMoves >= 0)
+            s.planMoves = settings.planMoves;
         auto p = std::make_unique<ExpertPolicy>(seed, s);
         m_inner->expert = p.get();
         m_inner->policy = std::move(p);

@@ -29,6 +29,7 @@ struct DecisionRecord {
 struct SeatSettings {
     int samples = 0;  // 0: the seat's own counts
     int budgetMs = -1; // -1: the seat's own budget; 0: none
+    int planMoves = -1; // the Expert's planned cards; -1: its own setting
 };
 
 bool knownSeat(const std::string& kind);
