@@ -3,6 +3,7 @@
 
 #include "app/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -118,7 +119,7 @@ void MatchKeeper::keep(const Match& match, const KeptTerms& terms)
     if (writeSavedMatch(m_file, saved, match, &error) || std::exchange(m_unsavedTold, true))
         return;
     if (m_tellUnsaved)
-        m_tellUnsaved(QStringLiteral("Your match cannot be kept: %1.").arg(error));
+        m_tellUnsaved(QCoreApplication::translate("SavedMatch", "Your match cannot be kept: %1.").arg(error));
 }
 
 } // namespace orvane

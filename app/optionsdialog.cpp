@@ -97,6 +97,9 @@ OptionsDialog::OptionsDialog(QWidget* parent)
         m_tableButtons[i] = new QRadioButton(tr(captions[i]), tableFrame);
         m_tableButtons[i]->setObjectName(QString::fromLatin1(names[i]));
         m_tableButtons[i]->setGeometry(twipRect(120, 240 + 360 * i, widths[i], 375));
+        // A longer translation takes the room the first button has.
+        if (m_tableButtons[i]->sizeHint().width() > m_tableButtons[i]->width())
+            m_tableButtons[i]->setGeometry(twipRect(120, 240 + 360 * i, widths[0], 375));
     }
     m_tableButtons[0]->setChecked(true);
 

@@ -7,6 +7,7 @@
 #include "net/codec.h"
 #include "rules/numbers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -398,8 +399,9 @@ QString resumeQuestion(const SavedMatch& saved)
     const Match match = saved.match();
     // Escaped as the bot's log escapes them: a mark that turns the direction of text would
     // turn the rest of the question around, a control character break it.
-    return QStringLiteral("Resume the match against %1 (%2 %3, %4 %5) ?")
-        .arg(saved.opponent == Opponent::Expert ? QStringLiteral("Expert") : QStringLiteral("Classic"),
+    return QCoreApplication::translate("SavedMatch", "Resume the match against %1 (%2 %3, %4 %5) ?")
+        .arg(saved.opponent == Opponent::Expert ? QCoreApplication::translate("SavedMatch", "Expert")
+                                                : QCoreApplication::translate("SavedMatch", "Classic"),
              QString::fromStdString(escapedForLog(saved.localName)))
         .arg(match.score(Seat::Local))
         .arg(QString::fromStdString(escapedForLog(saved.opponentName)))
@@ -410,10 +412,11 @@ QString damagedSavedMatchMessage(const QString& path, const QString& error, cons
 {
     const QString where = QDir::toNativeSeparators(path);
     if (aside.isEmpty())
-        return QStringLiteral("The saved match in %1 cannot be used: %2. It could not be set aside, and was left as "
-                              "it is; a new match begins.")
+        return QCoreApplication::translate("SavedMatch", "The saved match in %1 cannot be used: %2. It could not be set "
+                                                         "aside, and was left as it is; a new match begins.")
             .arg(where, error);
-    return QStringLiteral("The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.")
+    return QCoreApplication::translate("SavedMatch",
+                                       "The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.")
         .arg(where, error, QDir::toNativeSeparators(aside));
 }
 

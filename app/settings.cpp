@@ -270,7 +270,7 @@ void Settings::flush()
 {
     if (!roomToWrite()) {
         if (!std::exchange(m_unsavedTold, true) && m_tellUnsaved)
-            m_tellUnsaved(QStringLiteral("Your settings cannot be saved: the disk is full."));
+            m_tellUnsaved(QCoreApplication::translate("Settings", "Your settings cannot be saved: the disk is full."));
         return;
     }
     for (const auto& [key, value] : m_pending)
@@ -280,7 +280,7 @@ void Settings::flush()
     if (m_store->status() == QSettings::NoError || std::exchange(m_unsavedTold, true))
         return;
     if (m_tellUnsaved)
-        m_tellUnsaved(QStringLiteral("Your settings cannot be saved: %1.").arg(whyUnsaved()));
+        m_tellUnsaved(QCoreApplication::translate("Settings", "Your settings cannot be saved: %1.").arg(whyUnsaved()));
 }
 
 QString Settings::whyUnsaved() const

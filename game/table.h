@@ -61,8 +61,8 @@ struct Label {
     std::string description;
     // What the caption says, for the window to render in the player's language; Nothing
     // when the caption is a name or a number, shown as it is.
-    Message message;
-    Message spoken; // the same for the description
+    Message message{};
+    Message spoken{}; // the same for the description
 };
 
 // The options dialog's controls: the one store of the match settings.
@@ -95,7 +95,7 @@ struct BidHint {
     BidAnswer answer = BidAnswer::Pass;
     int option = 1; // the suggested option when it is a bid
     std::string text; // "Hint: 7 heart, about 7.3 of the 10 tricks"
-    Message message;  // the same, for the window to render
+    Message message{}; // the same, for the window to render
 };
 
 // What the bid dialog's hint advises, from the Expert's decision, the options open and whether

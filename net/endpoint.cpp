@@ -3,6 +3,7 @@
 // digits, dots and hyphens.
 #include "net/endpoint.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 
 namespace orvane {
@@ -66,9 +67,9 @@ EndpointReading checkedHost(const QString& host, quint16 port)
         numeric = numeric && (c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')));
     if (numeric) {
         if (!dottedIpv4(host))
-            return failure(QStringLiteral("Not an IPv4 address: %1").arg(host));
+            return failure(QCoreApplication::translate("Endpoint", "Not an IPv4 address: %1").arg(host));
     } else if (!hostName(host)) {
-        return failure(QStringLiteral("Not a computer name: %1").arg(host));
+        return failure(QCoreApplication::translate("Endpoint", "Not a computer name: %1").arg(host));
     }
     return {Endpoint{host, port}, {}};
 }
@@ -90,19 +91,19 @@ EndpointReading readEndpoint(const QString& text, quint16 defaultPort)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
-        return failure(QStringLiteral("Type the host's address."));
+        return failure(QCoreApplication::translate("Endpoint", "Type the host's address."));
     if (t.startsWith(QLatin1Char('['))) {
         const qsizetype close = t.indexOf(QLatin1Char(']'));
         if (close < 0)
             return failure(QStringLiteral("Missing ] after the IPv6 address."));
         const QString inside = t.mid(1, close - 1);
         if (!ipv6(inside))
-            return failure(QStringLiteral("Not an IPv6 address: %1").arg(inside));
+            return failure(QCoreApplication::translate("Endpoint", "Not an IPv6 address: %1").arg(inside));
         const QString rest = t.mid(close + 1);
         if (rest.isEmpty())
             return {Endpoint{inside, defaultPort}, {}};
         if (!rest.startsWith(QLatin1Char(':')))
-            return failure(QStringLiteral("Put a colon and the port after ]."));
+            return failure(QCoreApplication::translate("Endpoint", "Put a colon and the port after ]."));
         const std::optional<quint16> port = readPort(rest.mid(1));
         if (!port)
             return failure(kBadPort);
@@ -113,7 +114,7 @@ EndpointReading readEndpoint(const QString& text, quint16 defaultPort)
         // An IPv6 address alone; with a port it must stand in brackets.
         if (ipv6(t))
             return {Endpoint{t, defaultPort}, {}};
-        return failure(QStringLiteral("Not an address: write IPv6 as [2001:db8::1]:7335."));
+        return failure(QCoreApplication::translate("Endpoint", "Not an address: write IPv6 as [2001:db8::1]:7335."));
     }
     if (colons == 1) {
         const qsizetype colon = t.indexOf(QLatin1Char(':'));

@@ -139,6 +139,10 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     m_tables[0] = place(new QRadioButton(tr("Traditional table"), tableFrame), "traditionalTable", twips(120, 240, 1695, 275));
     m_tables[1] = place(new QRadioButton(tr("Original table"), tableFrame), "originalTable", twips(120, 510, 1695, 275));
     m_tables[2] = place(new QRadioButton(tr("Reversed table"), tableFrame), "reversedTable", twips(120, 780, 1695, 275));
+    // A longer translation takes the room up to the target's box below.
+    for (QRadioButton* button : m_tables)
+        if (button->sizeHint().width() > button->width())
+            button->resize(std::min(button->sizeHint().width(), twips(0, 0, 2535, 0).width()), button->height());
     m_tables[0]->setChecked(true);
     label(tableFrame, "targetLabel", tr("Points to reach:"), twips(135, 1110, 1590, 255));
     m_target = box(tableFrame, "targetEdit", QStringLiteral("500"), tr("Points to reach"), twips(1710, 1065, 750, 300));

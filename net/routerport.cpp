@@ -5,6 +5,7 @@
 #include "net/gateway.h"
 #include "net/portmapper.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -249,37 +250,37 @@ QString RouterPort::text() const
     if (m_port == 0)
         return {};
     const QString port = QString::number(m_port);
-    const QString instead = QStringLiteral("Forward port %1 to this computer on your router by hand, or let your friend host.").arg(port);
+    const QString instead = QCoreApplication::translate("RouterPort", "Forward port %1 to this computer on your router by hand, or let your friend host.").arg(port);
     if (const QStringList endpoints = publicEndpoints(); !endpoints.isEmpty()) {
-        QString text = QStringLiteral("Give your friend: ") + endpoints.join(QStringLiteral(" or "));
+        QString text = QCoreApplication::translate("RouterPort", "Give your friend: ") + endpoints.join(QStringLiteral(" or "));
         if (const PortMapper* m = m_ipv4 ? m_ipv4->mapper() : nullptr; m && m->routerRestarted())
             text += QStringLiteral(" (your router had restarted; the port is open again)");
         return text;
     }
     if (m_noGateway && !m_ipv6)
-        return QStringLiteral("No router found: this computer has no default gateway. ") + instead;
+        return QCoreApplication::translate("RouterPort", "No router found: this computer has no default gateway. ") + instead;
     const Family* f = m_ipv4 ? m_ipv4.get() : m_ipv6.get();
     if (!f)
         return {};
     const QString router = f->gateway().toString();
     if (f->broken() || !f->mapper())
-        return QStringLiteral("Cannot talk to your router (%1) from this computer. ").arg(router) + instead;
+        return QCoreApplication::translate("RouterPort", "Cannot talk to your router (%1) from this computer. ").arg(router) + instead;
     const PortMapper& m = *f->mapper();
     if (m.state() == MappingState::Asking)
-        return QStringLiteral("Asking your router (%1) to open port %2...").arg(router, port);
+        return QCoreApplication::translate("RouterPort", "Asking your router (%1) to open port %2...").arg(router, port);
     if (m.state() != MappingState::Failed)
         return {};
     const QString protocol = m.protocol() == RouterProtocol::Pcp ? QStringLiteral("PCP") : QStringLiteral("NAT-PMP");
     switch (m.failure()) {
     case MappingFailure::NoAnswer:
-        return QStringLiteral("Your router (%1) did not answer in %2 s (PCP, NAT-PMP). ")
+        return QCoreApplication::translate("RouterPort", "Your router (%1) did not answer in %2 s (PCP, NAT-PMP). ")
                    .arg(router).arg(kRouterAnswerSeconds) + instead;
     case MappingFailure::Refused:
-        return QStringLiteral("Your router (%1) refused to open port %2: %3 (%4 result %5). ")
+        return QCoreApplication::translate("RouterPort", "Your router (%1) refused to open port %2: %3 (%4 result %5). ")
                    .arg(router, port, QString::fromStdString(resultMeaning(m.protocol(), m.resultCode())), protocol)
                    .arg(m.resultCode()) + instead;
     case MappingFailure::BadAnswer:
-        return QStringLiteral("Your router (%1) answered with something Orvane cannot use (%2). ")
+        return QCoreApplication::translate("RouterPort", "Your router (%1) answered with something Orvane cannot use (%2). ")
                    .arg(router, QString::fromStdString(m.lastInvalid())) + instead;
     case MappingFailure::CarrierNat:
         return QStringLiteral("Your router opened the port, but its outside address %1 is itself private: your provider "

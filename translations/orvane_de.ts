@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BackPicture</name>
+    <message>
+        <source>It is not a picture file.</source>
+        <translation>Das ist keine Bilddatei.</translation>
+    </message>
+    <message>
+        <source>The picture is blank.</source>
+        <translation>Das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>The program is closing.</source>
+        <translation>Das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <source>The file took too long to read.</source>
+        <translation>Das Lesen der Datei hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a picture.</source>
+        <translation>Die Datei ist zu groß für ein Bild.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as a picture.</source>
+        <translation>Die Datei kann nicht als Bild gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CardArt</name>
+    <message>
+        <source>The card deck %1 cannot be read.</source>
+        <translation>Das Kartenblatt %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 has no picture for: %2.</source>
+        <translation>Im Kartenblatt %1 fehlt das Bild für: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Endpoint</name>
+    <message>
+        <source>Not an IPv4 address: %1</source>
+        <translation>Keine IPv4-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Not a computer name: %1</source>
+        <translation>Kein Computername: %1</translation>
+    </message>
+    <message>
+        <source>Type the host's address.</source>
+        <translation>Geben Sie die Adresse des Eröffners ein.</translation>
+    </message>
+    <message>
+        <source>Not an IPv6 address: %1</source>
+        <translation>Keine IPv6-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Put a colon and the port after ].</source>
+        <translation>Setzen Sie nach ] einen Doppelpunkt und den Port.</translation>
+    </message>
+    <message>
+        <source>Not an address: write IPv6 as [2001:db8::1]:7335.</source>
+        <translation>Keine Adresse: Schreiben Sie IPv6 als [2001:db8::1]:7335.</translation>
+    </message>
+</context>
+<context>
     <name>MessageText</name>
     <message>
         <source>about %1 of the %2 tricks</source>
@@ -328,6 +397,68 @@ Entschuldigung.</translation>
     </message>
 </context>
 <context>
+    <name>RouterPort</name>
+    <message>
+        <source>Forward port %1 to this computer on your router by hand, or let your friend host.</source>
+        <translation>Leiten Sie Port %1 im Router von Hand an diesen Computer weiter, oder lassen Sie Ihren Freund eröffnen.</translation>
+    </message>
+    <message>
+        <source>Give your friend: </source>
+        <translation>Geben Sie Ihrem Freund: </translation>
+    </message>
+    <message>
+        <source>No router found: this computer has no default gateway. </source>
+        <translation>Kein Router gefunden: Dieser Computer hat kein Standard-Gateway. </translation>
+    </message>
+    <message>
+        <source>Cannot talk to your router (%1) from this computer. </source>
+        <translation>Ihr Router (%1) ist von diesem Computer aus nicht erreichbar. </translation>
+    </message>
+    <message>
+        <source>Asking your router (%1) to open port %2...</source>
+        <translation>Ihr Router (%1) wird gebeten, Port %2 zu öffnen...</translation>
+    </message>
+    <message>
+        <source>Your router (%1) did not answer in %2 s (PCP, NAT-PMP). </source>
+        <translation>Ihr Router (%1) hat in %2 s nicht geantwortet (PCP, NAT-PMP). </translation>
+    </message>
+    <message>
+        <source>Your router (%1) refused to open port %2: %3 (%4 result %5). </source>
+        <translation>Ihr Router (%1) hat das Öffnen von Port %2 abgelehnt: %3 (%4-Ergebnis %5). </translation>
+    </message>
+    <message>
+        <source>Your router (%1) answered with something Orvane cannot use (%2). </source>
+        <translation>Ihr Router (%1) hat etwas geantwortet, das Orvane nicht verwenden kann (%2). </translation>
+    </message>
+</context>
+<context>
+    <name>SavedMatch</name>
+    <message>
+        <source>Your match cannot be kept: %1.</source>
+        <translation>Ihre Partie kann nicht gesichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Resume the match against %1 (%2 %3, %4 %5) ?</source>
+        <translation>Die Partie gegen den Gegner %1 fortsetzen (%2 %3, %4 %5)?</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>The saved match in %1 cannot be used: %2. It could not be set aside, and was left as it is; a new match begins.</source>
+        <translation>Die gesicherte Partie in %1 ist unbrauchbar: %2. Sie konnte nicht beiseitegelegt werden und blieb, wie sie ist; eine neue Partie beginnt.</translation>
+    </message>
+    <message>
+        <source>The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.</source>
+        <translation>Die gesicherte Partie in %1 ist unbrauchbar: %2. Die Datei wurde als %3 aufbewahrt, und eine neue Partie beginnt.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You</source>
@@ -336,6 +467,14 @@ Entschuldigung.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved: the disk is full.</source>
+        <translation>Ihre Einstellungen können nicht gespeichert werden: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved: %1.</source>
+        <translation>Ihre Einstellungen können nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

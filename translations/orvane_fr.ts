@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BackPicture</name>
+    <message>
+        <source>It is not a picture file.</source>
+        <translation>Ce n'est pas un fichier image.</translation>
+    </message>
+    <message>
+        <source>The picture is blank.</source>
+        <translation>L'image est vide.</translation>
+    </message>
+    <message>
+        <source>The program is closing.</source>
+        <translation>Le programme se ferme.</translation>
+    </message>
+    <message>
+        <source>The file took too long to read.</source>
+        <translation>La lecture du fichier a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a picture.</source>
+        <translation>Le fichier est trop gros pour une image.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as a picture.</source>
+        <translation>Le fichier ne peut pas être lu comme une image.</translation>
+    </message>
+</context>
+<context>
+    <name>CardArt</name>
+    <message>
+        <source>The card deck %1 cannot be read.</source>
+        <translation>Le jeu de cartes %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 has no picture for: %2.</source>
+        <translation>Le jeu de cartes %1 n'a pas d'image pour : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Endpoint</name>
+    <message>
+        <source>Not an IPv4 address: %1</source>
+        <translation>Ce n'est pas une adresse IPv4 : %1</translation>
+    </message>
+    <message>
+        <source>Not a computer name: %1</source>
+        <translation>Ce n'est pas un nom d'ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>Type the host's address.</source>
+        <translation>Saisissez l'adresse de l'hôte.</translation>
+    </message>
+    <message>
+        <source>Not an IPv6 address: %1</source>
+        <translation>Ce n'est pas une adresse IPv6 : %1</translation>
+    </message>
+    <message>
+        <source>Put a colon and the port after ].</source>
+        <translation>Mettez deux-points et le port après ].</translation>
+    </message>
+    <message>
+        <source>Not an address: write IPv6 as [2001:db8::1]:7335.</source>
+        <translation>Ce n'est pas une adresse : écrivez une adresse IPv6 sous la forme [2001:db8::1]:7335.</translation>
+    </message>
+</context>
+<context>
     <name>MessageText</name>
     <message>
         <source>about %1 of the %2 tricks</source>
@@ -245,10 +314,10 @@
 %n trick,
 %3 +%4</source>
         <extracomment>Each item on a line of its own, so that the narrow column breaks between items.</extracomment>
-        <translation><numerusform>Dernière donne :
+        <translation><numerusform>Dernière donne :
 %1 %2,
 %n pli,
-%3 +%4</numerusform><numerusform>Dernière donne :
+%3 +%4</numerusform><numerusform>Dernière donne :
 %1 %2,
 %n plis,
 %3 +%4</numerusform></translation>
@@ -258,10 +327,10 @@
 %1 %2,
 %n tricks,
 %3 +%4</source>
-        <translation><numerusform>Dernière donne :
+        <translation><numerusform>Dernière donne :
 %1 %2,
 %n pli,
-%3 +%4</numerusform><numerusform>Dernière donne :
+%3 +%4</numerusform><numerusform>Dernière donne :
 %1 %2,
 %n plis,
 %3 +%4</numerusform></translation>
@@ -328,6 +397,68 @@ Désolé.</translation>
     </message>
 </context>
 <context>
+    <name>RouterPort</name>
+    <message>
+        <source>Forward port %1 to this computer on your router by hand, or let your friend host.</source>
+        <translation>Redirigez à la main le port %1 vers cet ordinateur sur votre routeur, ou laissez votre ami héberger.</translation>
+    </message>
+    <message>
+        <source>Give your friend: </source>
+        <translation>Donnez à votre ami : </translation>
+    </message>
+    <message>
+        <source>No router found: this computer has no default gateway. </source>
+        <translation>Aucun routeur trouvé : cet ordinateur n'a pas de passerelle par défaut. </translation>
+    </message>
+    <message>
+        <source>Cannot talk to your router (%1) from this computer. </source>
+        <translation>Impossible de joindre votre routeur (%1) depuis cet ordinateur. </translation>
+    </message>
+    <message>
+        <source>Asking your router (%1) to open port %2...</source>
+        <translation>Demande d'ouverture du port %2 à votre routeur (%1)...</translation>
+    </message>
+    <message>
+        <source>Your router (%1) did not answer in %2 s (PCP, NAT-PMP). </source>
+        <translation>Votre routeur (%1) n'a pas répondu en %2 s (PCP, NAT-PMP). </translation>
+    </message>
+    <message>
+        <source>Your router (%1) refused to open port %2: %3 (%4 result %5). </source>
+        <translation>Votre routeur (%1) a refusé d'ouvrir le port %2 : %3 (%4, résultat %5). </translation>
+    </message>
+    <message>
+        <source>Your router (%1) answered with something Orvane cannot use (%2). </source>
+        <translation>Votre routeur (%1) a répondu quelque chose qu'Orvane ne peut pas utiliser (%2). </translation>
+    </message>
+</context>
+<context>
+    <name>SavedMatch</name>
+    <message>
+        <source>Your match cannot be kept: %1.</source>
+        <translation>Votre partie ne peut pas être gardée : %1.</translation>
+    </message>
+    <message>
+        <source>Resume the match against %1 (%2 %3, %4 %5) ?</source>
+        <translation>Reprendre la partie contre l'adversaire %1 (%2 %3, %4 %5) ?</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>The saved match in %1 cannot be used: %2. It could not be set aside, and was left as it is; a new match begins.</source>
+        <translation>La partie gardée dans %1 est inutilisable : %2. Elle n'a pas pu être mise de côté et a été laissée telle quelle ; une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.</source>
+        <translation>La partie gardée dans %1 est inutilisable : %2. Le fichier a été conservé sous le nom %3, et une nouvelle partie commence.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You</source>
@@ -336,6 +467,14 @@ Désolé.</translation>
     <message>
         <source>Computer</source>
         <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved: the disk is full.</source>
+        <translation>Vos réglages ne peuvent pas être enregistrés : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved: %1.</source>
+        <translation>Vos réglages ne peuvent pas être enregistrés : %1.</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@ bool readBytes(const QString& file, qint64 most, QByteArray& bytes, QString& why
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestBackFile) {
         ::close(fd);
-        why = QStringLiteral("It is not a picture file.");
+        why = QCoreApplication::translate("BackPicture", "It is not a picture file.");
         return false;
     }
     bytes.resize(static_cast<qsizetype>(std::min<qint64>(status.st_size, most)));
@@ -172,7 +172,7 @@ void decode(QByteArray bytes, bool headOnly, ReadJob& job)
                              Qt::SmoothTransformation);
     if (allTransparent(image)) {
         job.blank = true;
-        job.why = QStringLiteral("The picture is blank.");
+        job.why = QCoreApplication::translate("BackPicture", "The picture is blank.");
         return;
     }
     job.image = std::move(image);
@@ -210,7 +210,7 @@ std::shared_ptr<ReadJob> readOffThread(const QString& file, bool headOnly)
             --d.running;
             d.idle.notify_all();
         } else {
-            result.why = read ? QStringLiteral("The program is closing.") : why;
+            result.why = read ? QCoreApplication::translate("BackPicture", "The program is closing.") : why;
         }
         std::lock_guard lock(job->mutex);
         job->image = std::move(result.image);
@@ -223,7 +223,7 @@ std::shared_ptr<ReadJob> readOffThread(const QString& file, bool headOnly)
     std::unique_lock lock(job->mutex);
     if (!job->finished.wait_for(lock, std::chrono::milliseconds(kBackReadLimitMs), [&job] { return job->done; })) {
         auto late = std::make_shared<ReadJob>();
-        late->why = QStringLiteral("The file took too long to read.");
+        late->why = QCoreApplication::translate("BackPicture", "The file took too long to read.");
         late->done = true;
         return late;
     }
@@ -236,12 +236,12 @@ QString backFileProblem(const QString& file)
 {
     const QFileInfo info(file);
     if (file.isEmpty() || !info.exists())
-        return QStringLiteral("There is no such file.");
+        return QCoreApplication::translate("BackPicture", "There is no such file.");
     // isFile() follows a link to what it names: a link to a pipe is a pipe.
     if (!info.isFile())
-        return QStringLiteral("It is not a picture file.");
+        return QCoreApplication::translate("BackPicture", "It is not a picture file.");
     if (info.size() > kLargestBackFile)
-        return QStringLiteral("The file is too large for a picture.");
+        return QCoreApplication::translate("BackPicture", "The file is too large for a picture.");
     return {};
 }
 
@@ -268,7 +268,7 @@ QPixmap loadBackPicture(const QString& file, QString* why, bool* blank)
         *blank = job->blank;
     if (job->image.isNull()) {
         if (why)
-            *why = job->why.isEmpty() ? QStringLiteral("The file cannot be read as a picture.") : job->why;
+            *why = job->why.isEmpty() ? QCoreApplication::translate("BackPicture", "The file cannot be read as a picture.") : job->why;
         return {};
     }
     return QPixmap::fromImage(job->image);

@@ -8,12 +8,15 @@
 #include "ui/twips.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QShortcut>
+#include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace orvane {
@@ -72,6 +75,43 @@ BidDialog::BidDialog(QWidget* parent)
         m_option[static_cast<std::size_t>(n - 1)] = option;
     }
     m_option[0]->setChecked(true);
+    // A translation's contracts may be longer than the columns drawn for the English ones:
+    // then the three columns of the top row share the frame by what they need.
+    {
+        std::array<int, 3> needed{};
+        bool overflows = false;
+        for (int n = 1; n <= 15; ++n) {
+            const int column = (n - 1) / 5;
+            const QRadioButton* option = m_option[static_cast<std::size_t>(n - 1)];
+            // Measured in the dialog's font: the buttons are not polished yet.
+            const int need = QFontMetrics(dialogFont()).horizontalAdvance(option->text()) +
+                             style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                             style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+            needed[static_cast<std::size_t>(column)] = std::max(needed[static_cast<std::size_t>(column)], need);
+            overflows = overflows || need > option->width();
+        }
+        if (overflows) {
+            const int left = kBlocks[0].left / kTwipsPerPixel;
+            int room = (kBlocks[2].left + kBlocks[2].width) / kTwipsPerPixel - left;
+            // Too long for the frame even so: the dialog grows to the right.
+            constexpr int kLeastGap = 6;
+            if (const int deficit = needed[0] + needed[1] + needed[2] + 2 * kLeastGap - room; deficit > 0) {
+                setFixedSize(width() + deficit, height());
+                frame->resize(frame->width() + deficit, frame->height());
+                room += deficit;
+            }
+            const int gap = std::max(0, (room - needed[0] - needed[1] - needed[2]) / 2);
+            int x = left;
+            for (int column = 0; column < 3; ++column) {
+                const int width = std::min(needed[static_cast<std::size_t>(column)], left + room - x);
+                for (int n = column * 5 + 1; n <= column * 5 + 5; ++n) {
+                    QRadioButton* option = m_option[static_cast<std::size_t>(n - 1)];
+                    option->setGeometry(x, option->y(), width, option->height());
+                }
+                x += width + gap;
+            }
+        }
+    }
 
     // Alt+P passes; the arrow keys move over the options, Enter bids.
     m_pass = new QPushButton(tr("I &pass"), this);

@@ -7,6 +7,7 @@
 #include "ui/backs.h"
 #include "ui/facedecks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -191,7 +192,7 @@ void CardArt::Private::findFaces(const QString& deckDir)
         auto svg = std::make_unique<QSvgRenderer>(file);
         if (!svg->isValid()) {
             if (firstFault.isEmpty())
-                firstFault = QStringLiteral("The card deck %1 cannot be read.").arg(QDir::toNativeSeparators(file));
+                firstFault = QCoreApplication::translate("CardArt", "The card deck %1 cannot be read.").arg(QDir::toNativeSeparators(file));
             continue;
         }
         const QStringList missing = missingCards(*svg);
@@ -201,7 +202,7 @@ void CardArt::Private::findFaces(const QString& deckDir)
             return;
         }
         if (firstFault.isEmpty())
-            firstFault = QStringLiteral("The card deck %1 has no picture for: %2.")
+            firstFault = QCoreApplication::translate("CardArt", "The card deck %1 has no picture for: %2.")
                              .arg(QDir::toNativeSeparators(file), missing.join(", "));
     }
 

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <cstdio>
+
 namespace orvane {
 
 namespace {
@@ -38,8 +40,12 @@ QString name(const std::string& text)
 // "about 7.3 of the 10 tricks", the figure written as the language writes it.
 QString tricksText(double tricks)
 {
+    // Rounded as the English has always rounded it (printf's), the point written as the
+    // language writes it.
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.1f", tricks);
     return QCoreApplication::translate("MessageText", "about %1 of the %2 tricks")
-        .arg(QLocale().toString(tricks, 'f', 1))
+        .arg(QString::fromLatin1(figure).replace(QLatin1Char('.'), QLocale().decimalPoint()))
         .arg(kTricks);
 }
 

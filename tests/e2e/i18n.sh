@@ -106,11 +106,11 @@ play_hand() {
     # The computer holds the contract and leads; the player answers with Enter whenever the
     # turn marker shows, until the ten tricks are out: the next hand's bid dialog, or the end
     # of the match.
-    local played=0 file=$shots/$lang-turn.txt
+    local played=0 over=0 file=$shots/$lang-turn.txt
     for _ in $(seq 1200); do
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the hand"
-        [[ -n $(xdotool search --onlyvisible --name "$bid_title" 2>/dev/null || true) ]] && break
-        [[ -n $(xdotool search --onlyvisible --name "^Orvane$" 2>/dev/null || true) ]] && break
+        [[ -n $(xdotool search --onlyvisible --name "$bid_title" 2>/dev/null || true) ]] && { over=1; break; }
+        [[ -n $(xdotool search --onlyvisible --name "^Orvane$" 2>/dev/null || true) ]] && { over=1; break; }
         /usr/bin/python3 "$here/atspi_texts.py" >"$file" 2>/dev/null || true
         if grep -qP "\t$turn_name\t" "$file"; then
             if grep -P "$english" "$file" >"$shots/english.txt"; then
@@ -130,11 +130,14 @@ play_hand() {
             done
         fi
     done
-    ((played >= 10)) || fail "the hand ended after $played cards of the player"
+    # A press of Enter that went on to the next turn is not counted: the hand's end is what
+    # tells that the ten tricks were played.
+    ((over)) || fail "the hand did not end ($played turns of the player seen)"
+    ((played >= 1)) || fail "the player's turn was never seen"
     import -window root "$shots/$lang-4-end.png"
     no_english end "$last_hand"
     titles_without_english
-    echo "e2e-i18n: $lang: a hand played ($played cards), no English text seen"
+    echo "e2e-i18n: $lang: a hand played ($played turns of the player seen), no English text seen"
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=""
