@@ -36,8 +36,8 @@ MatchKeeper::MatchKeeper(QString file, Statistics statistics) : m_file(std::move
         return;
     if (m_lock->error() == QLockFile::LockFailedError) {
         m_file.clear();
-        m_shared = QStringLiteral("Another copy of Orvane is playing with these settings: this match will not be "
-                                  "kept, nor counted in your statistics.");
+        m_shared = QCoreApplication::translate("MatchKeeper", "Another copy of Orvane is playing with these settings: "
+                                               "this match will not be kept, nor counted in your statistics.");
     }
     // Else the folder cannot hold a lock file: the match cannot be written there either, which
     // the first write tells.

@@ -54,7 +54,7 @@
         <translation>Kein Computername: %1</translation>
     </message>
     <message>
-        <source>Type the host's address.</source>
+        <source>Type the host&apos;s address.</source>
         <translation>Geben Sie die Adresse des Eröffners ein.</translation>
     </message>
     <message>
@@ -68,6 +68,13 @@
     <message>
         <source>Not an address: write IPv6 as [2001:db8::1]:7335.</source>
         <translation>Keine Adresse: Schreiben Sie IPv6 als [2001:db8::1]:7335.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchKeeper</name>
+    <message>
+        <source>Another copy of Orvane is playing with these settings: this match will not be kept, nor counted in your statistics.</source>
+        <translation>Eine andere Orvane-Kopie spielt mit diesen Einstellungen: Diese Partie wird weder gespeichert noch in Ihrer Statistik gezählt.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +177,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card's name: %1 its rank, %2 its suit ("Queen of hearts", "10 of spades").</extracomment>
+        <extracomment>A card&apos;s name: %1 its rank, %2 its suit (&quot;Queen of hearts&quot;, &quot;10 of spades&quot;).</extracomment>
         <translation>%2 %1</translation>
     </message>
     <message>
@@ -196,11 +203,11 @@
     <message>
         <source>%1 %2</source>
         <comment>contract</comment>
-        <extracomment>A contract: %1 the tricks bid, %2 the trump ("7 heart", "6 no trumps").</extracomment>
+        <extracomment>A contract: %1 the tricks bid, %2 the trump (&quot;7 heart&quot;, &quot;6 no trumps&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>You can't !</source>
+        <source>You can&apos;t !</source>
         <translation>Das geht nicht!</translation>
     </message>
     <message>
@@ -229,15 +236,24 @@
     </message>
     <message numerus="yes">
         <source>Choose %n cards to discard</source>
-        <translation><numerusform>Wählen Sie noch %n Karte zum Drücken</numerusform><numerusform>Wählen Sie noch %n Karten zum Drücken</numerusform></translation>
+        <translation>
+            <numerusform>Wählen Sie noch %n Karte zum Drücken</numerusform>
+            <numerusform>Wählen Sie noch %n Karten zum Drücken</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>You won %n points.</source>
-        <translation><numerusform>Sie haben %n Punkt gewonnen.</numerusform><numerusform>Sie haben %n Punkte gewonnen.</numerusform></translation>
+        <translation>
+            <numerusform>Sie haben %n Punkt gewonnen.</numerusform>
+            <numerusform>Sie haben %n Punkte gewonnen.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>I won %n points.</source>
-        <translation><numerusform>Ich habe %n Punkt gewonnen.</numerusform><numerusform>Ich habe %n Punkte gewonnen.</numerusform></translation>
+        <translation>
+            <numerusform>Ich habe %n Punkt gewonnen.</numerusform>
+            <numerusform>Ich habe %n Punkte gewonnen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 passes.</source>
@@ -281,11 +297,17 @@
     </message>
     <message numerus="yes">
         <source>%1 refuses the claim: it can still take %n trick.</source>
-        <translation><numerusform>%1 lehnt ab: Er kann noch %n Stich machen.</numerusform><numerusform>%1 lehnt ab: Er kann noch %n Stiche machen.</numerusform></translation>
+        <translation>
+            <numerusform>%1 lehnt ab: Er kann noch %n Stich machen.</numerusform>
+            <numerusform>%1 lehnt ab: Er kann noch %n Stiche machen.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 refuses the claim: it can still take %n tricks.</source>
-        <translation><numerusform>%1 lehnt ab: Er kann noch %n Stich machen.</numerusform><numerusform>%1 lehnt ab: Er kann noch %n Stiche machen.</numerusform></translation>
+        <translation>
+            <numerusform>%1 lehnt ab: Er kann noch %n Stich machen.</numerusform>
+            <numerusform>%1 lehnt ab: Er kann noch %n Stiche machen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -302,11 +324,17 @@
     </message>
     <message numerus="yes">
         <source>%n to make</source>
-        <translation><numerusform>%n Stich nötig</numerusform><numerusform>%n Stiche nötig</numerusform></translation>
+        <translation>
+            <numerusform>%n Stich nötig</numerusform>
+            <numerusform>%n Stiche nötig</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n to defeat</source>
-        <translation><numerusform>%n Stich zum Fall</numerusform><numerusform>%n Stiche zum Fall</numerusform></translation>
+        <translation>
+            <numerusform>%n Stich zum Fall</numerusform>
+            <numerusform>%n Stiche zum Fall</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Last hand:
@@ -314,26 +342,32 @@
 %n trick,
 %3 +%4</source>
         <extracomment>Each item on a line of its own, so that the narrow column breaks between items.</extracomment>
-        <translation><numerusform>Letztes Spiel:
+        <translation>
+            <numerusform>Letztes Spiel:
 %1 %2,
 %n Stich,
-%3 +%4</numerusform><numerusform>Letztes Spiel:
+%3 +%4</numerusform>
+            <numerusform>Letztes Spiel:
 %1 %2,
 %n Stiche,
-%3 +%4</numerusform></translation>
+%3 +%4</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Last hand:
 %1 %2,
 %n tricks,
 %3 +%4</source>
-        <translation><numerusform>Letztes Spiel:
+        <translation>
+            <numerusform>Letztes Spiel:
 %1 %2,
 %n Stich,
-%3 +%4</numerusform><numerusform>Letztes Spiel:
+%3 +%4</numerusform>
+            <numerusform>Letztes Spiel:
 %1 %2,
 %n Stiche,
-%3 +%4</numerusform></translation>
+%3 +%4</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bravo ! You won !</source>
@@ -366,7 +400,7 @@
     <message>
         <source>This option does not work perfectly. Some bugs can occur.
 
-If you try to play a card and the message 'You can't !' appears, disable this option.
+If you try to play a card and the message &apos;You can&apos;t !&apos; appears, disable this option.
 
 Sorry.</source>
         <translation>Diese Option funktioniert nicht einwandfrei. Es können Fehler auftreten.
@@ -488,7 +522,7 @@ Entschuldigung.</translation>
         <translation>Der andere Spieler hat nach Ihnen gepasst: Die Partie kann nicht weitergehen.</translation>
     </message>
     <message>
-        <source>The other player's bid is not higher than yours: the match cannot go on.</source>
+        <source>The other player&apos;s bid is not higher than yours: the match cannot go on.</source>
         <translation>Das Gebot des anderen Spielers ist nicht höher als Ihres: Die Partie kann nicht weitergehen.</translation>
     </message>
     <message>
@@ -713,7 +747,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
         <translation>Warte auf eine Verbindung...</translation>
     </message>
     <message>
-        <source>Can't create a game !</source>
+        <source>Can&apos;t create a game !</source>
         <translation>Partie kann nicht eröffnet werden!</translation>
     </message>
     <message>
@@ -840,7 +874,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
         <translation>Gegner:</translation>
     </message>
     <message>
-        <source>Opponent's name</source>
+        <source>Opponent&apos;s name</source>
         <translation>Name des Gegners</translation>
     </message>
     <message>
@@ -1125,7 +1159,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
         <translation>Ihre Punkte pro Spiel</translation>
     </message>
     <message>
-        <source>The opponent's points per hand</source>
+        <source>The opponent&apos;s points per hand</source>
         <translation>Punkte des Gegners pro Spiel</translation>
     </message>
     <message>
@@ -1168,7 +1202,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
         <translation>Ihre Karten</translation>
     </message>
     <message>
-        <source>Opponent's cards</source>
+        <source>Opponent&apos;s cards</source>
         <translation>Karten des Gegners</translation>
     </message>
     <message>
@@ -1176,7 +1210,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
         <translation>Karten des Stichs</translation>
     </message>
     <message>
-        <source>Computer's working values</source>
+        <source>Computer&apos;s working values</source>
         <translation>Arbeitswerte des Computers</translation>
     </message>
     <message>
@@ -1188,19 +1222,19 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
         <translation>Spielbare Karten</translation>
     </message>
     <message>
-        <source>Opponent's name and contract</source>
+        <source>Opponent&apos;s name and contract</source>
         <translation>Name und Kontrakt des Gegners</translation>
     </message>
     <message>
-        <source>Opponent's turn</source>
+        <source>Opponent&apos;s turn</source>
         <translation>Der Gegner ist am Zug</translation>
     </message>
     <message>
-        <source>Opponent's tricks</source>
+        <source>Opponent&apos;s tricks</source>
         <translation>Stiche des Gegners</translation>
     </message>
     <message>
-        <source>Opponent's score</source>
+        <source>Opponent&apos;s score</source>
         <translation>Punkte des Gegners</translation>
     </message>
     <message>
@@ -1220,15 +1254,15 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
         <translation>Ihr Name und Kontrakt</translation>
     </message>
     <message>
-        <source>Opponent's word in the bidding</source>
+        <source>Opponent&apos;s word in the bidding</source>
         <translation>Gebot des Gegners</translation>
     </message>
     <message>
-        <source>Caption of the opponent's tricks</source>
+        <source>Caption of the opponent&apos;s tricks</source>
         <translation>Beschriftung der Stiche des Gegners</translation>
     </message>
     <message>
-        <source>Caption of the opponent's score</source>
+        <source>Caption of the opponent&apos;s score</source>
         <translation>Beschriftung der Punkte des Gegners</translation>
     </message>
     <message>

@@ -5,11 +5,11 @@
     <name>BackPicture</name>
     <message>
         <source>It is not a picture file.</source>
-        <translation>Ce n'est pas un fichier image.</translation>
+        <translation>Ce n&apos;est pas un fichier image.</translation>
     </message>
     <message>
         <source>The picture is blank.</source>
-        <translation>L'image est vide.</translation>
+        <translation>L&apos;image est vide.</translation>
     </message>
     <message>
         <source>The program is closing.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation>Ce fichier n'existe pas.</translation>
+        <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The file is too large for a picture.</source>
@@ -40,26 +40,26 @@
     </message>
     <message>
         <source>The card deck %1 has no picture for: %2.</source>
-        <translation>Le jeu de cartes %1 n'a pas d'image pour : %2.</translation>
+        <translation>Le jeu de cartes %1 n&apos;a pas d&apos;image pour : %2.</translation>
     </message>
 </context>
 <context>
     <name>Endpoint</name>
     <message>
         <source>Not an IPv4 address: %1</source>
-        <translation>Ce n'est pas une adresse IPv4 : %1</translation>
+        <translation>Ce n&apos;est pas une adresse IPv4 : %1</translation>
     </message>
     <message>
         <source>Not a computer name: %1</source>
-        <translation>Ce n'est pas un nom d'ordinateur : %1</translation>
+        <translation>Ce n&apos;est pas un nom d&apos;ordinateur : %1</translation>
     </message>
     <message>
-        <source>Type the host's address.</source>
-        <translation>Saisissez l'adresse de l'hôte.</translation>
+        <source>Type the host&apos;s address.</source>
+        <translation>Saisissez l&apos;adresse de l&apos;hôte.</translation>
     </message>
     <message>
         <source>Not an IPv6 address: %1</source>
-        <translation>Ce n'est pas une adresse IPv6 : %1</translation>
+        <translation>Ce n&apos;est pas une adresse IPv6 : %1</translation>
     </message>
     <message>
         <source>Put a colon and the port after ].</source>
@@ -67,7 +67,14 @@
     </message>
     <message>
         <source>Not an address: write IPv6 as [2001:db8::1]:7335.</source>
-        <translation>Ce n'est pas une adresse : écrivez une adresse IPv6 sous la forme [2001:db8::1]:7335.</translation>
+        <translation>Ce n&apos;est pas une adresse : écrivez une adresse IPv6 sous la forme [2001:db8::1]:7335.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchKeeper</name>
+    <message>
+        <source>Another copy of Orvane is playing with these settings: this match will not be kept, nor counted in your statistics.</source>
+        <translation>Une autre copie d&apos;Orvane joue avec ces réglages : cette partie ne sera ni gardée, ni comptée dans vos statistiques.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +177,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card's name: %1 its rank, %2 its suit ("Queen of hearts", "10 of spades").</extracomment>
+        <extracomment>A card&apos;s name: %1 its rank, %2 its suit (&quot;Queen of hearts&quot;, &quot;10 of spades&quot;).</extracomment>
         <translation>%1 de %2</translation>
     </message>
     <message>
@@ -196,11 +203,11 @@
     <message>
         <source>%1 %2</source>
         <comment>contract</comment>
-        <extracomment>A contract: %1 the tricks bid, %2 the trump ("7 heart", "6 no trumps").</extracomment>
+        <extracomment>A contract: %1 the tricks bid, %2 the trump (&quot;7 heart&quot;, &quot;6 no trumps&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>You can't !</source>
+        <source>You can&apos;t !</source>
         <translation>Vous ne pouvez pas !</translation>
     </message>
     <message>
@@ -229,15 +236,24 @@
     </message>
     <message numerus="yes">
         <source>Choose %n cards to discard</source>
-        <translation><numerusform>Choisissez encore %n carte à écarter</numerusform><numerusform>Choisissez encore %n cartes à écarter</numerusform></translation>
+        <translation>
+            <numerusform>Choisissez encore %n carte à écarter</numerusform>
+            <numerusform>Choisissez encore %n cartes à écarter</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>You won %n points.</source>
-        <translation><numerusform>Vous avez gagné %n point.</numerusform><numerusform>Vous avez gagné %n points.</numerusform></translation>
+        <translation>
+            <numerusform>Vous avez gagné %n point.</numerusform>
+            <numerusform>Vous avez gagné %n points.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>I won %n points.</source>
-        <translation><numerusform>J'ai gagné %n point.</numerusform><numerusform>J'ai gagné %n points.</numerusform></translation>
+        <translation>
+            <numerusform>J&apos;ai gagné %n point.</numerusform>
+            <numerusform>J&apos;ai gagné %n points.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 passes.</source>
@@ -249,7 +265,7 @@
     </message>
     <message>
         <source>Hints are for games against the computer.</source>
-        <translation>Les conseils sont réservés aux parties contre l'ordinateur.</translation>
+        <translation>Les conseils sont réservés aux parties contre l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Hint: pass</source>
@@ -257,7 +273,7 @@
     </message>
     <message>
         <source>Hint: %1, %2; you must bid, and no contract is likely to make</source>
-        <translation>Conseil : %1, %2 ; vous devez annoncer, et aucun contrat n'a de chance de réussir</translation>
+        <translation>Conseil : %1, %2 ; vous devez annoncer, et aucun contrat n&apos;a de chance de réussir</translation>
     </message>
     <message>
         <source>Hint: %1, %2</source>
@@ -281,11 +297,17 @@
     </message>
     <message numerus="yes">
         <source>%1 refuses the claim: it can still take %n trick.</source>
-        <translation><numerusform>%1 refuse : il peut encore faire %n pli.</numerusform><numerusform>%1 refuse : il peut encore faire %n plis.</numerusform></translation>
+        <translation>
+            <numerusform>%1 refuse : il peut encore faire %n pli.</numerusform>
+            <numerusform>%1 refuse : il peut encore faire %n plis.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 refuses the claim: it can still take %n tricks.</source>
-        <translation><numerusform>%1 refuse : il peut encore faire %n pli.</numerusform><numerusform>%1 refuse : il peut encore faire %n plis.</numerusform></translation>
+        <translation>
+            <numerusform>%1 refuse : il peut encore faire %n pli.</numerusform>
+            <numerusform>%1 refuse : il peut encore faire %n plis.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -302,11 +324,17 @@
     </message>
     <message numerus="yes">
         <source>%n to make</source>
-        <translation><numerusform>%n pli à faire</numerusform><numerusform>%n plis à faire</numerusform></translation>
+        <translation>
+            <numerusform>%n pli à faire</numerusform>
+            <numerusform>%n plis à faire</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n to defeat</source>
-        <translation><numerusform>%n pli pour la chute</numerusform><numerusform>%n plis pour la chute</numerusform></translation>
+        <translation>
+            <numerusform>%n pli pour la chute</numerusform>
+            <numerusform>%n plis pour la chute</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Last hand:
@@ -314,26 +342,32 @@
 %n trick,
 %3 +%4</source>
         <extracomment>Each item on a line of its own, so that the narrow column breaks between items.</extracomment>
-        <translation><numerusform>Dernière donne :
+        <translation>
+            <numerusform>Dernière donne&#xa0;:
 %1 %2,
 %n pli,
-%3 +%4</numerusform><numerusform>Dernière donne :
+%3 +%4</numerusform>
+            <numerusform>Dernière donne&#xa0;:
 %1 %2,
 %n plis,
-%3 +%4</numerusform></translation>
+%3 +%4</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Last hand:
 %1 %2,
 %n tricks,
 %3 +%4</source>
-        <translation><numerusform>Dernière donne :
+        <translation>
+            <numerusform>Dernière donne&#xa0;:
 %1 %2,
 %n pli,
-%3 +%4</numerusform><numerusform>Dernière donne :
+%3 +%4</numerusform>
+            <numerusform>Dernière donne&#xa0;:
 %1 %2,
 %n plis,
-%3 +%4</numerusform></translation>
+%3 +%4</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bravo ! You won !</source>
@@ -341,7 +375,7 @@
     </message>
     <message>
         <source>Yeah ! I won !</source>
-        <translation>Youpi ! J'ai gagné !</translation>
+        <translation>Youpi ! J&apos;ai gagné !</translation>
     </message>
     <message>
         <source>Play another match ?</source>
@@ -366,7 +400,7 @@
     <message>
         <source>This option does not work perfectly. Some bugs can occur.
 
-If you try to play a card and the message 'You can't !' appears, disable this option.
+If you try to play a card and the message &apos;You can&apos;t !&apos; appears, disable this option.
 
 Sorry.</source>
         <translation>Cette option ne fonctionne pas parfaitement. Des bogues peuvent survenir.
@@ -385,15 +419,15 @@ Désolé.</translation>
     </message>
     <message>
         <source>Play another match with the other player ?</source>
-        <translation>Jouer une autre partie avec l'autre joueur ?</translation>
+        <translation>Jouer une autre partie avec l&apos;autre joueur ?</translation>
     </message>
     <message>
         <source>Leave the match with the other player ?</source>
-        <translation>Quitter la partie avec l'autre joueur ?</translation>
+        <translation>Quitter la partie avec l&apos;autre joueur ?</translation>
     </message>
     <message>
         <source>the other player left.</source>
-        <translation>L'autre joueur a quitté la partie.</translation>
+        <translation>L&apos;autre joueur a quitté la partie.</translation>
     </message>
 </context>
 <context>
@@ -408,7 +442,7 @@ Désolé.</translation>
     </message>
     <message>
         <source>No router found: this computer has no default gateway. </source>
-        <translation>Aucun routeur trouvé : cet ordinateur n'a pas de passerelle par défaut. </translation>
+        <translation>Aucun routeur trouvé : cet ordinateur n&apos;a pas de passerelle par défaut. </translation>
     </message>
     <message>
         <source>Cannot talk to your router (%1) from this computer. </source>
@@ -416,19 +450,19 @@ Désolé.</translation>
     </message>
     <message>
         <source>Asking your router (%1) to open port %2...</source>
-        <translation>Demande d'ouverture du port %2 à votre routeur (%1)...</translation>
+        <translation>Demande d&apos;ouverture du port %2 à votre routeur (%1)...</translation>
     </message>
     <message>
         <source>Your router (%1) did not answer in %2 s (PCP, NAT-PMP). </source>
-        <translation>Votre routeur (%1) n'a pas répondu en %2 s (PCP, NAT-PMP). </translation>
+        <translation>Votre routeur (%1) n&apos;a pas répondu en %2 s (PCP, NAT-PMP). </translation>
     </message>
     <message>
         <source>Your router (%1) refused to open port %2: %3 (%4 result %5). </source>
-        <translation>Votre routeur (%1) a refusé d'ouvrir le port %2 : %3 (%4, résultat %5). </translation>
+        <translation>Votre routeur (%1) a refusé d&apos;ouvrir le port %2 : %3 (%4, résultat %5). </translation>
     </message>
     <message>
         <source>Your router (%1) answered with something Orvane cannot use (%2). </source>
-        <translation>Votre routeur (%1) a répondu quelque chose qu'Orvane ne peut pas utiliser (%2). </translation>
+        <translation>Votre routeur (%1) a répondu quelque chose qu&apos;Orvane ne peut pas utiliser (%2). </translation>
     </message>
 </context>
 <context>
@@ -439,7 +473,7 @@ Désolé.</translation>
     </message>
     <message>
         <source>Resume the match against %1 (%2 %3, %4 %5) ?</source>
-        <translation>Reprendre la partie contre l'adversaire %1 (%2 %3, %4 %5) ?</translation>
+        <translation>Reprendre la partie contre l&apos;adversaire %1 (%2 %3, %4 %5) ?</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -451,7 +485,7 @@ Désolé.</translation>
     </message>
     <message>
         <source>The saved match in %1 cannot be used: %2. It could not be set aside, and was left as it is; a new match begins.</source>
-        <translation>La partie gardée dans %1 est inutilisable : %2. Elle n'a pas pu être mise de côté et a été laissée telle quelle ; une nouvelle partie commence.</translation>
+        <translation>La partie gardée dans %1 est inutilisable : %2. Elle n&apos;a pas pu être mise de côté et a été laissée telle quelle ; une nouvelle partie commence.</translation>
     </message>
     <message>
         <source>The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.</source>
@@ -485,54 +519,54 @@ Désolé.</translation>
     </message>
     <message>
         <source>The other player passed after your pass: the match cannot go on.</source>
-        <translation>L'autre joueur a passé après votre passe : la partie ne peut pas continuer.</translation>
+        <translation>L&apos;autre joueur a passé après votre passe : la partie ne peut pas continuer.</translation>
     </message>
     <message>
-        <source>The other player's bid is not higher than yours: the match cannot go on.</source>
-        <translation>L'enchère de l'autre joueur n'est pas plus haute que la vôtre : la partie ne peut pas continuer.</translation>
+        <source>The other player&apos;s bid is not higher than yours: the match cannot go on.</source>
+        <translation>L&apos;enchère de l&apos;autre joueur n&apos;est pas plus haute que la vôtre : la partie ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The other player dealt the same card twice: the match cannot go on.</source>
-        <translation>L'autre joueur a distribué deux fois la même carte : la partie ne peut pas continuer.</translation>
+        <translation>L&apos;autre joueur a distribué deux fois la même carte : la partie ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The other player sent a target score Orvane cannot play to: the match cannot go on.</source>
-        <translation>L'autre joueur a envoyé un score à atteindre qu'Orvane ne peut pas jouer : la partie ne peut pas continuer.</translation>
+        <translation>L&apos;autre joueur a envoyé un score à atteindre qu&apos;Orvane ne peut pas jouer : la partie ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The other player changed the target score in the middle of the match: the match cannot go on.</source>
-        <translation>L'autre joueur a changé le score à atteindre en pleine partie : la partie ne peut pas continuer.</translation>
+        <translation>L&apos;autre joueur a changé le score à atteindre en pleine partie : la partie ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The other player sent something that is not a suit: the match cannot go on.</source>
-        <translation>L'autre joueur a envoyé autre chose qu'une couleur : la partie ne peut pas continuer.</translation>
+        <translation>L&apos;autre joueur a envoyé autre chose qu&apos;une couleur : la partie ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The other player sent something that is not a bid: the match cannot go on.</source>
-        <translation>L'autre joueur a envoyé autre chose qu'une enchère : la partie ne peut pas continuer.</translation>
+        <translation>L&apos;autre joueur a envoyé autre chose qu&apos;une enchère : la partie ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The other player sent something that is not a card: the match cannot go on.</source>
-        <translation>L'autre joueur a envoyé autre chose qu'une carte : la partie ne peut pas continuer.</translation>
+        <translation>L&apos;autre joueur a envoyé autre chose qu&apos;une carte : la partie ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The other player sent something that is not a scoring table: the match cannot go on.</source>
-        <translation>L'autre joueur a envoyé autre chose qu'un barème : la partie ne peut pas continuer.</translation>
+        <translation>L&apos;autre joueur a envoyé autre chose qu&apos;un barème : la partie ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The other player played a card it does not hold: the match cannot go on.</source>
-        <translation>L'autre joueur a joué une carte qu'il n'a pas : la partie ne peut pas continuer.</translation>
+        <translation>L&apos;autre joueur a joué une carte qu&apos;il n&apos;a pas : la partie ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The other player spoke out of turn: the match cannot go on.</source>
-        <translation>L'autre joueur a parlé hors de son tour : la partie ne peut pas continuer.</translation>
+        <translation>L&apos;autre joueur a parlé hors de son tour : la partie ne peut pas continuer.</translation>
     </message>
 </context>
 <context>
     <name>orvane::AboutBox</name>
     <message>
         <source>About Orvane</source>
-        <translation>À propos d'Orvane</translation>
+        <translation>À propos d&apos;Orvane</translation>
     </message>
     <message>
         <source>OK</source>
@@ -561,7 +595,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>I bid</source>
-        <translation>J'annonce</translation>
+        <translation>J&apos;annonce</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -622,11 +656,11 @@ Remarques et rapports de bogues bienvenus.</translation>
     <name>orvane::Connection</name>
     <message>
         <source>There is no connection to the other player.</source>
-        <translation>Il n'y a pas de connexion avec l'autre joueur.</translation>
+        <translation>Il n&apos;y a pas de connexion avec l&apos;autre joueur.</translation>
     </message>
     <message>
         <source>The connection to the other player was lost.</source>
-        <translation>La connexion avec l'autre joueur a été perdue.</translation>
+        <translation>La connexion avec l&apos;autre joueur a été perdue.</translation>
     </message>
 </context>
 <context>
@@ -637,7 +671,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>No card deck installed holds every card of Orvane.</source>
-        <translation>Aucun jeu de cartes installé ne contient toutes les cartes d'Orvane.</translation>
+        <translation>Aucun jeu de cartes installé ne contient toutes les cartes d&apos;Orvane.</translation>
     </message>
     <message>
         <source>Choose the faces of the cards</source>
@@ -652,7 +686,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     <name>orvane::HandFocus</name>
     <message>
         <source>, marked to discard</source>
-        <translation>, marquée pour l'écart</translation>
+        <translation>, marquée pour l&apos;écart</translation>
     </message>
     <message>
         <source>, playable</source>
@@ -695,7 +729,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>No trick has been taken yet.</source>
-        <translation>Aucun pli n'a encore été remporté.</translation>
+        <translation>Aucun pli n&apos;a encore été remporté.</translation>
     </message>
 </context>
 <context>
@@ -710,10 +744,10 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Waiting for a connection...</source>
-        <translation>En attente d'une connexion...</translation>
+        <translation>En attente d&apos;une connexion...</translation>
     </message>
     <message>
-        <source>Can't create a game !</source>
+        <source>Can&apos;t create a game !</source>
         <translation>Impossible de créer une partie !</translation>
     </message>
     <message>
@@ -758,11 +792,11 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Port to host on</source>
-        <translation>Port d'écoute</translation>
+        <translation>Port d&apos;écoute</translation>
     </message>
     <message>
         <source>Hosting status</source>
-        <translation>État de l'hébergement</translation>
+        <translation>État de l&apos;hébergement</translation>
     </message>
     <message>
         <source>Open the port on my &amp;router</source>
@@ -778,7 +812,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Original table</source>
-        <translation>Barème d'origine</translation>
+        <translation>Barème d&apos;origine</translation>
     </message>
     <message>
         <source>Reversed table</source>
@@ -806,7 +840,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Give the other player one of these addresses:</source>
-        <translation>Donnez à l'autre joueur l'une de ces adresses :</translation>
+        <translation>Donnez à l&apos;autre joueur l&apos;une de ces adresses :</translation>
     </message>
     <message>
         <source>Addresses of this computer</source>
@@ -821,7 +855,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     <name>orvane::OptionsDialog</name>
     <message>
         <source>Orvane : Play against the computer</source>
-        <translation>Orvane : Jouer contre l'ordinateur</translation>
+        <translation>Orvane : Jouer contre l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Players names</source>
@@ -840,8 +874,8 @@ Remarques et rapports de bogues bienvenus.</translation>
         <translation>Adversaire :</translation>
     </message>
     <message>
-        <source>Opponent's name</source>
-        <translation>Nom de l'adversaire</translation>
+        <source>Opponent&apos;s name</source>
+        <translation>Nom de l&apos;adversaire</translation>
     </message>
     <message>
         <source>Score table</source>
@@ -873,7 +907,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Original table</source>
-        <translation>Barème d'origine</translation>
+        <translation>Barème d&apos;origine</translation>
     </message>
     <message>
         <source>Reversed table</source>
@@ -884,7 +918,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     <name>orvane::ReviewWindow</name>
     <message>
         <source>Trick 10: %1 claimed it.</source>
-        <translation>Pli 10 : %1 l'a revendiqué.</translation>
+        <translation>Pli 10 : %1 l&apos;a revendiqué.</translation>
     </message>
     <message>
         <source>Tricks %1 to 10: %2 claimed the rest.</source>
@@ -948,7 +982,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>No hand has been played to its end yet.</source>
-        <translation>Aucune donne n'a encore été jouée jusqu'au bout.</translation>
+        <translation>Aucune donne n&apos;a encore été jouée jusqu&apos;au bout.</translation>
     </message>
     <message>
         <source>Hand %1: %2 by %3. %4 took %5 tricks, %6 %7; %8 scored %9.</source>
@@ -976,7 +1010,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>The discards</source>
-        <translation>L'écart</translation>
+        <translation>L&apos;écart</translation>
     </message>
     <message>
         <source>Kitty, taken by %1:</source>
@@ -1000,7 +1034,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Nothing was put away.</source>
-        <translation>Rien n'a été écarté.</translation>
+        <translation>Rien n&apos;a été écarté.</translation>
     </message>
     <message>
         <source>What your ten cards and the kitty could have made is not known from what you saw.</source>
@@ -1024,7 +1058,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Trick %1 of 10: %2 led, %3 took it.</source>
-        <translation>Pli %1 sur 10 : %2 a entamé, %3 l'a remporté.</translation>
+        <translation>Pli %1 sur 10 : %2 a entamé, %3 l&apos;a remporté.</translation>
     </message>
     <message>
         <source>Your ten cards and the kitty, with every card known, could have made (tricks as the holder): %1.</source>
@@ -1043,7 +1077,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>No hand has been scored in this match yet.</source>
-        <translation>Aucune donne n'a encore été marquée dans cette partie.</translation>
+        <translation>Aucune donne n&apos;a encore été marquée dans cette partie.</translation>
     </message>
     <message>
         <source>Score sheet</source>
@@ -1114,19 +1148,19 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Contracts held by the opponent</source>
-        <translation>Contrats pris par l'adversaire</translation>
+        <translation>Contrats pris par l&apos;adversaire</translation>
     </message>
     <message>
         <source>Contracts made by the opponent</source>
-        <translation>Contrats réussis par l'adversaire</translation>
+        <translation>Contrats réussis par l&apos;adversaire</translation>
     </message>
     <message>
         <source>Your points per hand</source>
         <translation>Vos points par donne</translation>
     </message>
     <message>
-        <source>The opponent's points per hand</source>
-        <translation>Points de l'adversaire par donne</translation>
+        <source>The opponent&apos;s points per hand</source>
+        <translation>Points de l&apos;adversaire par donne</translation>
     </message>
     <message>
         <source>Best match (widest win)</source>
@@ -1168,40 +1202,40 @@ Remarques et rapports de bogues bienvenus.</translation>
         <translation>Vos cartes</translation>
     </message>
     <message>
-        <source>Opponent's cards</source>
-        <translation>Cartes de l'adversaire</translation>
+        <source>Opponent&apos;s cards</source>
+        <translation>Cartes de l&apos;adversaire</translation>
     </message>
     <message>
         <source>Cards of the trick</source>
         <translation>Cartes du pli</translation>
     </message>
     <message>
-        <source>Computer's working values</source>
-        <translation>Valeurs de travail de l'ordinateur</translation>
+        <source>Computer&apos;s working values</source>
+        <translation>Valeurs de travail de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Cards marked for discard</source>
-        <translation>Cartes marquées pour l'écart</translation>
+        <translation>Cartes marquées pour l&apos;écart</translation>
     </message>
     <message>
         <source>Cards you may play</source>
         <translation>Cartes jouables</translation>
     </message>
     <message>
-        <source>Opponent's name and contract</source>
-        <translation>Nom et contrat de l'adversaire</translation>
+        <source>Opponent&apos;s name and contract</source>
+        <translation>Nom et contrat de l&apos;adversaire</translation>
     </message>
     <message>
-        <source>Opponent's turn</source>
-        <translation>Au tour de l'adversaire</translation>
+        <source>Opponent&apos;s turn</source>
+        <translation>Au tour de l&apos;adversaire</translation>
     </message>
     <message>
-        <source>Opponent's tricks</source>
-        <translation>Plis de l'adversaire</translation>
+        <source>Opponent&apos;s tricks</source>
+        <translation>Plis de l&apos;adversaire</translation>
     </message>
     <message>
-        <source>Opponent's score</source>
-        <translation>Score de l'adversaire</translation>
+        <source>Opponent&apos;s score</source>
+        <translation>Score de l&apos;adversaire</translation>
     </message>
     <message>
         <source>Your score</source>
@@ -1220,16 +1254,16 @@ Remarques et rapports de bogues bienvenus.</translation>
         <translation>Votre nom et votre contrat</translation>
     </message>
     <message>
-        <source>Opponent's word in the bidding</source>
-        <translation>Enchère de l'adversaire</translation>
+        <source>Opponent&apos;s word in the bidding</source>
+        <translation>Enchère de l&apos;adversaire</translation>
     </message>
     <message>
-        <source>Caption of the opponent's tricks</source>
-        <translation>Légende des plis de l'adversaire</translation>
+        <source>Caption of the opponent&apos;s tricks</source>
+        <translation>Légende des plis de l&apos;adversaire</translation>
     </message>
     <message>
-        <source>Caption of the opponent's score</source>
-        <translation>Légende du score de l'adversaire</translation>
+        <source>Caption of the opponent&apos;s score</source>
+        <translation>Légende du score de l&apos;adversaire</translation>
     </message>
     <message>
         <source>Caption of your score</source>
@@ -1241,7 +1275,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Tricks you need to make or defeat the contract</source>
-        <translation>Plis qu'il vous faut pour réussir ou faire chuter le contrat</translation>
+        <translation>Plis qu&apos;il vous faut pour réussir ou faire chuter le contrat</translation>
     </message>
     <message>
         <source>Your word in the bidding</source>
@@ -1261,7 +1295,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation>Ligne d'état</translation>
+        <translation>Ligne d&apos;état</translation>
     </message>
     <message>
         <source>Double-click opens the debug view</source>
@@ -1292,7 +1326,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Play against the &amp;computer</source>
-        <translation>Jouer contre l'&amp;ordinateur</translation>
+        <translation>Jouer contre l&apos;&amp;ordinateur</translation>
     </message>
     <message>
         <source>Play in &amp;network over Internet</source>
@@ -1388,7 +1422,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>The language changes at the next start of Orvane.</source>
-        <translation>La langue changera au prochain démarrage d'Orvane.</translation>
+        <translation>La langue changera au prochain démarrage d&apos;Orvane.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1408,7 +1442,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>The hand records could not be saved in %1: %2.</source>
-        <translation>Les donnes n'ont pas pu être enregistrées dans %1 : %2.</translation>
+        <translation>Les donnes n&apos;ont pas pu être enregistrées dans %1 : %2.</translation>
     </message>
 </context>
 </TS>

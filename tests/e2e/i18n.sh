@@ -10,7 +10,7 @@
 set -euo pipefail
 
 binary=${1:?usage: i18n.sh path/to/orvane}
-shots=${E2E_SHOTS:-/tmp/orvane-e2e-i18n}
+shots=${E2E_SHOTS:-$(mktemp -d /tmp/orvane-e2e-i18n.XXXXXX)}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$shots"
 launcher=/usr/libexec/at-spi-bus-launcher
