@@ -225,7 +225,7 @@ void TableWindow::buildMenus()
     QAction* sheet = m_scoreSheet = m_gameMenu->addAction(tr("&Score sheet"));
     sheet->setObjectName(QStringLiteral("scoreSheetAction"));
     sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(sheet, &QAction::triggered, this, [this] { m_sheet->open(m_table.state().sheet); });
+    connect(sheet, &QAction::triggered, this, [this] { m_sheet->open(m_table.scoreSheet()); });
     QAction* lastTrick = m_lastTrickAction = m_gameMenu->addAction(tr("&Last trick"));
     lastTrick->setObjectName(QStringLiteral("lastTrickAction"));
     lastTrick->setShortcut(QKeySequence(Qt::Key_L));
@@ -354,7 +354,7 @@ void TableWindow::sync()
             m_lastTrick->raise();
     }
     if (m_sheet->isVisible())
-        m_sheet->sync(s.sheet);
+        m_sheet->sync(m_table.scoreSheet());
     updateMenus();
     m_rules->setChecked(s.rulesCheck);
 }
@@ -378,7 +378,7 @@ void TableWindow::updateMenus()
     for (QAction* action : m_gameMenu->actions())
         if (action != m_leave && action != m_scoreSheet && action != m_lastTrickAction && action != m_reviewAction)
             action->setEnabled(enabled);
-    const bool scored = !s.sheet.hands().empty();
+    const bool scored = !m_table.scoreSheet().hands().empty();
     m_reviewAction->setEnabled(scored);
     m_undo->setEnabled((enabled || thinking) && m_table.canUndo());
     m_claim->setEnabled(enabled && m_table.canClaim());
@@ -517,8 +517,8 @@ void TableWindow::chooseBacks()
 void TableWindow::showLastTrick()
 {
     view();
-    const ScoreSheet& sheet = m_table.state().sheet;
-    m_lastTrick->showTrick(m_table.state().lastTrick, QString::fromStdString(sheet.localName),
+    const ScoreSheet sheet = m_table.scoreSheet();
+    m_lastTrick->showTrick(m_table.lastTrick(), QString::fromStdString(sheet.localName),
                            QString::fromStdString(sheet.opponentName));
 }
 
@@ -630,7 +630,7 @@ void TableWindow::reviewHand(int number)
             current = played;
         ++played;
     }
-    const ScoreSheet& sheet = m_table.state().sheet;
+    const ScoreSheet sheet = m_table.scoreSheet();
     m_review->review(hands, QString::fromStdString(sheet.localName), QString::fromStdString(sheet.opponentName),
                      m_lastMatchNetwork, current);
     m_review->show();
@@ -654,7 +654,7 @@ QString TableWindow::chooseRecordsFile()
 void TableWindow::saveRecords()
 {
     const Match& match = m_table.match();
-    const ScoreSheet& sheet = m_table.state().sheet;
+    const ScoreSheet sheet = m_table.scoreSheet();
     HandRecords records;
     records.table = match.terms().table;
     records.order = match.terms().order;

@@ -27,8 +27,7 @@ void BotPorts::changed()
 {
     if (!m_table)
         return;
-    const TableState& s = m_table->state();
-    const int scored = static_cast<int>(s.sheet.hands().size());
+    const int scored = static_cast<int>(m_table->scoreSheet().hands().size());
     if (scored <= m_hands || !m_table->match().dealt()) {
         m_hands = std::min(m_hands, scored); // a new match starts a new sheet
         return;
@@ -37,6 +36,7 @@ void BotPorts::changed()
     const Match& match = m_table->match();
     if (m_expert)
         m_expert->handOver(match.view(Seat::Local));
+    const TableState& s = m_table->state();
     const HandRecord& h = match.hand();
     const bool localHolds = h.holder == Seat::Local;
     const std::string holder = localHolds ? s.terms.localName : s.terms.opponentName;

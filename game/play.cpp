@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 namespace orvane {
 
@@ -189,11 +190,10 @@ Task<> Table::finishTrick()
     const int led = taken.led;
     const int second = taken.second;
     m_s.trick.clear();
-    const bool localLed = taken.leader == Seat::Local;
     const bool localTakes = taken.winner == Seat::Local;
     Picture& first = m_s.card(led);
     Picture& other = m_s.card(second);
-    recordTrick(led, second, localLed, localTakes);
+    recordTrick();
     if (localTakes) {
         // The trick slides off towards the taker, the led card first.
         m_s.toFront(first);
@@ -235,7 +235,7 @@ Task<> Table::scoreHand()
     const int points = hand.points;
     if (m_s.opponent == Opponent::Expert && m_expert && !m_s.network())
         m_expert->handOver(m_match.view(Seat::Opponent));
-    recordHand(hand);
+    recordHand();
     showScores();
     setStatus(Message{.what = Say::Won, .number = points, .flag = localScores});
     showChanges();
@@ -297,28 +297,61 @@ Task<> Table::offerRematch()
     co_await startHand();
 }
 
-// The trick just decided becomes the one "Last trick" shows.
-void Table::recordTrick(int led, int followed, bool localLed, bool localTakes)
+void Table::recordTrick()
 {
-    m_s.lastTrick = {led, followed, localLed, localTakes, m_s.sheet.nextNumber(),
-                    static_cast<int>(m_match.hand().tricks.size())};
+    const std::size_t hand = m_match.hands().size() - 1;
+    m_trickShown = std::pair{hand, m_match.hands()[hand].tricks.size() - 1};
 }
 
-void Table::recordHand(const HandRecord& h)
+void Table::recordHand()
 {
-    ScoreRow hand;
-    hand.localHolds = h.holder == Seat::Local;
-    hand.level = h.contract.level;
-    hand.suit = h.contract.suit;
-    hand.holderName = hand.localHolds ? m_s.terms.localName : m_s.terms.opponentName;
-    hand.localTricks = h.tricksWon[at(Seat::Local)];
-    hand.opponentTricks = h.tricksWon[at(Seat::Opponent)];
-    hand.localScored = h.scorer == Seat::Local;
-    hand.scorerName = hand.localScored ? m_s.terms.localName : m_s.terms.opponentName;
-    hand.points = h.points;
-    hand.localWord = h.words[at(Seat::Local)];
-    hand.opponentWord = h.words[at(Seat::Opponent)];
-    m_s.sheet.add(std::move(hand));
+    m_handsShown = m_match.hands().size();
+}
+
+void Table::nameHand(std::size_t index)
+{
+    if (m_handNames.size() <= index)
+        m_handNames.resize(index + 1);
+    m_handNames[index] = {m_s.terms.localName, m_s.terms.opponentName};
+}
+
+ScoreSheet Table::scoreSheet() const
+{
+    ScoreSheet sheet;
+    if (!m_handNames.empty())
+        std::tie(sheet.localName, sheet.opponentName) = m_handNames.back();
+    const std::vector<HandRecord>& hands = m_match.hands();
+    for (std::size_t i = 0; i < m_handsShown && i < hands.size(); ++i) {
+        const HandRecord& h = hands[i];
+        const auto& [localName, opponentName] = i < m_handNames.size() ? m_handNames[i] : m_handNames.back();
+        ScoreRow row;
+        row.localHolds = h.holder == Seat::Local;
+        row.level = h.contract.level;
+        row.suit = h.contract.suit;
+        row.holderName = row.localHolds ? localName : opponentName;
+        row.localTricks = h.tricksWon[at(Seat::Local)];
+        row.opponentTricks = h.tricksWon[at(Seat::Opponent)];
+        row.localScored = h.scorer == Seat::Local;
+        row.scorerName = row.localScored ? localName : opponentName;
+        row.points = h.points;
+        row.localWord = h.words[at(Seat::Local)];
+        row.opponentWord = h.words[at(Seat::Opponent)];
+        sheet.add(std::move(row));
+    }
+    return sheet;
+}
+
+LastTrick Table::lastTrick() const
+{
+    if (!m_trickShown)
+        return {};
+    const auto [hand, trick] = *m_trickShown;
+    const std::vector<HandRecord>& hands = m_match.hands();
+    if (hand >= hands.size() || trick >= hands[hand].tricks.size())
+        return {};
+    const Trick& t = hands[hand].tricks[trick];
+    return {t.led, t.second, t.leader == Seat::Local, t.winner == Seat::Local, static_cast<int>(hand) + 1,
+            static_cast<int>(trick) + 1};
 }
 
 } // namespace orvane

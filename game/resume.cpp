@@ -31,21 +31,13 @@ Task<> Table::resumeFlow(Match match, ResumeTerms terms)
     m_randomMarks.assign(match.log().size(), m_random.mark());
     followRuleNow();
     m_newMatch = false;
-    m_s.sheet.clear();
-    m_s.lastTrick = {};
-    for (const HandRecord& h : match.hands()) {
-        if (!h.scorer)
-            break;
-        m_s.sheet.localName = terms.localName;
-        m_s.sheet.opponentName = terms.opponentName;
-        recordHand(h);
-    }
+    m_handNames.assign(match.hands().size(), {terms.localName, terms.opponentName});
     co_await presentMatch();
 }
 
 Task<> Table::presentMatch()
 {
-    recordLastTrick();
+    recordAll();
     reset();
     showScores();
     if (!m_match.dealt() || m_match.phase() == Phase::HandOver) {
@@ -72,8 +64,7 @@ void Table::presentHand()
     m_s.localName.caption = m_s.terms.localName;
     // As at the deal: the names stand from then on, each word of the bidding beside its speaker.
     m_s.opponentName.visible = m_s.localName.visible = true;
-    m_s.sheet.localName = m_s.terms.localName;
-    m_s.sheet.opponentName = m_s.terms.opponentName;
+    nameHand(m_match.hands().size() - 1);
     showHands();
     for (int k = 0; k < m_s.localHand.count(); ++k) {
         Picture& p = m_s.card(m_s.localHand.value(k));
@@ -158,18 +149,17 @@ Task<> Table::goOn()
     showChanges();
 }
 
-// The last trick completed in the match, as "Last trick" shows it.
-void Table::recordLastTrick()
+// Everything the match holds is on the table: each hand scored, and the last trick taken.
+void Table::recordAll()
 {
-    m_s.lastTrick = {};
-    for (const HandRecord& h : m_match.hands()) {
-        int n = 0;
-        for (const Trick& t : h.tricks) {
-            if (!t.complete())
-                break;
-            ++n;
-            m_s.lastTrick = {t.led, t.second, t.leader == Seat::Local, t.winner == Seat::Local, h.number, n};
-        }
+    m_handsShown = 0;
+    m_trickShown.reset();
+    const std::vector<HandRecord>& hands = m_match.hands();
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        if (hands[i].scorer)
+            m_handsShown = i + 1;
+        for (std::size_t t = 0; t < hands[i].tricks.size() && hands[i].tricks[t].complete(); ++t)
+            m_trickShown = std::pair{i, t};
     }
 }
 

@@ -57,8 +57,9 @@ void Table::showStory()
     m_s.tricksToTake.visible = settled;
 
     // The last hand scored on the sheet, until the next is scored; a new match starts blank.
-    const bool scored = m_s.mode != GameMode::None && !m_s.sheet.hands().empty();
-    say(m_s.lastHand, scored ? resultCaption(m_s.sheet.hands().back()) : Message{});
+    const ScoreSheet sheet = scoreSheet();
+    const bool scored = m_s.mode != GameMode::None && !sheet.hands().empty();
+    say(m_s.lastHand, scored ? resultCaption(sheet.hands().back()) : Message{});
     m_s.lastHand.visible = scored;
 }
 

@@ -283,8 +283,9 @@ void Table::timerFired()
 // deal, once the terms are known (a network match learns them from the host's deal).
 void Table::startMatch()
 {
-    m_s.sheet.clear();
-    m_s.lastTrick = {};
+    m_handsShown = 0;
+    m_trickShown.reset();
+    m_handNames.clear();
     m_newMatch = true;
 }
 
@@ -594,10 +595,9 @@ void Table::closeDeal()
     m_s.localName.caption = m_s.terms.localName;
     // The names stand from the deal on, so each word of the bidding shows beside its speaker's.
     m_s.opponentName.visible = m_s.localName.visible = true;
-    m_s.sheet.localName = m_s.terms.localName;
-    m_s.sheet.opponentName = m_s.terms.opponentName;
     beginMatchIfNew();
     apply(Action::dealOf(m_deal));
+    nameHand(m_match.hands().size() - 1);
     m_handInMatch = true;
     showChanges();
 }

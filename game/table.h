@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -178,8 +179,6 @@ struct TableState {
     MatchSettings settings;
     HandTerms terms; // in force for the hand under way
     BidDialogState bid;
-    ScoreSheet sheet;     // every hand scored in this match (or the last one)
-    LastTrick lastTrick;
 
     Picture& card(int code) { return faces.at(static_cast<std::size_t>(code - 101)); }
     const Picture& card(int code) const { return faces.at(static_cast<std::size_t>(code - 101)); }
@@ -248,6 +247,12 @@ public:
     // An action was taken back in the match under way (its record counts apart).
     bool undoUsed() const { return m_undoUsed; }
 
+    // The score sheet of this match (or the last one), as far as the table has shown it: a
+    // hand joins it once its result is on the table.
+    ScoreSheet scoreSheet() const;
+    // The last trick taken off the cloth in this match; nothing before the first.
+    LastTrick lastTrick() const;
+
     // Told after every action that reaches the match, whoever made it: the window keeps the
     // match and the player's record from there.
     void onAction(std::function<void()> heard) { m_onAction = std::move(heard); }
@@ -288,6 +293,8 @@ private:
     // The claim reaches the match: the cards left shown, `text` said, the hand scored.
     Task<> claimed(Seat claimant, Message text);
     std::optional<std::size_t> undoPoint() const;
+    // The names of the two sides as the hand at `index` of the match was dealt.
+    void nameHand(std::size_t index);
     // Draws the match as it stands and goes on from whoever's turn it is.
     Task<> presentMatch();
 
@@ -306,9 +313,11 @@ private:
     Task<> think(int budgetMs, std::function<void(const ThinkLimits&)> work);
     ExpertPolicy& hinter();
     void startMatch();
-    void recordTrick(int led, int followed, bool localLed, bool localTakes);
-    void recordHand(const HandRecord& hand);
-    void recordLastTrick();
+    // The trick just decided becomes the one "Last trick" shows; the hand just scored joins
+    // the sheet; everything the match holds is shown (a match put back or replayed).
+    void recordTrick();
+    void recordHand();
+    void recordAll();
     void presentHand();
     Task<> goOn();
     void beginMatchIfNew();
@@ -405,6 +414,13 @@ private:
     // waits for a flow to take it on from where it stands.
     bool m_thinking = false;
     bool m_stalled = false;
+    // How far the table has told the match, which runs ahead of the slides: the hands whose
+    // result is on the table, and the last trick taken off the cloth (its hand and its place
+    // there). A new match has told nothing yet, while the last one still stands in m_match.
+    std::size_t m_handsShown = 0;
+    std::optional<std::pair<std::size_t, std::size_t>> m_trickShown;
+    // The names each hand of the match was dealt under, as its row of the sheet names them.
+    std::vector<std::pair<std::string, std::string>> m_handNames;
 };
 
 } // namespace orvane

@@ -74,7 +74,7 @@ TEST(HintFocus, TheHintedCardTakesTheFocusAndEnterPlaysIt)
     settle(form);
     EXPECT_EQ(s.localHand.count(), 9);
     EXPECT_EQ(s.localHand.find(hint), -1);
-    EXPECT_EQ(s.lastTrick.localCard(), hint);
+    EXPECT_EQ(form.table().lastTrick().localCard(), hint);
 }
 
 // What a screen reader hears of one card when it asks: its name, and whether the card lay on
@@ -153,12 +153,12 @@ TEST(Speech, EveryCardTheOpponentPlaysIsHeard)
         }
         if (before == 1) {
             ASSERT_TRUE(nextHand->done());
-            opponentCards.insert(s.lastTrick.opponentCard());
+            opponentCards.insert(form.table().lastTrick().opponentCard());
             break;
         }
         ASSERT_EQ(s.localHand.count(), before - 1) << "no card could be played";
-        answered = answered || (leading && s.lastTrick.ledByLocal);
-        opponentCards.insert(s.lastTrick.opponentCard());
+        answered = answered || (leading && form.table().lastTrick().ledByLocal);
+        opponentCards.insert(form.table().lastTrick().opponentCard());
     }
     ASSERT_EQ(opponentCards.size(), 10u);
     EXPECT_TRUE(answered);

@@ -120,7 +120,7 @@ TEST(KeptMatchWindow, AtStartTheKeptMatchIsOfferedOrLetGoOrSetAside)
         EXPECT_TRUE(form.view().face(s.trick.value(0))->isVisible());
         EXPECT_EQ(s.localScore.caption, numberText(match.score(Seat::Local)));
         EXPECT_EQ(s.opponentScore.caption, numberText(match.score(Seat::Opponent)));
-        EXPECT_EQ(s.sheet.hands().size(), match.hands().size() - 1);
+        EXPECT_EQ(form.table().scoreSheet().hands().size(), match.hands().size() - 1);
         EXPECT_TRUE(s.localToPlay);
     }
 }
@@ -162,7 +162,7 @@ TEST_F(ResumedWindow, TheResumedMatchGoesOnAndIsKeptAfterEachCard)
 // statistics dialog opens from the Game menu.
 TEST_F(ResumedWindow, TheHandsPlayedCanBeReviewedAndSaved)
 {
-    const std::size_t scored = form.table().state().sheet.hands().size();
+    const std::size_t scored = form.table().scoreSheet().hands().size();
     ASSERT_GE(scored, 1u);
 
     // The score sheet's Review goes through the row chosen, hand 1 here.

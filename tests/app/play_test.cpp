@@ -183,7 +183,7 @@ TEST(Play, ClosingTheWindowStopsTheFlowWithoutAnotherBox)
         const TableState& s = form.table().state();
         ASSERT_TRUE(s.localToPlay);
         ASSERT_EQ(s.localHand.count(), 1);
-        const std::size_t scored = s.sheet.hands().size();
+        const std::size_t scored = form.table().scoreSheet().hands().size();
         ModalWatch none(QString(), [](QWidget* w) {
             if (auto* dialog = qobject_cast<QDialog*>(w))
                 dialog->done(QDialog::Rejected);
@@ -196,7 +196,7 @@ TEST(Play, ClosingTheWindowStopsTheFlowWithoutAnotherBox)
         EXPECT_FALSE(none.done());
         EXPECT_FALSE(form.busy());
         EXPECT_EQ(s.localHand.count(), 0) << "no new hand was dealt";
-        EXPECT_EQ(s.sheet.hands().size(), scored) << "the hand was not scored";
+        EXPECT_EQ(form.table().scoreSheet().hands().size(), scored) << "the hand was not scored";
     }
 }
 

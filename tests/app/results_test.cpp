@@ -4,6 +4,7 @@
 #include "app/scoresheetwindow.h"
 #include "app/tableview.h"
 #include "rules/cards.h"
+#include "played.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace orvane {
 namespace {
@@ -36,21 +38,46 @@ ScoreRow hand(int level, int suit, bool localHolds, int localTricks, bool localS
     return h;
 }
 
-TEST(Results, TheScoreSheetOpensBesideTheTableAndFollowsTheMatch)
+// A match of Ann against the Classic computer put on the table just before her last card of
+// hand `n`, the card she is to play, and the match as it will stand once she has.
+struct LastCard {
+    int card = 0;
+    Match after;
+};
+
+LastCard resumeBeforeLastCard(TableWindow& form, std::size_t n)
+{
+    for (std::uint64_t seed = 1;; ++seed) {
+        const Match whole = testing::playedMatch(seed, BiddingOrder::Classic);
+        const std::vector<Action>& log = whole.log();
+        std::size_t deals = 0;
+        std::size_t last = log.size();
+        for (std::size_t i = 0; i < log.size() && deals <= n; ++i) {
+            deals += log[i].kind == ActionKind::Deal;
+            if (deals == n && log[i].kind == ActionKind::Play)
+                last = i;
+        }
+        if (last == log.size() || log[last].seat != Seat::Local)
+            continue;
+        const std::vector<Action> before(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(last));
+        const std::vector<Action> after(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        form.table().resume(Match::replay(whole.terms(), before), {"Ann", "Computer", Opponent::Classic, 0});
+        return {log[last].card, Match::replay(whole.terms(), after)};
+    }
+}
+
+TEST(Results, TheScoreSheetDrawsItsRows)
 {
     TableWindow form;
     form.showTable();
-    TableState& s = form.table().state();
-    s.sheet.localName = "Ann";
-    s.sheet.opponentName = "Computer";
-    s.sheet.add(hand(7, kNoTrumps, true, 8, true, 220));
-    s.sheet.add(hand(6, kNoTrumps, false, 4, false, 120));
+    ScoreSheet s;
+    s.localName = "Ann";
+    s.opponentName = "Computer";
+    s.add(hand(7, kNoTrumps, true, 8, true, 220));
+    s.add(hand(6, kNoTrumps, false, 4, false, 120));
 
-    form.findChild<QAction*>("scoreSheetAction")->trigger();
     ScoreSheetWindow& sheet = form.scoreSheet();
-    ASSERT_TRUE(sheet.isVisible());
-    EXPECT_FALSE(sheet.isModal());
-    EXPECT_TRUE(sheet.isWindow()) << "a window of its own beside the table";
+    sheet.open(s);
     QTableWidget& rows = sheet.rows();
     ASSERT_EQ(rows.rowCount(), 2);
     const auto text = [&](int r, int c) { return rows.item(r, c)->text(); };
@@ -71,17 +98,36 @@ TEST(Results, TheScoreSheetOpensBesideTheTableAndFollowsTheMatch)
     EXPECT_EQ(text(1, 8), "120");
     EXPECT_EQ(rows.horizontalHeaderItem(7)->text(), "Total (Ann)");
 
-    // It stays open and follows the next hand.
-    s.sheet.add(hand(8, kHeart, true, 8, true, 300));
-    form.sync();
-    EXPECT_EQ(rows.rowCount(), 3);
-    EXPECT_EQ(text(2, 7), "520");
-
-    // A new match starts a blank sheet.
-    s.sheet.clear();
-    form.sync();
+    // A blank sheet says so.
+    sheet.sync(ScoreSheet{});
     EXPECT_EQ(rows.rowCount(), 0);
     EXPECT_TRUE(sheet.findChild<QLabel*>("scoreSheetEmpty")->isVisible());
+}
+
+TEST(Results, TheScoreSheetOpensBesideTheTableAndFollowsTheMatch)
+{
+    TableWindow form;
+    form.showTable();
+    const LastCard last = resumeBeforeLastCard(form, 3);
+
+    form.findChild<QAction*>("scoreSheetAction")->trigger();
+    ScoreSheetWindow& sheet = form.scoreSheet();
+    ASSERT_TRUE(sheet.isVisible());
+    EXPECT_FALSE(sheet.isModal());
+    EXPECT_TRUE(sheet.isWindow()) << "a window of its own beside the table";
+    QTableWidget& rows = sheet.rows();
+    EXPECT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.horizontalHeaderItem(2)->text(), "Bid (Ann)");
+
+    // It stays open and follows the hand being scored, once its result is on the table.
+    form.table().playCard(last.card);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows.rowCount() == 3; }, 20000));
+    int local = 0;
+    int opponent = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        (last.after.hands()[i].scorer == Seat::Local ? local : opponent) += last.after.hands()[i].points;
+    EXPECT_EQ(rows.item(2, 7)->text(), QString::number(local));
+    EXPECT_EQ(rows.item(2, 8)->text(), QString::number(opponent));
 }
 
 // Its Close button, Escape and Ctrl+W each put it away, with the focus in its rows; Ctrl+S
@@ -90,7 +136,6 @@ TEST(Results, TheScoreSheetClosesByButtonEscapeOrCtrlW)
 {
     TableWindow form;
     form.showTable();
-    form.table().state().sheet.add(hand(7, kNoTrumps, true, 8, true, 220));
     ScoreSheetWindow& sheet = form.scoreSheet();
     const std::pair<const char*, std::function<void()>> closings[] = {
         {"Close", [&] { sheet.findChild<QPushButton*>("closeButton")->click(); }},
@@ -117,7 +162,6 @@ TEST(Results, TheLastTrickShowsOverTheTableUntilAClickAKeyOrTimeEnds)
     form.showTable();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    TableState& s = form.table().state();
     LastTrickOverlay& overlay = form.lastTrickOverlay();
 
     // Before any trick: a word that there is none.
@@ -129,20 +173,21 @@ TEST(Results, TheLastTrickShowsOverTheTableUntilAClickAKeyOrTimeEnds)
     EXPECT_FALSE(overlay.isVisible());
 
     // A click on a trick count shows the last trick; a click anywhere puts it away.
-    s.sheet.localName = "Ann";
-    s.sheet.opponentName = "Computer";
-    s.lastTrick = {112, 145, false, true, 2, 10}; // the opponent led the 4 of spades, Ann's red joker took it
-    s.localTricks.visible = true;
+    const LastCard last = resumeBeforeLastCard(form, 2);
+    const HandRecord& hand = last.after.hands()[1];
+    const Trick& taken = hand.tricks[8]; // the ninth trick of the second hand
     form.sync();
     auto* count = form.view().findChild<QLabel*>("localTricks");
     ASSERT_TRUE(count->isVisible());
     QTest::mouseClick(count, Qt::LeftButton);
     ASSERT_TRUE(overlay.isVisible());
     EXPECT_EQ(overlay.geometry(), form.view().rect());
-    EXPECT_EQ(overlay.localCard(), 145);
-    EXPECT_EQ(overlay.opponentCard(), 112);
-    EXPECT_EQ(overlay.caption(), "Last trick (hand 2, trick 10): taken by Ann");
-    EXPECT_TRUE(overlay.accessibleName().contains(QString::fromStdString(cardName(145))));
+    const bool annLed = taken.leader == Seat::Local;
+    EXPECT_EQ(overlay.localCard(), annLed ? taken.led : taken.second);
+    EXPECT_EQ(overlay.opponentCard(), annLed ? taken.second : taken.led);
+    const std::string taker = taken.winner == Seat::Local ? "Ann" : "Computer";
+    EXPECT_EQ(overlay.caption().toStdString(), "Last trick (hand 2, trick 9): taken by " + taker);
+    EXPECT_TRUE(overlay.accessibleName().contains(QString::fromStdString(cardName(taken.led))));
     QTest::mouseClick(&overlay, Qt::LeftButton);
     EXPECT_FALSE(overlay.isVisible());
 

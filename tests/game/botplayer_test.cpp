@@ -114,7 +114,7 @@ TEST_P(BotLog, OneEscapedLinePerHandWhateverTheName)
     bot.join();
     ASSERT_EQ(other.error, "");
 
-    const std::vector<ScoreRow>& played = other.table.state().sheet.hands();
+    const std::vector<ScoreRow> played = other.table.scoreSheet().hands();
     ASSERT_FALSE(played.empty());
     std::vector<std::string> handLines;
     for (const std::string& line : log) {

@@ -52,8 +52,8 @@ TEST_F(ClaimFixture, APlayerClaimThatHoldsScoresTheHandAtOnce)
     EXPECT_TRUE(shown("You won 120 points."));
     // The next hand is under way, and the score sheet has the claimed one.
     EXPECT_EQ(table.match().hands().size(), 2u);
-    ASSERT_EQ(table.state().sheet.hands().size(), 1u);
-    EXPECT_EQ(table.state().sheet.hands().front().localTricks, 10);
+    ASSERT_EQ(table.scoreSheet().hands().size(), 1u);
+    EXPECT_EQ(table.scoreSheet().hands().front().localTricks, 10);
 }
 
 TEST_F(ClaimFixture, AClaimShortByATrickIsRefusedAndChangesNothing)

@@ -48,8 +48,8 @@ struct Seat : PipeSide {
             const TableState& s = table.state();
             if (fresh)
                 starts.push_back({s.localScore.caption, s.opponentScore.caption, s.localTricks.caption,
-                                  s.opponentTricks.caption, table.match().firstBidder() == orvane::Seat::Local, s.sheet.hands().size(),
-                                  s.lastTrick.present()});
+                                  s.opponentTricks.caption, table.match().firstBidder() == orvane::Seat::Local, table.scoreSheet().hands().size(),
+                                  table.lastTrick().present()});
             fresh = false;
             // Bid now and then, so both sides hold contracts.
             if (bids % 3 == 0)
@@ -63,8 +63,8 @@ struct Seat : PipeSide {
             const TableState& s = table.state();
             finals.emplace_back(s.localScore.caption, s.opponentScore.caption);
             // The sheet adds up to the score labels at every match's end.
-            EXPECT_EQ(s.sheet.localTotal(), numberOf(s.localScore.caption));
-            EXPECT_EQ(s.sheet.opponentTotal(), numberOf(s.opponentScore.caption));
+            EXPECT_EQ(table.scoreSheet().localTotal(), numberOf(s.localScore.caption));
+            EXPECT_EQ(table.scoreSheet().opponentTotal(), numberOf(s.opponentScore.caption));
             fresh = true;
         };
         dialogs.onQuestion = [this](const std::string& question) {

@@ -56,7 +56,7 @@ TEST(TableReplay, AWholeMatchAgainstEitherComputerReplaysFromItsLog)
         while (testing::playOneStep(table)) {
         }
         ASSERT_TRUE(table.match().over());
-        EXPECT_EQ(static_cast<int>(table.state().sheet.hands().size()), static_cast<int>(table.match().hands().size()));
+        EXPECT_EQ(static_cast<int>(table.scoreSheet().hands().size()), static_cast<int>(table.match().hands().size()));
         expectSameMatch(table.match());
     }
 }

@@ -37,10 +37,10 @@ struct ResultsFixture : ::testing::Test {
     // Plays the local player's moves until the hand under way is scored.
     void finishHand()
     {
-        const std::size_t scored = s.sheet.hands().size();
-        while (s.sheet.hands().size() == scored && testing::playOneStep(table)) {
+        const std::size_t scored = table.scoreSheet().hands().size();
+        while (table.scoreSheet().hands().size() == scored && testing::playOneStep(table)) {
         }
-        ASSERT_EQ(s.sheet.hands().size(), scored + 1);
+        ASSERT_EQ(table.scoreSheet().hands().size(), scored + 1);
     }
 };
 
@@ -61,7 +61,8 @@ TEST_F(ResultsFixture, CancelledOptionsDoNotReachTheHandUnderWay)
     finishHand();
 
     EXPECT_TRUE(dialogs.messages.empty()) << "the match goes on to 500";
-    const ScoreRow& hand = s.sheet.hands().back();
+    const ScoreSheet sheet = table.scoreSheet();
+    const ScoreRow& hand = sheet.hands().back();
     EXPECT_EQ(hand.points, 40);
     EXPECT_EQ(hand.holderName, "You");
     // The next hand is dealt under the same names.
@@ -88,7 +89,7 @@ TEST_F(ResultsFixture, CancelledNetworkDialogLeavesTheComputerGameAsItWas)
     EXPECT_EQ(s.mode, GameMode::Computer);
     finishHand();
 
-    EXPECT_EQ(s.sheet.hands().back().points, 240);
+    EXPECT_EQ(table.scoreSheet().hands().back().points, 240);
     EXPECT_EQ(s.settings.scoreTable, "2");
     EXPECT_EQ(s.localName.caption.rfind("You", 0), 0u) << s.localName.caption;
 }
@@ -105,7 +106,7 @@ TEST_F(ResultsFixture, TheResultStaysUntilTheNextDealAndTheTimerSparesLaterTexts
     finishHand();
     EXPECT_EQ(screen.pauses, 1);
     EXPECT_EQ(screen.lastPauseMs, kResultPauseMs);
-    EXPECT_EQ(shownBeforePause.rfind(s.sheet.hands().back().localScored ? "You won" : "I won", 0), 0u) << shownBeforePause;
+    EXPECT_EQ(shownBeforePause.rfind(table.scoreSheet().hands().back().localScored ? "You won" : "I won", 0), 0u) << shownBeforePause;
 
     // The timer started for the result fires during the next hand: its text stays.
     const std::string later = s.status.caption;
@@ -134,9 +135,11 @@ TEST_F(ResultsFixture, TheMatchEndKeepsItsResultUntilTheTimer)
 }
 
 // Every row of the sheet is a consistent hand, and the totals follow the score labels.
-void expectSheetMatches(const TableState& st)
+void expectSheetMatches(const Table& table)
 {
-    const auto& hands = st.sheet.hands();
+    const ScoreSheet sheet = table.scoreSheet();
+    const TableState& st = table.state();
+    const auto& hands = sheet.hands();
     int local = 0;
     int opponent = 0;
     for (std::size_t i = 0; i < hands.size(); ++i) {
@@ -153,8 +156,8 @@ void expectSheetMatches(const TableState& st)
         EXPECT_EQ(h.localTotal, local);
         EXPECT_EQ(h.opponentTotal, opponent);
     }
-    EXPECT_EQ(st.sheet.localTotal(), numberOf(st.localScore.caption));
-    EXPECT_EQ(st.sheet.opponentTotal(), numberOf(st.opponentScore.caption));
+    EXPECT_EQ(sheet.localTotal(), numberOf(st.localScore.caption));
+    EXPECT_EQ(sheet.opponentTotal(), numberOf(st.opponentScore.caption));
 }
 
 TEST_F(ResultsFixture, TheScoreSheetFollowsAWholeMatchAndKeepsItUntilTheNext)
@@ -169,7 +172,7 @@ TEST_F(ResultsFixture, TheScoreSheetFollowsAWholeMatchAndKeepsItUntilTheNext)
     };
     int mismatches = 0;
     screen.onChanged = [&] {
-        if (s.sheet.localTotal() != numberOf(s.localScore.caption) || s.sheet.opponentTotal() != numberOf(s.opponentScore.caption))
+        if (table.scoreSheet().localTotal() != numberOf(s.localScore.caption) || table.scoreSheet().opponentTotal() != numberOf(s.opponentScore.caption))
             ++mismatches;
     };
     table.playAgainstComputer();
@@ -178,22 +181,22 @@ TEST_F(ResultsFixture, TheScoreSheetFollowsAWholeMatchAndKeepsItUntilTheNext)
     // The end box, then the offer of another match, which the script declines.
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1], "Play another match ?");
-    EXPECT_EQ(static_cast<int>(s.sheet.hands().size()), hands);
+    EXPECT_EQ(static_cast<int>(table.scoreSheet().hands().size()), hands);
     EXPECT_GT(hands, 1);
     EXPECT_EQ(mismatches, 0) << "the totals equal the score labels whenever the table is shown";
-    expectSheetMatches(s);
-    EXPECT_EQ(s.sheet.localName, "You");
-    EXPECT_EQ(s.sheet.opponentName, "Computer");
+    expectSheetMatches(table);
+    EXPECT_EQ(table.scoreSheet().localName, "You");
+    EXPECT_EQ(table.scoreSheet().opponentName, "Computer");
 
     // A cancelled dialog keeps the finished match; a new match starts a blank sheet.
     dialogs.onOptions = [](MatchSettings&) { return false; };
     table.playAgainstComputer();
-    EXPECT_EQ(static_cast<int>(s.sheet.hands().size()), hands);
-    EXPECT_TRUE(s.lastTrick.present());
+    EXPECT_EQ(static_cast<int>(table.scoreSheet().hands().size()), hands);
+    EXPECT_TRUE(table.lastTrick().present());
     dialogs.onOptions = [](MatchSettings&) { return true; };
     table.playAgainstComputer();
-    EXPECT_TRUE(s.sheet.hands().empty());
-    EXPECT_FALSE(s.lastTrick.present());
+    EXPECT_TRUE(table.scoreSheet().hands().empty());
+    EXPECT_FALSE(table.lastTrick().present());
 }
 
 TEST_F(ResultsFixture, TheLastTrickIsTheOneJustTaken)
@@ -218,27 +221,27 @@ TEST_F(ResultsFixture, TheLastTrickIsTheOneJustTaken)
     };
     const auto expectSeen = [&](int trick) {
         SCOPED_TRACE("trick " + std::to_string(trick));
-        ASSERT_TRUE(s.lastTrick.present());
-        EXPECT_EQ(s.lastTrick.hand, 1);
-        EXPECT_EQ(s.lastTrick.trick, trick);
-        EXPECT_EQ(s.lastTrick.led, seen.led);
-        EXPECT_EQ(s.lastTrick.followed, seen.followed);
-        EXPECT_EQ(s.lastTrick.ledByLocal, seen.ledByLocal);
-        EXPECT_EQ(s.lastTrick.localCard(), seen.ledByLocal ? seen.led : seen.followed);
+        ASSERT_TRUE(table.lastTrick().present());
+        EXPECT_EQ(table.lastTrick().hand, 1);
+        EXPECT_EQ(table.lastTrick().trick, trick);
+        EXPECT_EQ(table.lastTrick().led, seen.led);
+        EXPECT_EQ(table.lastTrick().followed, seen.followed);
+        EXPECT_EQ(table.lastTrick().ledByLocal, seen.ledByLocal);
+        EXPECT_EQ(table.lastTrick().localCard(), seen.ledByLocal ? seen.led : seen.followed);
     };
 
     dialogs.onBid = testing::bidOf(7, kHeart);
     table.playAgainstComputer();
-    EXPECT_FALSE(s.lastTrick.present()) << "no trick has been taken yet";
+    EXPECT_FALSE(table.lastTrick().present()) << "no trick has been taken yet";
     while (numberOf(s.localTricks.caption) + numberOf(s.opponentTricks.caption) == 0 && testing::playOneStep(table)) {
     }
     expectSeen(1);
-    EXPECT_EQ(s.lastTrick.localTook, numberOf(s.localTricks.caption) == 1);
+    EXPECT_EQ(table.lastTrick().localTook, numberOf(s.localTricks.caption) == 1);
 
     finishHand();
     // The next hand has been dealt; the tenth trick of the first is still there to see.
     expectSeen(10);
-    EXPECT_EQ(s.lastTrick.localTook, s.sheet.hands()[0].localTricks > seen.localTricksBefore);
+    EXPECT_EQ(table.lastTrick().localTook, table.scoreSheet().hands()[0].localTricks > seen.localTricksBefore);
 }
 
 // Both sides keep the same sheet, each from its own seat.
@@ -260,7 +263,7 @@ TEST(NetworkResults, TheScoreSheetIsMirroredOnBothSides)
     std::string afterTimer;
     match.remote.screen.onChanged = [&] {
         testing::PipeSide& r = match.remote;
-        if (afterTimer.empty() && !r.table.state().sheet.hands().empty() && r.table.state().status.caption == "Wait while Ann bids.") {
+        if (afterTimer.empty() && !r.table.scoreSheet().hands().empty() && r.table.state().status.caption == "Wait while Ann bids.") {
             afterTimer = "fired";
             r.table.timerFired();
             afterTimer = r.table.state().status.caption;
@@ -269,15 +272,15 @@ TEST(NetworkResults, TheScoreSheetIsMirroredOnBothSides)
     match.play();
     ASSERT_EQ(match.host.error, "");
     ASSERT_EQ(match.remote.error, "");
-    const TableState& h = match.host.table.state();
-    const TableState& r = match.remote.table.state();
-    expectSheetMatches(h);
-    expectSheetMatches(r);
-    ASSERT_EQ(h.sheet.hands().size(), r.sheet.hands().size());
-    EXPECT_GT(h.sheet.hands().size(), 1u);
-    for (std::size_t i = 0; i < h.sheet.hands().size(); ++i) {
-        const ScoreRow& a = h.sheet.hands()[i];
-        const ScoreRow& b = r.sheet.hands()[i];
+    const ScoreSheet h = match.host.table.scoreSheet();
+    const ScoreSheet r = match.remote.table.scoreSheet();
+    expectSheetMatches(match.host.table);
+    expectSheetMatches(match.remote.table);
+    ASSERT_EQ(h.hands().size(), r.hands().size());
+    EXPECT_GT(h.hands().size(), 1u);
+    for (std::size_t i = 0; i < h.hands().size(); ++i) {
+        const ScoreRow& a = h.hands()[i];
+        const ScoreRow& b = r.hands()[i];
         SCOPED_TRACE("hand " + std::to_string(i + 1));
         EXPECT_EQ(a.level, b.level);
         EXPECT_EQ(a.suit, b.suit);
@@ -289,12 +292,12 @@ TEST(NetworkResults, TheScoreSheetIsMirroredOnBothSides)
         EXPECT_EQ(a.points, b.points);
         EXPECT_EQ(a.localTotal, b.opponentTotal);
     }
-    EXPECT_EQ(h.sheet.localName, "Ann");
-    EXPECT_EQ(r.sheet.localName, "Bob");
-    EXPECT_EQ(static_cast<std::size_t>(match.host.screen.pauses), h.sheet.hands().size() - 1);
-    EXPECT_EQ(static_cast<std::size_t>(match.remote.screen.pauses), r.sheet.hands().size() - 1);
-    EXPECT_EQ(h.lastTrick.led, r.lastTrick.led);
-    EXPECT_NE(h.lastTrick.localTook, r.lastTrick.localTook);
+    EXPECT_EQ(h.localName, "Ann");
+    EXPECT_EQ(r.localName, "Bob");
+    EXPECT_EQ(static_cast<std::size_t>(match.host.screen.pauses), h.hands().size() - 1);
+    EXPECT_EQ(static_cast<std::size_t>(match.remote.screen.pauses), r.hands().size() - 1);
+    EXPECT_EQ(match.host.table.lastTrick().led, match.remote.table.lastTrick().led);
+    EXPECT_NE(match.host.table.lastTrick().localTook, match.remote.table.lastTrick().localTook);
     EXPECT_EQ(afterTimer, "Wait while Ann bids.");
 }
 

@@ -101,7 +101,8 @@ struct StoryWatch {
             held += !defending;
         }
         // The last hand's result stays until the next is scored.
-        const auto& rows = s.sheet.hands();
+        const ScoreSheet sheet = table.scoreSheet();
+        const auto& rows = sheet.hands();
         if (!rows.empty()) {
             const ScoreRow& r = rows.back();
             const int tricks = r.localHolds ? r.localTricks : r.opponentTricks;
@@ -119,13 +120,13 @@ struct StoryWatch {
     // Every opponent's word was heard, and the sheet holds both sides' words of every hand.
     void finish()
     {
-        const TableState& s = table.state();
         const Match& m = table.match();
         int spokenWords = 0;
-        ASSERT_EQ(s.sheet.hands().size(), m.hands().size());
+        const ScoreSheet sheet = table.scoreSheet();
+        ASSERT_EQ(sheet.hands().size(), m.hands().size());
         for (std::size_t i = 0; i < m.hands().size(); ++i) {
             const HandRecord& h = m.hands()[i];
-            const ScoreRow& r = s.sheet.hands()[i];
+            const ScoreRow& r = sheet.hands()[i];
             spokenWords += h.words[at(Seat::Opponent)].has_value();
             EXPECT_EQ(r.localWord, h.words[at(Seat::Local)]) << "hand " << h.number;
             EXPECT_EQ(r.opponentWord, h.words[at(Seat::Opponent)]) << "hand " << h.number;
@@ -236,7 +237,7 @@ TEST(ComputerRematch, YesStartsAFreshMatchAndNoLeavesTheFinalTable)
     dialogs.onBid = [&](BidDialogState& b) {
         if (std::exchange(fresh, false))
             starts.push_back({s.localScore.caption, s.opponentScore.caption, s.lastHand.visible ? s.lastHand.caption : "",
-                              s.sheet.hands().size()});
+                              table.scoreSheet().hands().size()});
         testing::bidOf(7, kNoTrumps)(b);
     };
     dialogs.onMessage = [&](const std::string& text) {

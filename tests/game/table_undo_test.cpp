@@ -59,8 +59,6 @@ void expectSameTable(const TableState& a, const TableState& b)
     EXPECT_EQ(a.opponentToPlay, b.opponentToPlay);
     EXPECT_EQ(a.menusEnabled, b.menusEnabled);
     EXPECT_EQ(a.nextOpponentBack, b.nextOpponentBack);
-    EXPECT_EQ(a.lastTrick.led, b.lastTrick.led);
-    EXPECT_EQ(a.lastTrick.followed, b.lastTrick.followed);
     EXPECT_EQ(a.hintCard, b.hintCard);
 }
 
@@ -177,6 +175,8 @@ TEST_P(Undo, TheTableStandsAsTheReplayedMatchShowsIt)
             expectSameTable(rig.asked.back(), fresh.asked.back());
         }
         expectSameTable(rig.table.state(), fresh.table.state());
+        EXPECT_EQ(rig.table.lastTrick().led, fresh.table.lastTrick().led);
+        EXPECT_EQ(rig.table.lastTrick().followed, fresh.table.lastTrick().followed);
         EXPECT_EQ(rig.table.match().log(), fresh.table.match().log());
         EXPECT_TRUE(rig.table.undoUsed());
     }
