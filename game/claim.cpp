@@ -26,7 +26,11 @@ Task<> Table::claimFlow()
     if (m_s.mode != GameMode::Computer || !m_handInMatch || phase() != HandPhase::Playing || !m_s.localToPlay ||
         m_match.check(Action::claim(Seat::Local)))
         co_return;
-    const int theirs = m_match.tricksLeft() - tricksWithBestPlay(m_match, Seat::Local);
+    // The exact solve is the computer's thinking: the window keeps painting meanwhile.
+    const Match position = m_match;
+    int best = 0;
+    co_await think(0, [&position, &best](const ThinkLimits&) { best = tricksWithBestPlay(position, Seat::Local); });
+    const int theirs = m_match.tricksLeft() - best;
     const std::string& name = m_s.terms.opponentName;
     if (theirs > 0) {
         m_dialogs.tell(Message{.what = Say::RefusesClaim, .name = name, .number = theirs}, Icon::None, Buttons::Ok);
@@ -39,10 +43,14 @@ Task<> Table::claimFlow()
 
 // The computer, about to lead, takes every trick left whatever the player does: it says so
 // and the hand is scored. The Classic computer plays by its rule to the end.
-bool Table::computerClaims() const
+Task<bool> Table::computerClaims()
 {
-    return m_s.opponent == Opponent::Expert && m_expert && !m_s.network() &&
-           m_match.tricksLeft() >= kLeastTricksClaimed && claimHolds(m_match, Seat::Opponent);
+    if (m_s.opponent != Opponent::Expert || !m_expert || m_s.network() || m_match.tricksLeft() < kLeastTricksClaimed)
+        co_return false;
+    const Match position = m_match;
+    bool holds = false;
+    co_await think(0, [&position, &holds](const ThinkLimits&) { holds = claimHolds(position, Seat::Opponent); });
+    co_return holds;
 }
 
 Task<> Table::claimed(Seat claimant, Message text)

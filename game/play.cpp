@@ -121,7 +121,7 @@ Task<> Table::computerPlays()
     const int n = m_s.trick.count();
     if (n >= 2 || m_match.toPlay() != Seat::Opponent)
         co_return;
-    if (n == 0 && computerClaims()) {
+    if (n == 0 && co_await computerClaims()) {
         Message claims{.what = Say::ClaimsRest, .name = m_s.terms.opponentName};
         co_await claimed(Seat::Opponent, std::move(claims));
         co_return;

@@ -289,7 +289,7 @@ private:
     Task<> resumeFlow(Match match, ResumeTerms terms);
     Task<> undoFlow();
     Task<> claimFlow();
-    bool computerClaims() const;
+    Task<bool> computerClaims();
     // The claim reaches the match: the cards left shown, `text` said, the hand scored.
     Task<> claimed(Seat claimant, Message text);
     std::optional<std::size_t> undoPoint() const;
