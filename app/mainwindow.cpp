@@ -81,13 +81,15 @@ TableWindow::TableWindow(Settings settings, quint16 port, QWidget* parent)
     initResources();
     setObjectName(QStringLiteral("TableWindow"));
     setWindowTitle(QStringLiteral("Orvane v.1.10"));
-    m_settings.load(m_table.state());
+    Preferences kept;
+    m_settings.load(kept);
+    m_table.usePreferences(kept);
     // Read with the deck, on first use; a deck gone since falls back to the default then.
     m_art.preferFaceDeck(m_settings.faceDeck());
     // A choice that cannot be kept is still the player's for this run: a word, and play goes on.
     const auto tellUnsaved = [this](const QString& text) {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        m_table.state().status.caption = text.toStdString();
+        m_table.notice(text.toStdString());
         sync();
     };
     m_settings.onUnsaved(tellUnsaved);
@@ -303,7 +305,7 @@ void TableWindow::buildOpponentMenu()
         action->setChecked(m_table.state().chosenOpponent == opponent);
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, opponent] {
-            m_table.state().chosenOpponent = opponent;
+            m_table.chooseOpponent(opponent);
             m_settings.saveOpponent(opponent);
         });
     };
@@ -501,16 +503,15 @@ void TableWindow::chooseBacks()
         view().redrawFaces();
         return;
     }
-    TableState& s = m_table.state();
     if (chosen->design > 0) {
-        s.backDesign = chosen->design;
-        s.backFile.clear();
+        m_table.setBack(chosen->design, {});
     } else {
         // A copy of our own: the picture still shows next time, wherever the original went.
-        s.backFile = m_settings.keepImportedBack(chosen->file).toStdString();
-        view().setImportedBack(s.backFile, chosen->picture);
+        const std::string file = m_settings.keepImportedBack(chosen->file).toStdString();
+        m_table.setBack(m_table.state().backDesign, file);
+        view().setImportedBack(file, chosen->picture);
     }
-    m_settings.saveBack(s.backDesign, s.backFile);
+    m_settings.saveBack(m_table.state().backDesign, m_table.state().backFile);
     sync();
 }
 

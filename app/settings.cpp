@@ -329,7 +329,7 @@ int Settings::readInt(const QString& key, int lo, int hi, int step, int fallback
     return value;
 }
 
-void Settings::load(TableState& state) const
+void Settings::load(Preferences& state) const
 {
     MatchSettings& match = state.settings;
     const MatchSettings defaults;

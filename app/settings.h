@@ -36,7 +36,7 @@ public:
 
     // Puts every remembered value into the table's state; a value that is missing, out of range
     // or no longer usable leaves that value's default.
-    void load(TableState& state) const;
+    void load(Preferences& state) const;
 
     // Written when they change.
     void saveMatch(const MatchSettings& match);

@@ -269,6 +269,31 @@ void Table::openDebugView()
     }
 }
 
+void Table::usePreferences(const Preferences& preferences)
+{
+    m_s.settings = preferences.settings;
+    m_s.backDesign = preferences.backDesign;
+    m_s.backFile = preferences.backFile;
+    m_s.rulesCheck = preferences.rulesCheck;
+    m_s.chosenOpponent = preferences.chosenOpponent;
+}
+
+void Table::chooseOpponent(Opponent opponent)
+{
+    m_s.chosenOpponent = opponent;
+}
+
+void Table::setBack(int design, const std::string& file)
+{
+    m_s.backDesign = design;
+    m_s.backFile = file;
+}
+
+void Table::notice(const std::string& text)
+{
+    setStatus(Message{.what = Say::Text, .name = text});
+}
+
 void Table::timerFired()
 {
     m_s.timerRunning = false;

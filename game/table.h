@@ -126,6 +126,16 @@ struct BidDialogState {
     Thinking* thinking = nullptr;
 };
 
+// What the player keeps from one run to the next: the options, the backs, the rules check and
+// the computer chosen for the next game.
+struct Preferences {
+    MatchSettings settings;
+    int backDesign = 1;
+    std::string backFile;
+    bool rulesCheck = false;
+    Opponent chosenOpponent = Opponent::Classic;
+};
+
 // Where a hand stands for the local player's clicks: before any discard, marking the six
 // kitty discards, or playing cards.
 enum class HandPhase { Dealing, Discarding, Playing };
@@ -189,13 +199,25 @@ struct TableState {
 };
 
 class Table {
+    // Tests set a table up in any state they need to show.
+    friend struct TableTestAccess;
+
 public:
     Table(Screen& screen, Dialogs& dialogs, Random& random, Peer* peer = nullptr);
 
     const TableState& state() const { return m_s; }
     // The match under way (or the last one): every game fact the table shows comes from here.
     const Match& match() const { return m_match; }
-    TableState& state() { return m_s; } // for the chooser and for test set-ups
+
+    // Setters of what belongs to the window's choices; the window draws the table after them.
+    // The player's kept choices, taken up when the window opens.
+    void usePreferences(const Preferences& preferences);
+    // The computer the next new game is played against.
+    void chooseOpponent(Opponent opponent);
+    // The picture on every back: a design 1..32, or a picture file the player imported.
+    void setBack(int design, const std::string& file);
+    // A word of the window's own on the status line (a choice that could not be kept).
+    void notice(const std::string& text);
 
     // Menu commands and events of the window. Those that start a flow return as soon as it
     // waits (a slide, a pause, the peer, the computer thinking) and do nothing while another

@@ -10,6 +10,7 @@
 #include "rules/cards.h"
 #include "game/table.h"
 #include "modal.h"
+#include "table_access.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -199,7 +200,7 @@ TEST(HandKeys, TheDiscardAnswersHintHelpSheetAndLastTrick)
 TEST(HandKeys, RefusalsAndTheLastCard)
 {
     TableWindow form;
-    form.table().state().rulesCheck = true;
+    TableTestAccess::state(form.table()).rulesCheck = true;
     startGame(form, [](QWidget* w) { QTest::keyClick(w, Qt::Key_P, Qt::AltModifier); }); // "I &pass"
     const TableState& s = form.table().state();
     TableView& view = form.view();
@@ -387,7 +388,7 @@ TEST(HandKeys, EveryStripShowsItsIndex)
 TEST(HandKeys, EveryTurnMarksWhatTheMatchTakesAndReturnPlaysIt)
 {
     TableWindow form;
-    form.table().state().rulesCheck = true;
+    TableTestAccess::state(form.table()).rulesCheck = true;
     startGame(form, [](QWidget* w) {
         // 6 spade: the player holds the contract, and one hand is far from the target.
         w->findChild<QRadioButton*>("bidOption25")->setChecked(true);

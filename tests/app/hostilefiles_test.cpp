@@ -117,9 +117,9 @@ TEST(HostileFiles, SettingsAreReadOnlyFromARegularFile)
         const Settings settings = Settings::open(path);
         expectNotBlocked(pipe);
         EXPECT_FALSE(settings.problem().isEmpty());
-        TableState state;
+        Preferences state;
         settings.load(state);
-        EXPECT_EQ(state.settings.target, TableState().settings.target);
+        EXPECT_EQ(state.settings.target, Preferences().settings.target);
     }
 }
 

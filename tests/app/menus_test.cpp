@@ -7,6 +7,7 @@
 #include "app/tableview.h"
 #include "ui/chooser.h"
 #include "modal.h"
+#include "table_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,7 +115,7 @@ TEST(Menus, EnabledStatesFollowTheModel)
     form.showTable();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    TableState& s = form.table().state();
+    TableState& s = TableTestAccess::state(form.table());
     for (bool enabled : {false, true, false}) {
         s.menusEnabled = enabled;
         form.sync();
@@ -172,7 +173,7 @@ TEST(Menus, ExitAnsweredNoLeavesEverything)
 {
     TableWindow form;
     form.showTable();
-    TableState& s = form.table().state();
+    TableState& s = TableTestAccess::state(form.table());
     s.localScore.caption = " 120";
     s.localScore.visible = true;
     s.status.caption = "You won 120 points.";

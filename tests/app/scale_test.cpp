@@ -6,6 +6,7 @@
 #include "app/tableview.h"
 #include "rules/cards.h"
 #include "ui/cardart.h"
+#include "table_access.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,7 +34,7 @@ std::map<QString, std::pair<QRect, int>> layoutOf(TableView& view)
 // A card in the hand row, one on the trick and one back in the opponent's row.
 void layCards(TableWindow& form)
 {
-    TableState& s = form.table().state();
+    TableState& s = TableTestAccess::state(form.table());
     s.card(133) = {1110, kHandTop, true, 90, "1"};
     s.card(112) = {kTrickLeft, kYourTrickTop, true, 91, "1"};
     s.back(3).visible = true;
@@ -109,7 +110,7 @@ TEST(Scale, TheWholeTableFitsAnyShape)
     form.showTable();
     layCards(form);
     // One side took every trick: "10" is the widest count there is.
-    TableState& s = form.table().state();
+    TableState& s = TableTestAccess::state(form.table());
     s.localTricks.caption = "10";
     s.opponentTricks.caption = "0";
     s.localTricks.visible = s.opponentTricks.visible = true;

@@ -10,6 +10,7 @@
 #include "ui/chooser.h"
 #include "ui/facedecks.h"
 #include "ui/facedialog.h"
+#include "table_access.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -84,7 +85,7 @@ TEST(Settings, EveryValueComesBackInANewStore)
         settings.setNetworkName("Zoë");
     }
     const Settings again = Settings::open(file);
-    TableState s;
+    Preferences s;
     again.load(s);
     EXPECT_EQ(s.settings.localName, "Zoë, at home");
     EXPECT_EQ(s.settings.opponentName, "");
@@ -112,7 +113,7 @@ TEST(Settings, EachBadValueGivesItsDefault)
         {"backs/design", "40"},    {"backs/design", "1.5"},  {"game/opponent", "Grandmaster"},
         {"game/rulesCheck", "maybe"}, {"names/local", "a, b"}, {"backs/imported", "/no/such/picture.bmp"},
     };
-    const TableState defaults;
+    const Preferences defaults;
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QString file = dir.filePath("orvane.ini");
@@ -130,7 +131,7 @@ TEST(Settings, EachBadValueGivesItsDefault)
                     text += QByteArray::fromStdString(key.substr(key.find('/') + 1) + "=" + value + "\n");
         }
         writeIni(file, text);
-        TableState s;
+        Preferences s;
         Settings::open(file).load(s);
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
         const std::string k = c.key;
@@ -151,7 +152,7 @@ TEST(Settings, EachBadValueGivesItsDefault)
 TEST(Settings, UnreadableFileGivesTheDefaultsForWhatItLost)
 {
     QTemporaryDir dir;
-    const TableState defaults;
+    const Preferences defaults;
     QByteArray junk = "[match]\ntarget=300\n";
     for (int i = 0; i < 4096; ++i)
         junk.append(static_cast<char>((i * 7919 + 13) % 256));
@@ -197,7 +198,7 @@ TEST(Settings, UnreadableFileGivesTheDefaultsForWhatItLost)
         {
             Settings settings = Settings::open(file);
             EXPECT_EQ(settings.problem().isEmpty(), !c.told) << settings.problem().toStdString();
-            TableState s;
+            Preferences s;
             s.settings.target = "900"; // what load must overwrite
             settings.load(s);
             EXPECT_EQ(s.settings.target, c.target);
@@ -208,7 +209,7 @@ TEST(Settings, UnreadableFileGivesTheDefaultsForWhatItLost)
             match.target = "600";
             settings.saveMatch(match); // must not crash, whatever the file
         }
-        TableState s;
+        Preferences s;
         Settings::open(file).load(s);
         EXPECT_EQ(s.settings.target, c.remembers ? "600" : defaults.settings.target);
         if (c.remembers) {
@@ -400,7 +401,7 @@ TEST(Settings, ImportedBackThatIsNoPictureFileGivesTheDesignAtOnce)
         QElapsedTimer clock;
         clock.start();
         Settings settings = Settings::open(file);
-        TableState loaded;
+        Preferences loaded;
         settings.load(loaded);
         EXPECT_LT(clock.elapsed(), 1000);
         TableWindow form(std::move(settings));
@@ -408,7 +409,7 @@ TEST(Settings, ImportedBackThatIsNoPictureFileGivesTheDesignAtOnce)
         const TableState& s = form.table().state();
         const QImage back = form.view().back(1)->grab().toImage();
         EXPECT_EQ(s.backFile.empty(), !c.kept);
-        EXPECT_EQ(s.backDesign, c.kept ? 5 : TableState().backDesign);
+        EXPECT_EQ(s.backDesign, c.kept ? 5 : Preferences().backDesign);
         EXPECT_EQ(qAlpha(back.pixel(back.width() / 2, back.height() / 2)), 255) << "the back shows nothing";
         if (pipe) {
             EXPECT_FALSE(pipe->rescued()) << "the start opened the pipe and waited on it";
@@ -475,7 +476,7 @@ TEST(Settings, WindowRemembersWhatThePlayerChanges)
             w->findChild<QAbstractButton*>("reversedTable")->click();
             clickChild(w, "okButton");
         });
-        EXPECT_TRUE(form.dialogs().options(form.table().state().settings));
+        EXPECT_TRUE(form.dialogs().options(TableTestAccess::state(form.table()).settings));
         // The language applies at the next start, which the player is told.
         QString told;
         ModalWatch next("QMessageBox", [&told](QWidget* w) {

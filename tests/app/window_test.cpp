@@ -5,6 +5,7 @@
 #include "app/tableview.h"
 #include "rules/cards.h"
 #include "modal.h"
+#include "table_access.h"
 
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -78,7 +79,7 @@ TEST(Window, ModelPlacesAndStacksThePictures)
 {
     TableWindow form;
     form.showTable();
-    TableState& s = form.table().state();
+    TableState& s = TableTestAccess::state(form.table());
     Picture& low = s.card(101);
     Picture& high = s.card(146);
     low = {2670, 3450, true, 50, "1"};
@@ -102,7 +103,7 @@ TEST(Window, LabelsShowPlainTextAndDescribeThemselves)
 {
     TableWindow form;
     form.showTable();
-    TableState& s = form.table().state();
+    TableState& s = TableTestAccess::state(form.table());
     s.opponentName.caption = "<b>Eve</b> <img src=x>";
     s.opponentName.visible = true;
     s.localScore.caption = " 120";
@@ -130,7 +131,7 @@ TEST(Window, DebugViewOpensWithThePassword)
     qputenv("ORVANE_DEBUG_PASSWORD", "open sesame");
     TableWindow form;
     form.showTable();
-    form.table().state().localHand.add("123");
+    TableTestAccess::state(form.table()).localHand.add("123");
     auto* debugCorner = form.view().findChild<QLabel*>("debugCorner");
     const auto lists = form.view().findChildren<QListWidget*>();
     ASSERT_EQ(lists.size(), 6);
@@ -174,7 +175,7 @@ TEST(Window, TheContractStaysOnOneLine)
     };
     TableWindow form;
     form.showTable();
-    TableState& s = form.table().state();
+    TableState& s = TableTestAccess::state(form.table());
     auto* label = form.view().findChild<QLabel*>("opponentName");
     for (const Case& c : cases) {
         s.opponentName.caption = c.caption;

@@ -3,6 +3,7 @@
 #include "claims.h"
 #include "game/table.h"
 #include "scripted.h"
+#include "table_access.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST_F(ClaimFixture, NoClaimFromTheClassicComputerNorInANetworkGame)
     const Match mine = testing::matchAtFirstLead(Seat::Local, false, BiddingOrder::Classic);
     table.resume(mine, {"You", "Computer", Opponent::Classic, 0});
     ASSERT_TRUE(table.canClaim());
-    table.state().mode = GameMode::Host;
+    TableTestAccess::state(table).mode = GameMode::Host;
     EXPECT_FALSE(table.canClaim());
 }
 

@@ -2,6 +2,7 @@
 // match, the Expert's kitty and discard, cards that always keep the rules check, and hints
 // that change nothing but the status line and a raised card.
 #include "game/scripted.h"
+#include "table_access.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ struct ExpertGame : ::testing::Test {
     ScriptedDialogs dialogs;
     SeededRandom random{11};
     Table table{screen, dialogs, random};
-    TableState& s = table.state();
+    TableState& s = TableTestAccess::state(table);
 
     ExpertGame()
     {

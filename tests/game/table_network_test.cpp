@@ -2,6 +2,7 @@
 // a peer that breaks off or lies at every message of a hand.
 #include "game/pipe_side.h"
 #include "game/script_peer.h"
+#include "table_access.h"
 
 #include <gtest/gtest.h>
 
@@ -295,7 +296,7 @@ TEST(NetworkEdits, ATargetEditCancelledMidMatchDoesNotPartTheTwoSides)
     // cancels: the edit stays in the dialog, but the match is the one the host announced.
     auto bids = remote.dialogs.onBid;
     remote.dialogs.onBid = [&](BidDialogState& b) {
-        remote.table.state().settings.target = "100";
+        TableTestAccess::state(remote.table).settings.target = "100";
         bids(b);
     };
     std::thread h([&] { host.playMatch(); });
@@ -319,7 +320,7 @@ TEST(NetworkEdits, ANewGameInTheMiddleOfADiscardLeavesNoMarksBehind)
     host.dialogs.onBid = testing::bidOf(6, kSpade); // the host bids first, the remote passes
     std::thread r([&] { remote.playMatch(); });
     host.table.playInNetwork();
-    TableState& s = host.table.state();
+    TableState& s = TableTestAccess::state(host.table);
     ASSERT_EQ(host.table.cardsToDiscard(), 6);
     ASSERT_TRUE(s.menusEnabled);
     host.table.cardClick(s.localHand.value(0));

@@ -1,6 +1,7 @@
 // Bidding against the computer, the discard, card play, tricks, scoring and whole matches.
 #include "game/rigged.h"
 #include "game/scripted.h"
+#include "table_access.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ struct PlayFixture : ::testing::Test {
     ScriptedDialogs dialogs;
     SeededRandom random{2024};
     Table table{screen, dialogs, random};
-    TableState& s = table.state();
+    TableState& s = TableTestAccess::state(table);
 
     // Every dealt card is somewhere it should be: in a hand, on the trick, played or discarded.
     void expectCardsAccountedFor(int playedTricks)

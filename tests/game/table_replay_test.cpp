@@ -40,7 +40,7 @@ TEST(TableReplay, AWholeMatchAgainstEitherComputerReplaysFromItsLog)
         testing::ScriptedDialogs dialogs;
         SeededRandom random(91);
         Table table(screen, dialogs, random);
-        table.state().chosenOpponent = opponent;
+        table.chooseOpponent(opponent);
         int bids = 0;
         dialogs.onBid = [&bids](BidDialogState& b) {
             if (++bids % 2 && b.passEnabled)

@@ -1,6 +1,7 @@
 // What a hand leaves to read: the terms it is scored by whatever a cancelled dialog left
 // behind, its result on the status line, the score sheet and the last trick.
 #include "game/pipe_side.h"
+#include "table_access.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,8 @@ TEST_F(ResultsFixture, CancelledOptionsDoNotReachTheHandUnderWay)
 {
     dialogs.onBid = testing::bidOf(6, kSpade); // 40 points: nobody reaches 500
     table.playAgainstComputer();
-    table.state().localScore.caption = " 300";
-    table.state().opponentScore.caption = " 200";
+    TableTestAccess::state(table).localScore.caption = " 300";
+    TableTestAccess::state(table).opponentScore.caption = " 200";
     dialogs.onOptions = [](MatchSettings& m) {
         m.target = "100";
         m.localName = "Edited";

@@ -1,5 +1,6 @@
 // Hands dealt from a chosen pack: one side takes every trick.
 #include "game/scripted.h"
+#include "table_access.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ struct Rigged : ::testing::Test {
     ScriptedDialogs dialogs;
     RiggedRandom random;
     Table table{screen, dialogs, random};
-    TableState& s = table.state();
+    TableState& s = TableTestAccess::state(table);
     std::string scoredStatus;
     std::string tricksAtScore[2];
     int bids = 0;

@@ -4,6 +4,7 @@
 // word by its name, the tricks that defeat a contract, the last hand's result.
 #include "game/pipe_side.h"
 #include "game/scripted.h"
+#include "table_access.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(ExpertStatus, WhileTheExpertDiscardsTheStatusNamesItAlone)
     ScriptedDialogs dialogs;
     SeededRandom random{11};
     Table table{screen, dialogs, random};
-    TableState& s = table.state();
+    TableState& s = TableTestAccess::state(table);
     s.chosenOpponent = Opponent::Expert;
     // The player bids first and passes: the Expert must bid, takes the kitty and discards.
     dialogs.onBid = [](BidDialogState& b) { b.answer = BidAnswer::Pass; };
@@ -157,7 +158,7 @@ TEST_P(Story, EveryWordAndResultIsToldAndStays)
         ScriptedDialogs dialogs;
         SeededRandom random{5};
         Table table{screen, dialogs, random};
-        table.state().chosenOpponent = GetParam() == Across::Expert ? Opponent::Expert : Opponent::Classic;
+        table.chooseOpponent(GetParam() == Across::Expert ? Opponent::Expert : Opponent::Classic);
         dialogs.onOptions = [](MatchSettings& m) {
             m.opponentName = "Marple";
             m.target = "600";

@@ -93,7 +93,7 @@ TEST(ThinkingStopped, NoStaleAnswerReachesTheTable)
         ScriptedDialogs dialogs;
         SeededRandom random{11};
         Table table{screen, dialogs, random};
-        table.state().chosenOpponent = Opponent::Expert;
+        table.chooseOpponent(Opponent::Expert);
         int options = 0;
         dialogs.onOptions = [&](MatchSettings&) { return ++options == 1 || c.command != Command::NewGameCancelled; };
         int bidDialogs = 0;

@@ -3,6 +3,7 @@
 #include "game/resumablerandom.h"
 #include "game/table.h"
 #include "scripted.h"
+#include "table_access.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ void expectSameTable(const TableState& a, const TableState& b)
 struct Rig {
     explicit Rig(std::uint32_t seed) : random(seed)
     {
-        table.state().rulesCheck = true;
+        TableTestAccess::state(table).rulesCheck = true;
         dialogs.onBid = [this](BidDialogState& b) {
             asked.push_back(table.state());
             askedMarks.push_back(random.mark());
