@@ -998,7 +998,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>The kitty</source>
-        <translation>Der Skat</translation>
+        <translation>Der Stock</translation>
     </message>
     <message>
         <source>The discards</source>
@@ -1006,15 +1006,15 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>Kitty, taken by %1:</source>
-        <translation>Skat, aufgenommen von %1:</translation>
+        <translation>Stock, aufgenommen von %1:</translation>
     </message>
     <message>
         <source>Kitty, left by %1:</source>
-        <translation>Skat, liegen gelassen von %1:</translation>
+        <translation>Stock, liegen gelassen von %1:</translation>
     </message>
     <message>
         <source>Kitty: not seen.</source>
-        <translation>Skat: nicht gesehen.</translation>
+        <translation>Stock: nicht gesehen.</translation>
     </message>
     <message>
         <source>Put away by %1:</source>
@@ -1030,7 +1030,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>What your ten cards and the kitty could have made is not known from what you saw.</source>
-        <translation>Was Ihre zehn Karten mit dem Skat hätten machen können, lässt sich aus dem Gesehenen nicht sagen.</translation>
+        <translation>Was Ihre zehn Karten mit dem Stock hätten machen können, lässt sich aus dem Gesehenen nicht sagen.</translation>
     </message>
     <message>
         <source>Right arrow: the next trick.</source>
@@ -1062,7 +1062,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>Your ten cards and the kitty, with every card known, could have made (tricks as the holder): %1.</source>
-        <translation>Ihre zehn Karten mit dem Skat hätten bei offenen Karten machen können (Stiche als Alleinspieler): %1.</translation>
+        <translation>Ihre zehn Karten mit dem Stock hätten bei offenen Karten machen können (Stiche als Alleinspieler): %1.</translation>
     </message>
     <message>
         <source>You</source>
@@ -1307,11 +1307,11 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>Mise</source>
-        <translation>Skat</translation>
+        <translation>Stock</translation>
     </message>
     <message>
         <source>Kitty</source>
-        <translation>Skat</translation>
+        <translation>Stock</translation>
     </message>
 </context>
 <context>
