@@ -44,6 +44,141 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and stop.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and stop.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Keep the settings in FILE instead of the usual place.</source>
+        <translation>Die Einstellungen in DATEI statt am üblichen Ort speichern.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>what an option takes</comment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Play one network match with no window, as the KIND opponent (expert), with --host or --connect.</source>
+        <translation>Eine Netzwerkpartie ohne Fenster spielen, als Gegner ART (expert), mit --host oder --connect.</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <comment>what an option takes</comment>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>With --bot: host the match and wait for the other player.</source>
+        <translation>Mit --bot: die Partie eröffnen und auf den anderen Spieler warten.</translation>
+    </message>
+    <message>
+        <source>With --bot: connect to the player hosting at ADDRESS.</source>
+        <translation>Mit --bot: mit dem Spieler verbinden, der unter ADRESSE eröffnet.</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <comment>what an option takes</comment>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>With --bot: the bot&apos;s name at the table (Expert).</source>
+        <translation>Mit --bot: der Name des Bots am Tisch (Expert).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>what an option takes</comment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>With --bot: the TCP port (7335).</source>
+        <translation>Mit --bot: der TCP-Port (7335).</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <comment>what an option takes</comment>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>With --bot --host: ask the home router to open the port (PCP, NAT-PMP) while the match is hosted.</source>
+        <translation>Mit --bot --host: den Router zu Hause bitten, den Port zu öffnen (PCP, NAT-PMP), solange die Partie läuft.</translation>
+    </message>
+    <message>
+        <source>With --bot: give up when the other player says nothing for SECONDS, or no player joins in that time (600).</source>
+        <translation>Mit --bot: aufgeben, wenn der andere Spieler SEKUNDEN lang nichts sendet oder in dieser Zeit kein Spieler beitritt (600).</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <comment>what an option takes</comment>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>Orvane, a trick-taking card game for two, against the computer or over the network.
+Qt&apos;s own options (-platform, -style ...) are accepted too.</source>
+        <translation>Orvane, ein Stichspiel für zwei, gegen den Computer oder über das Netzwerk.
+Die Optionen von Qt selbst (-platform, -style ...) werden auch angenommen.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--settings&apos; needs a file name.</source>
+        <translation>Die Option &apos;--settings&apos; braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--host, --connect, --name and --port go with --bot.</source>
+        <translation>--host, --connect, --name und --port gehören zu --bot.</translation>
+    </message>
+    <message>
+        <source>--open-router goes with --bot --host.</source>
+        <translation>--open-router gehört zu --bot --host.</translation>
+    </message>
+    <message>
+        <source>--wait goes with --bot.</source>
+        <translation>--wait gehört zu --bot.</translation>
+    </message>
+    <message>
+        <source>Unknown bot &apos;%1&apos;: the bot is &apos;expert&apos;.</source>
+        <translation>Unbekannter Bot &apos;%1&apos;: Der Bot heißt &apos;expert&apos;.</translation>
+    </message>
+    <message>
+        <source>--open-router goes with --host.</source>
+        <translation>--open-router gehört zu --host.</translation>
+    </message>
+    <message>
+        <source>A bot needs either --host or --connect ADDRESS.</source>
+        <translation>Ein Bot braucht entweder --host oder --connect ADRESSE.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--connect&apos; needs an address.</source>
+        <translation>Die Option &apos;--connect&apos; braucht eine Adresse.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--name&apos; needs a name.</source>
+        <translation>Die Option &apos;--name&apos; braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>The wait must be a number of seconds from 1 to %1.</source>
+        <translation>Die Wartezeit muss eine Zahl von Sekunden von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>orvane: %1 See orvane --help.</source>
+        <translation>orvane: %1 Siehe orvane --help.</translation>
+    </message>
+    <message>
+        <source>Usage: orvane [options]</source>
+        <translation>Aufruf: orvane [Optionen]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>Endpoint</name>
     <message>
         <source>Not an IPv4 address: %1</source>
@@ -431,6 +566,48 @@ Entschuldigung.</translation>
     </message>
 </context>
 <context>
+    <name>RecordsFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>es ist größer als %1</translation>
+    </message>
+</context>
+<context>
     <name>RouterPort</name>
     <message>
         <source>Forward port %1 to this computer on your router by hand, or let your friend host.</source>
@@ -491,6 +668,122 @@ Entschuldigung.</translation>
         <source>The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.</source>
         <translation>Die gesicherte Partie in %1 ist unbrauchbar: %2. Die Datei wurde als %3 aufbewahrt, und eine neue Partie beginnt.</translation>
     </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1: „%2“ fehlt</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
+        <translation>%1: „%2“ ist keine ganze Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a text</source>
+        <translation>%1: „%2“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an object</source>
+        <translation>%1: „%2“ ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither &quot;local&quot; nor &quot;opponent&quot;</source>
+        <translation>%1: „%2“ ist weder &quot;local&quot; noch &quot;opponent&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a list of cards</source>
+        <translation>%1: „%2“ ist keine Liste von Karten</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds something that is not a card</source>
+        <translation>%1: „%2“ enthält etwas, das keine Karte ist</translation>
+    </message>
+    <message>
+        <source>action %1 of the log</source>
+        <translation>Aktion %1 des Protokolls</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1: no such action &quot;%2&quot;</source>
+        <translation>%1: eine Aktion „%2“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>sie ist kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>it is not a saved match</source>
+        <translation>sie ist keine gesicherte Partie</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (format %1)</source>
+        <translation>sie wurde von einer neueren Version des Programms geschrieben (Format %1)</translation>
+    </message>
+    <message>
+        <source>the terms</source>
+        <translation>die Bedingungen</translation>
+    </message>
+    <message>
+        <source>the terms: the target is not a multiple of %1</source>
+        <translation>die Bedingungen: die Zielpunktzahl ist kein Vielfaches von %1</translation>
+    </message>
+    <message>
+        <source>the terms: no such bidding &quot;%1&quot;</source>
+        <translation>die Bedingungen: eine Reizfolge „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the names</source>
+        <translation>die Namen</translation>
+    </message>
+    <message>
+        <source>no such opponent &quot;%1&quot;</source>
+        <translation>einen Gegner „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the random source</source>
+        <translation>die Zufallsquelle</translation>
+    </message>
+    <message>
+        <source>the scores</source>
+        <translation>die Punktestände</translation>
+    </message>
+    <message>
+        <source>the log is not a list</source>
+        <translation>das Protokoll ist keine Liste</translation>
+    </message>
+    <message>
+        <source>action %1 of the log does not apply: %2</source>
+        <translation>Aktion %1 des Protokolls ist nicht anwendbar: %2</translation>
+    </message>
+    <message>
+        <source>the scores written are not those of the log</source>
+        <translation>die eingetragenen Punktestände sind nicht die des Protokolls</translation>
+    </message>
+    <message>
+        <source>the match in it is over</source>
+        <translation>die Partie darin ist beendet</translation>
+    </message>
+    <message>
+        <source>there is no place to keep the match</source>
+        <translation>es gibt keinen Ort, um die Partie zu sichern</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>%1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -509,6 +802,42 @@ Entschuldigung.</translation>
     <message>
         <source>Your settings cannot be saved: %1.</source>
         <translation>Ihre Einstellungen können nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are far larger than settings ever are; the file was kept as %2, and the defaults are used.</source>
+        <translation>Die Einstellungen in %1 sind weit größer, als Einstellungen je sind; die Datei wurde als %2 aufbewahrt, und die Standardwerte werden benutzt.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 could not all be read; the file was kept as %2, and what could still be read is used.</source>
+        <translation>Die Einstellungen in %1 konnten nicht vollständig gelesen werden; die Datei wurde als %2 aufbewahrt, und was noch lesbar war, wird benutzt.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read; the defaults are used and nothing will be remembered.</source>
+        <translation>Die Einstellungen in %1 können nicht gelesen werden; die Standardwerte werden benutzt, und nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read (%2); the defaults are used and nothing will be remembered.</source>
+        <translation>Die Einstellungen in %1 können nicht gelesen werden (%2); die Standardwerte werden benutzt, und nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>der Ordner %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

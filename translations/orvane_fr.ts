@@ -44,6 +44,141 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and stop.</source>
+        <translation>Afficher cette aide et s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Show the version and stop.</source>
+        <translation>Afficher la version et s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Keep the settings in FILE instead of the usual place.</source>
+        <translation>Garder les réglages dans FICHIER au lieu de l&apos;endroit habituel.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>what an option takes</comment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Play one network match with no window, as the KIND opponent (expert), with --host or --connect.</source>
+        <translation>Jouer une partie en réseau sans fenêtre, comme adversaire de type GENRE (expert), avec --host ou --connect.</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <comment>what an option takes</comment>
+        <translation>GENRE</translation>
+    </message>
+    <message>
+        <source>With --bot: host the match and wait for the other player.</source>
+        <translation>Avec --bot : héberger la partie et attendre l&apos;autre joueur.</translation>
+    </message>
+    <message>
+        <source>With --bot: connect to the player hosting at ADDRESS.</source>
+        <translation>Avec --bot : se connecter au joueur qui héberge à l&apos;adresse ADRESSE.</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <comment>what an option takes</comment>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>With --bot: the bot&apos;s name at the table (Expert).</source>
+        <translation>Avec --bot : le nom du robot à la table (Expert).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>what an option takes</comment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>With --bot: the TCP port (7335).</source>
+        <translation>Avec --bot : le port TCP (7335).</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <comment>what an option takes</comment>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>With --bot --host: ask the home router to open the port (PCP, NAT-PMP) while the match is hosted.</source>
+        <translation>Avec --bot --host : demander au routeur de la maison d&apos;ouvrir le port (PCP, NAT-PMP) tant que la partie est hébergée.</translation>
+    </message>
+    <message>
+        <source>With --bot: give up when the other player says nothing for SECONDS, or no player joins in that time (600).</source>
+        <translation>Avec --bot : abandonner quand l&apos;autre joueur ne dit rien pendant SECONDES, ou qu&apos;aucun joueur ne se connecte dans ce délai (600).</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <comment>what an option takes</comment>
+        <translation>SECONDES</translation>
+    </message>
+    <message>
+        <source>Orvane, a trick-taking card game for two, against the computer or over the network.
+Qt&apos;s own options (-platform, -style ...) are accepted too.</source>
+        <translation>Orvane, un jeu de cartes à plis pour deux, contre l&apos;ordinateur ou en réseau.
+Les options propres à Qt (-platform, -style ...) sont acceptées aussi.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--settings&apos; needs a file name.</source>
+        <translation>L&apos;option &apos;--settings&apos; demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--host, --connect, --name and --port go with --bot.</source>
+        <translation>--host, --connect, --name et --port s&apos;emploient avec --bot.</translation>
+    </message>
+    <message>
+        <source>--open-router goes with --bot --host.</source>
+        <translation>--open-router s&apos;emploie avec --bot --host.</translation>
+    </message>
+    <message>
+        <source>--wait goes with --bot.</source>
+        <translation>--wait s&apos;emploie avec --bot.</translation>
+    </message>
+    <message>
+        <source>Unknown bot &apos;%1&apos;: the bot is &apos;expert&apos;.</source>
+        <translation>Robot inconnu &apos;%1&apos; : le robot est &apos;expert&apos;.</translation>
+    </message>
+    <message>
+        <source>--open-router goes with --host.</source>
+        <translation>--open-router s&apos;emploie avec --host.</translation>
+    </message>
+    <message>
+        <source>A bot needs either --host or --connect ADDRESS.</source>
+        <translation>Un robot demande soit --host, soit --connect ADRESSE.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--connect&apos; needs an address.</source>
+        <translation>L&apos;option &apos;--connect&apos; demande une adresse.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--name&apos; needs a name.</source>
+        <translation>L&apos;option &apos;--name&apos; demande un nom.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>The wait must be a number of seconds from 1 to %1.</source>
+        <translation>L&apos;attente doit être un nombre de secondes de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>orvane: %1 See orvane --help.</source>
+        <translation>orvane : %1 Voir orvane --help.</translation>
+    </message>
+    <message>
+        <source>Usage: orvane [options]</source>
+        <translation>Utilisation : orvane [options]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>Endpoint</name>
     <message>
         <source>Not an IPv4 address: %1</source>
@@ -431,6 +566,48 @@ Désolé.</translation>
     </message>
 </context>
 <context>
+    <name>RecordsFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>c&apos;est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c&apos;est une socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>il dépasse %1</translation>
+    </message>
+</context>
+<context>
     <name>RouterPort</name>
     <message>
         <source>Forward port %1 to this computer on your router by hand, or let your friend host.</source>
@@ -491,6 +668,122 @@ Désolé.</translation>
         <source>The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.</source>
         <translation>La partie gardée dans %1 est inutilisable : %2. Le fichier a été conservé sous le nom %3, et une nouvelle partie commence.</translation>
     </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1 : « %2 » manque</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
+        <translation>%1 : « %2 » n&apos;est pas un nombre entier de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a text</source>
+        <translation>%1 : « %2 » n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an object</source>
+        <translation>%1 : « %2 » n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither &quot;local&quot; nor &quot;opponent&quot;</source>
+        <translation>%1 : « %2 » n&apos;est ni &quot;local&quot; ni &quot;opponent&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a list of cards</source>
+        <translation>%1 : « %2 » n&apos;est pas une liste de cartes</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds something that is not a card</source>
+        <translation>%1 : « %2 » contient autre chose qu&apos;une carte</translation>
+    </message>
+    <message>
+        <source>action %1 of the log</source>
+        <translation>l&apos;action %1 du journal</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>%1: no such action &quot;%2&quot;</source>
+        <translation>%1 : l&apos;action « %2 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>ce n&apos;est pas du JSON (%1 à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>it is not a saved match</source>
+        <translation>ce n&apos;est pas une partie gardée</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (format %1)</source>
+        <translation>il a été écrit par une version plus récente du programme (format %1)</translation>
+    </message>
+    <message>
+        <source>the terms</source>
+        <translation>les conditions</translation>
+    </message>
+    <message>
+        <source>the terms: the target is not a multiple of %1</source>
+        <translation>les conditions : le but n&apos;est pas un multiple de %1</translation>
+    </message>
+    <message>
+        <source>the terms: no such bidding &quot;%1&quot;</source>
+        <translation>les conditions : les enchères « %1 » n&apos;existent pas</translation>
+    </message>
+    <message>
+        <source>the names</source>
+        <translation>les noms</translation>
+    </message>
+    <message>
+        <source>no such opponent &quot;%1&quot;</source>
+        <translation>l&apos;adversaire « %1 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the random source</source>
+        <translation>la source du hasard</translation>
+    </message>
+    <message>
+        <source>the scores</source>
+        <translation>les scores</translation>
+    </message>
+    <message>
+        <source>the log is not a list</source>
+        <translation>le journal n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>action %1 of the log does not apply: %2</source>
+        <translation>l&apos;action %1 du journal ne s&apos;applique pas : %2</translation>
+    </message>
+    <message>
+        <source>the scores written are not those of the log</source>
+        <translation>les scores écrits ne sont pas ceux du journal</translation>
+    </message>
+    <message>
+        <source>the match in it is over</source>
+        <translation>la partie qu&apos;il contient est terminée</translation>
+    </message>
+    <message>
+        <source>there is no place to keep the match</source>
+        <translation>il n&apos;y a aucun endroit où garder la partie</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>%1 n&apos;a pas pu être supprimé</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -509,6 +802,42 @@ Désolé.</translation>
     <message>
         <source>Your settings cannot be saved: %1.</source>
         <translation>Vos réglages ne peuvent pas être enregistrés : %1.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are far larger than settings ever are; the file was kept as %2, and the defaults are used.</source>
+        <translation>Les réglages dans %1 sont bien plus gros que ne le sont jamais des réglages ; le fichier a été conservé sous le nom %2, et les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 could not all be read; the file was kept as %2, and what could still be read is used.</source>
+        <translation>Les réglages dans %1 n&apos;ont pas pu être lus en entier ; le fichier a été conservé sous le nom %2, et ce qui a pu être lu est utilisé.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read; the defaults are used and nothing will be remembered.</source>
+        <translation>Les réglages dans %1 ne peuvent pas être lus ; les valeurs par défaut sont utilisées et rien ne sera retenu.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read (%2); the defaults are used and nothing will be remembered.</source>
+        <translation>Les réglages dans %1 ne peuvent pas être lus (%2) ; les valeurs par défaut sont utilisées et rien ne sera retenu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>le dossier %1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
 </context>
 <context>
