@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Addresses</name>
+    <message>
+        <source>%1 (this machine only)</source>
+        <translation>%1 (nur dieser Computer)</translation>
+    </message>
+    <message>
+        <source>%1 (home only)</source>
+        <translation>%1 (nur im Heimnetz)</translation>
+    </message>
+    <message>
+        <source>%1 (public)</source>
+        <translation>%1 (öffentlich)</translation>
+    </message>
+</context>
+<context>
     <name>BackPicture</name>
     <message>
         <source>It is not a picture file.</source>
@@ -41,6 +56,24 @@
     <message>
         <source>The card deck %1 has no picture for: %2.</source>
         <translation>Im Kartenblatt %1 fehlt das Bild für: %2.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 chosen for the faces cannot be used any more; the default deck is used.</source>
+        <translation>Das für die Kartenbilder gewählte Kartenblatt %1 ist nicht mehr verwendbar; das Standardblatt wird benutzt.</translation>
+    </message>
+    <message>
+        <source>No card deck was found in %1.
+Orvane draws its cards from the KDE card decks: install the package kdegames-card-data-kf5.</source>
+        <translation>In %1 wurde kein Kartenblatt gefunden.
+Orvane zeichnet seine Karten mit den Kartenblättern von KDE: Installieren Sie das Paket kdegames-card-data-kf5.</translation>
+    </message>
+    <message>
+        <source>No card deck in %1 has all 46 cards of Orvane (4 to ace and both jokers).
+%2
+Install the package kdegames-card-data-kf5.</source>
+        <translation>Kein Kartenblatt in %1 hat alle 46 Karten von Orvane (4 bis Ass und beide Joker).
+%2
+Installieren Sie das Paket kdegames-card-data-kf5.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +674,79 @@ Entschuldigung.</translation>
         <source>Your router (%1) answered with something Orvane cannot use (%2). </source>
         <translation>Ihr Router (%1) hat etwas geantwortet, das Orvane nicht verwenden kann (%2). </translation>
     </message>
+    <message>
+        <source>it does not speak this version of NAT-PMP</source>
+        <translation>er spricht diese Version von NAT-PMP nicht</translation>
+    </message>
+    <message>
+        <source>it does not speak this version of PCP</source>
+        <translation>er spricht diese Version von PCP nicht</translation>
+    </message>
+    <message>
+        <source>it does not let this computer open ports (or has that turned off)</source>
+        <translation>er lässt diesen Computer keine Ports öffnen (oder das ist abgeschaltet)</translation>
+    </message>
+    <message>
+        <source>it is not connected to the Internet just now</source>
+        <translation>er ist gerade nicht mit dem Internet verbunden</translation>
+    </message>
+    <message>
+        <source>it has no room for another mapping</source>
+        <translation>er hat keinen Platz für eine weitere Weiterleitung</translation>
+    </message>
+    <message>
+        <source>it does not offer port mappings</source>
+        <translation>er bietet keine Portweiterleitungen an</translation>
+    </message>
+    <message>
+        <source>an unknown refusal</source>
+        <translation>eine unbekannte Ablehnung</translation>
+    </message>
+    <message>
+        <source>it could not read the request</source>
+        <translation>er konnte die Anfrage nicht lesen</translation>
+    </message>
+    <message>
+        <source>it does not know an option of the request</source>
+        <translation>er kennt eine Option der Anfrage nicht</translation>
+    </message>
+    <message>
+        <source>it could not read an option of the request</source>
+        <translation>er konnte eine Option der Anfrage nicht lesen</translation>
+    </message>
+    <message>
+        <source>it does not map TCP ports</source>
+        <translation>er leitet keine TCP-Ports weiter</translation>
+    </message>
+    <message>
+        <source>this computer already holds all the mappings it may</source>
+        <translation>dieser Computer hat schon alle Weiterleitungen, die ihm zustehen</translation>
+    </message>
+    <message>
+        <source>it cannot give that port outside</source>
+        <translation>er kann diesen Port nach außen nicht vergeben</translation>
+    </message>
+    <message>
+        <source>it sees this computer under another address (there is another router between)</source>
+        <translation>er sieht diesen Computer unter einer anderen Adresse (dazwischen liegt ein weiterer Router)</translation>
+    </message>
+    <message>
+        <source>it allows no more peers</source>
+        <translation>er lässt keine weiteren Gegenstellen zu</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two addresses</comment>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source> (your router had restarted; the port is open again)</source>
+        <translation> (Ihr Router war neu gestartet; der Port ist wieder offen)</translation>
+    </message>
+    <message>
+        <source>Your router opened the port, but its outside address %1 is itself private: your provider shares one address among its customers (a carrier&apos;s NAT), so nobody outside can reach it. Let your friend host, or ask your provider for a public address.</source>
+        <translation>Ihr Router hat den Port geöffnet, aber seine äußere Adresse %1 ist selbst privat: Ihr Anbieter teilt eine Adresse unter mehreren Kunden auf (Carrier-Grade-NAT), daher kann ihn niemand von außen erreichen. Lassen Sie Ihren Freund eröffnen, oder bitten Sie Ihren Anbieter um eine öffentliche Adresse.</translation>
+    </message>
 </context>
 <context>
     <name>SavedMatch</name>
@@ -889,6 +995,10 @@ Entschuldigung.</translation>
     <message>
         <source>The other player spoke out of turn: the match cannot go on.</source>
         <translation>Der andere Spieler war nicht an der Reihe: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>password?</source>
+        <translation>Passwort?</translation>
     </message>
 </context>
 <context>

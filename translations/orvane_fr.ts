@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Addresses</name>
+    <message>
+        <source>%1 (this machine only)</source>
+        <translation>%1 (cet ordinateur seulement)</translation>
+    </message>
+    <message>
+        <source>%1 (home only)</source>
+        <translation>%1 (réseau local seulement)</translation>
+    </message>
+    <message>
+        <source>%1 (public)</source>
+        <translation>%1 (publique)</translation>
+    </message>
+</context>
+<context>
     <name>BackPicture</name>
     <message>
         <source>It is not a picture file.</source>
@@ -41,6 +56,24 @@
     <message>
         <source>The card deck %1 has no picture for: %2.</source>
         <translation>Le jeu de cartes %1 n&apos;a pas d&apos;image pour : %2.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 chosen for the faces cannot be used any more; the default deck is used.</source>
+        <translation>Le jeu de cartes %1 choisi pour les faces n&apos;est plus utilisable ; le jeu par défaut le remplace.</translation>
+    </message>
+    <message>
+        <source>No card deck was found in %1.
+Orvane draws its cards from the KDE card decks: install the package kdegames-card-data-kf5.</source>
+        <translation>Aucun jeu de cartes n&apos;a été trouvé dans %1.
+Orvane dessine ses cartes à partir des jeux de cartes de KDE : installez le paquet kdegames-card-data-kf5.</translation>
+    </message>
+    <message>
+        <source>No card deck in %1 has all 46 cards of Orvane (4 to ace and both jokers).
+%2
+Install the package kdegames-card-data-kf5.</source>
+        <translation>Aucun jeu de cartes dans %1 n&apos;a les 46 cartes d&apos;Orvane (du 4 à l&apos;as et les deux jokers).
+%2
+Installez le paquet kdegames-card-data-kf5.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +674,79 @@ Désolé.</translation>
         <source>Your router (%1) answered with something Orvane cannot use (%2). </source>
         <translation>Votre routeur (%1) a répondu quelque chose qu&apos;Orvane ne peut pas utiliser (%2). </translation>
     </message>
+    <message>
+        <source>it does not speak this version of NAT-PMP</source>
+        <translation>il ne parle pas cette version de NAT-PMP</translation>
+    </message>
+    <message>
+        <source>it does not speak this version of PCP</source>
+        <translation>il ne parle pas cette version de PCP</translation>
+    </message>
+    <message>
+        <source>it does not let this computer open ports (or has that turned off)</source>
+        <translation>il ne laisse pas cet ordinateur ouvrir de ports (ou cette fonction est désactivée)</translation>
+    </message>
+    <message>
+        <source>it is not connected to the Internet just now</source>
+        <translation>il n&apos;est pas connecté à Internet en ce moment</translation>
+    </message>
+    <message>
+        <source>it has no room for another mapping</source>
+        <translation>il n&apos;a plus de place pour une autre redirection</translation>
+    </message>
+    <message>
+        <source>it does not offer port mappings</source>
+        <translation>il ne propose pas de redirection de ports</translation>
+    </message>
+    <message>
+        <source>an unknown refusal</source>
+        <translation>un refus inconnu</translation>
+    </message>
+    <message>
+        <source>it could not read the request</source>
+        <translation>il n&apos;a pas pu lire la demande</translation>
+    </message>
+    <message>
+        <source>it does not know an option of the request</source>
+        <translation>il ne connaît pas une option de la demande</translation>
+    </message>
+    <message>
+        <source>it could not read an option of the request</source>
+        <translation>il n&apos;a pas pu lire une option de la demande</translation>
+    </message>
+    <message>
+        <source>it does not map TCP ports</source>
+        <translation>il ne redirige pas les ports TCP</translation>
+    </message>
+    <message>
+        <source>this computer already holds all the mappings it may</source>
+        <translation>cet ordinateur a déjà toutes les redirections permises</translation>
+    </message>
+    <message>
+        <source>it cannot give that port outside</source>
+        <translation>il ne peut pas ouvrir ce port vers l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>it sees this computer under another address (there is another router between)</source>
+        <translation>il voit cet ordinateur sous une autre adresse (un autre routeur se trouve entre les deux)</translation>
+    </message>
+    <message>
+        <source>it allows no more peers</source>
+        <translation>il n&apos;accepte plus d&apos;autres correspondants</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two addresses</comment>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source> (your router had restarted; the port is open again)</source>
+        <translation> (votre routeur avait redémarré ; le port est de nouveau ouvert)</translation>
+    </message>
+    <message>
+        <source>Your router opened the port, but its outside address %1 is itself private: your provider shares one address among its customers (a carrier&apos;s NAT), so nobody outside can reach it. Let your friend host, or ask your provider for a public address.</source>
+        <translation>Votre routeur a ouvert le port, mais son adresse extérieure %1 est elle-même privée : votre fournisseur d&apos;accès partage une seule adresse entre plusieurs clients (un NAT d&apos;opérateur), si bien que personne ne peut le joindre de l&apos;extérieur. Laissez votre ami héberger, ou demandez une adresse publique à votre fournisseur.</translation>
+    </message>
 </context>
 <context>
     <name>SavedMatch</name>
@@ -889,6 +995,10 @@ Désolé.</translation>
     <message>
         <source>The other player spoke out of turn: the match cannot go on.</source>
         <translation>L&apos;autre joueur a parlé hors de son tour : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>password?</source>
+        <translation>mot de passe ?</translation>
     </message>
 </context>
 <context>
