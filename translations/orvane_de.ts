@@ -1507,6 +1507,92 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
         <source>You</source>
         <translation>Sie</translation>
     </message>
+    <message>
+        <source>the %1</source>
+        <comment>a card that is no number card, inside a sentence</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of cards</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 cost 1 trick</source>
+        <translation>%1: 1 Stich verloren</translation>
+    </message>
+    <message>
+        <source>%1 cost %2 tricks</source>
+        <translation>%1: %2 Stiche verloren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kept %n</source>
+        <extracomment>%n: the tricks of the whole hand the card&apos;s side can still take with it.</extracomment>
+        <translation>
+            <numerusform>%1: %n Stich gewahrt</numerusform>
+            <numerusform>%1: %n Stiche gewahrt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trick %1: %2; %3.</source>
+        <translation>Stich %1: %2; %3.</translation>
+    </message>
+    <message>
+        <source>The claim of the last trick holds against any defence.</source>
+        <translation>Der Anspruch auf den letzten Stich hält gegen jede Verteidigung.</translation>
+    </message>
+    <message>
+        <source>The claim of the %1 tricks left holds against any defence.</source>
+        <translation>Der Anspruch auf die %1 restlichen Stiche hält gegen jede Verteidigung.</translation>
+    </message>
+    <message>
+        <source>The claim of the last trick does not hold: with best play by both the claimant takes %1 of them.</source>
+        <translation>Der Anspruch auf den letzten Stich hält nicht: Bei bestem Spiel beider Seiten macht der Anspruchsteller %1 davon.</translation>
+    </message>
+    <message>
+        <source>The claim of the %1 tricks left does not hold: with best play by both the claimant takes %2 of them.</source>
+        <translation>Der Anspruch auf die %1 restlichen Stiche hält nicht: Bei bestem Spiel beider Seiten macht der Anspruchsteller %2 davon.</translation>
+    </message>
+    <message>
+        <source>The discard kept 1 trick, as many as the best discard with every card known.</source>
+        <translation>Das Drücken hielt 1 Stich, so viel wie das beste Drücken bei offenen Karten.</translation>
+    </message>
+    <message>
+        <source>The discard kept %1 tricks, as many as the best discard with every card known.</source>
+        <translation>Das Drücken hielt %1 Stiche, so viele wie das beste Drücken bei offenen Karten.</translation>
+    </message>
+    <message>
+        <source>The discard cost 1 trick: keeping %1 instead of %2, the ten would have made %3; the ten kept made %4.</source>
+        <translation>Das Drücken kostete 1 Stich: Mit %1 statt %2 hätten die zehn Karten %3 Stiche gemacht; die behaltenen zehn machten %4.</translation>
+    </message>
+    <message>
+        <source>The discard cost %1 tricks: keeping %2 instead of %3, the ten would have made %4; the ten kept made %5.</source>
+        <translation>Das Drücken kostete %1 Stiche: Mit %2 statt %3 hätten die zehn Karten %4 Stiche gemacht; die behaltenen zehn machten %5.</translation>
+    </message>
+    <message>
+        <source>The hand</source>
+        <translation>Das Spiel</translation>
+    </message>
+    <message>
+        <source>The bids</source>
+        <translation>Die Gebote</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s cards</source>
+        <translation>Die Karten des Gegners</translation>
+    </message>
+    <message>
+        <source>What the trick&apos;s cards cost</source>
+        <translation>Was die Karten des Stichs kosteten</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Ihre Karten</translation>
+    </message>
+    <message>
+        <source>What your cards and the kitty could have made</source>
+        <translation>Was Ihre Karten mit dem Stock hätten machen können</translation>
+    </message>
 </context>
 <context>
     <name>orvane::ScoreSheetWindow</name>

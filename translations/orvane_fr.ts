@@ -1507,6 +1507,92 @@ Remarques et rapports de bogues bienvenus.</translation>
         <source>You</source>
         <translation>Vous</translation>
     </message>
+    <message>
+        <source>the %1</source>
+        <comment>a card that is no number card, inside a sentence</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of cards</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 cost 1 trick</source>
+        <translation>%1 : 1 pli perdu</translation>
+    </message>
+    <message>
+        <source>%1 cost %2 tricks</source>
+        <translation>%1 : %2 plis perdus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kept %n</source>
+        <extracomment>%n: the tricks of the whole hand the card&apos;s side can still take with it.</extracomment>
+        <translation>
+            <numerusform>%1 : %n pli préservé</numerusform>
+            <numerusform>%1 : %n plis préservés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trick %1: %2; %3.</source>
+        <translation>Pli %1 : %2 ; %3.</translation>
+    </message>
+    <message>
+        <source>The claim of the last trick holds against any defence.</source>
+        <translation>La revendication du dernier pli tient contre toute défense.</translation>
+    </message>
+    <message>
+        <source>The claim of the %1 tricks left holds against any defence.</source>
+        <translation>La revendication des %1 plis restants tient contre toute défense.</translation>
+    </message>
+    <message>
+        <source>The claim of the last trick does not hold: with best play by both the claimant takes %1 of them.</source>
+        <translation>La revendication du dernier pli ne tient pas : avec le meilleur jeu des deux côtés, celui qui revendique en fait %1.</translation>
+    </message>
+    <message>
+        <source>The claim of the %1 tricks left does not hold: with best play by both the claimant takes %2 of them.</source>
+        <translation>La revendication des %1 plis restants ne tient pas : avec le meilleur jeu des deux côtés, celui qui revendique en fait %2.</translation>
+    </message>
+    <message>
+        <source>The discard kept 1 trick, as many as the best discard with every card known.</source>
+        <translation>L&apos;écart a gardé 1 pli, autant que le meilleur écart à cartes ouvertes.</translation>
+    </message>
+    <message>
+        <source>The discard kept %1 tricks, as many as the best discard with every card known.</source>
+        <translation>L&apos;écart a gardé %1 plis, autant que le meilleur écart à cartes ouvertes.</translation>
+    </message>
+    <message>
+        <source>The discard cost 1 trick: keeping %1 instead of %2, the ten would have made %3; the ten kept made %4.</source>
+        <translation>L&apos;écart a coûté 1 pli : en gardant %1 au lieu de %2, les dix cartes auraient fait %3 plis ; les dix gardées en ont fait %4.</translation>
+    </message>
+    <message>
+        <source>The discard cost %1 tricks: keeping %2 instead of %3, the ten would have made %4; the ten kept made %5.</source>
+        <translation>L&apos;écart a coûté %1 plis : en gardant %2 au lieu de %3, les dix cartes auraient fait %4 plis ; les dix gardées en ont fait %5.</translation>
+    </message>
+    <message>
+        <source>The hand</source>
+        <translation>La donne</translation>
+    </message>
+    <message>
+        <source>The bids</source>
+        <translation>Les enchères</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s cards</source>
+        <translation>Les cartes de l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>What the trick&apos;s cards cost</source>
+        <translation>Ce qu&apos;ont coûté les cartes du pli</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Vos cartes</translation>
+    </message>
+    <message>
+        <source>What your cards and the kitty could have made</source>
+        <translation>Ce que vos cartes et le talon auraient pu faire</translation>
+    </message>
 </context>
 <context>
     <name>orvane::ScoreSheetWindow</name>
