@@ -1199,7 +1199,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>Connect to another computer</source>
-        <translation>Mit einem anderen Computer verbinden</translation>
+        <translation>Einer Partie beitreten</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -1239,7 +1239,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>Open the port on my &amp;router</source>
-        <translation>Port auf meinem &amp;Router öffnen</translation>
+        <translation>Port im &amp;Router öffnen</translation>
     </message>
     <message>
         <source>Score table</source>
@@ -1643,6 +1643,10 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     <message>
         <source>Total (%1)</source>
         <translation>Summe (%1)</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passen</translation>
     </message>
 </context>
 <context>

@@ -1239,7 +1239,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Open the port on my &amp;router</source>
-        <translation>Ouvrir le port sur mon &amp;routeur</translation>
+        <translation>Ouvrir le port du &amp;routeur</translation>
     </message>
     <message>
         <source>Score table</source>
@@ -1643,6 +1643,10 @@ Remarques et rapports de bogues bienvenus.</translation>
     <message>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
     </message>
 </context>
 <context>
