@@ -49,15 +49,15 @@ std::string cardsInSentence(const std::vector<int>& cards)
 
 // The holder's six put away against the best six, both judged with every card known from the
 // first lead on. Only for a discard the reviewer saw, and a defender's ten it knows.
-std::string discardLine(const HandRecord& hand, const ReviewSight& sight, const ThinkLimits* limits)
+std::optional<DiscardJudgement> judgeDiscard(const HandRecord& hand, const ReviewSight& sight, const ThinkLimits* limits)
 {
     if (!hand.kittyTaken || !hand.discardSeen || !hand.holder)
-        return {};
+        return std::nullopt;
     const Seat holder = *hand.holder;
     // The defender's ten are the cards it played; the holder's sixteen need the kitty seen,
     // and for the opponent its ten as dealt.
     if (!sight.kitty || (holder == Seat::Opponent && !sight.opponentDeal))
-        return {};
+        return std::nullopt;
     const int trump = hand.contract.suit;
     std::vector<int> sixteen = hand.deal.hands[at(holder)];
     sixteen.insert(sixteen.end(), hand.deal.kitty.begin(), hand.deal.kitty.end());
@@ -68,15 +68,27 @@ std::string discardLine(const HandRecord& hand, const ReviewSight& sight, const 
     const int made = solver.solve(kept, maskOf(defender), 0, 0, trump);
     const SuitMaking best = bestMaking(sixteen, defender, trump, limits);
     if (solver.aborted() || (limits && limits->due()))
-        return {};
-    if (best.tricks <= made)
-        return "The discard kept " + std::to_string(made) + " " + trickWord(made) +
+        return std::nullopt;
+    DiscardJudgement judged;
+    judged.made = made;
+    judged.best = std::max(best.tricks, made);
+    if (best.tricks > made) {
+        const CardMask bestKept = maskOf(sixteen) & ~maskOf(best.discards);
+        judged.bestKept = cardsOf(bestKept & ~kept);
+        judged.putAway = cardsOf(kept & ~bestKept);
+    }
+    return judged;
+}
+
+std::string discardLine(const DiscardJudgement& d)
+{
+    if (d.best <= d.made)
+        return "The discard kept " + std::to_string(d.made) + " " + trickWord(d.made) +
                ", as many as the best discard with every card known.";
-    const CardMask bestKept = maskOf(sixteen) & ~maskOf(best.discards);
-    const int cost = best.tricks - made;
+    const int cost = d.best - d.made;
     return "The discard cost " + std::to_string(cost) + " " + trickWord(cost) + ": keeping " +
-           cardsInSentence(cardsOf(bestKept & ~kept)) + " instead of " + cardsInSentence(cardsOf(kept & ~bestKept)) +
-           ", the ten would have made " + std::to_string(best.tricks) + "; the ten kept made " + std::to_string(made) + ".";
+           cardsInSentence(d.bestKept) + " instead of " + cardsInSentence(d.putAway) +
+           ", the ten would have made " + std::to_string(d.best) + "; the ten kept made " + std::to_string(d.made) + ".";
 }
 
 // What the claim of the rest was worth with every card known: the claimant, about to lead,
@@ -157,9 +169,12 @@ HandReview reviewHand(const HandRecord& hand, const ReviewSight& sight, const Th
         ++won[at(t.winner)];
         review.lines.push_back(line);
     }
-    if (claimed)
-        review.lines.push_back(claimLine(hand, solver.solve(left[at(*hand.claimant)], left[at(other(*hand.claimant))], 0, 0, trump)));
-    review.discardLine = discardLine(hand, sight, limits);
+    if (claimed) {
+        review.claimBest = solver.solve(left[at(*hand.claimant)], left[at(other(*hand.claimant))], 0, 0, trump);
+        review.lines.push_back(claimLine(hand, *review.claimBest));
+    }
+    review.discard = judgeDiscard(hand, sight, limits);
+    review.discardLine = review.discard ? discardLine(*review.discard) : std::string();
     if (sight.kitty && sight.opponentDeal) {
         std::vector<int> sixteen = hand.deal.hands[0];
         sixteen.insert(sixteen.end(), hand.deal.kitty.begin(), hand.deal.kitty.end());

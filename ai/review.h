@@ -42,6 +42,14 @@ struct SuitMaking {
     std::vector<int> discards; // the six put away for it
 };
 
+// The holder's discard against the best one found with every card known.
+struct DiscardJudgement {
+    int made = 0;                   // tricks the ten kept made with best play by both
+    int best = 0;                   // tricks the best ten made (never fewer than `made`)
+    std::vector<int> bestKept;      // what the best ten kept that this discard put away ...
+    std::vector<int> putAway;       // ... instead of these, which it kept
+};
+
 struct HandReview {
     std::vector<CardReview> cards;     // every card played, in order
     std::vector<std::string> lines;    // one per trick: "Trick 4: 8 of diamonds cost 1 trick; the ace of spades kept 8.";
@@ -51,6 +59,10 @@ struct HandReview {
     // "The discard cost 1 trick: keeping the ace of spades and 9 of hearts instead of ... the
     // ten would have made 8; the ten kept made 7."
     std::string discardLine;
+    // The same as typed data, for a window that words it in the player's language.
+    std::optional<DiscardJudgement> discard;
+    // After a claim: the tricks of the rest the claimant takes with best play by both.
+    std::optional<int> claimBest;
 };
 
 // The review of a hand played to its end (ten tricks, or a claim of the rest); an empty review

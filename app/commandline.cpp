@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -33,36 +34,36 @@ constexpr std::array kQtOptions{
 // read (and checked) in readOptions.
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and stop.")};
+                            QCoreApplication::translate("CommandLine", "Show this help and stop.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and stop.")};
+                               QCoreApplication::translate("CommandLine", "Show the version and stop.")};
     QCommandLineOption settings{QStringLiteral("settings"),
-                                QStringLiteral("Keep the settings in FILE instead of the usual place."),
-                                QStringLiteral("FILE")};
+                                QCoreApplication::translate("CommandLine", "Keep the settings in FILE instead of the usual place."),
+                                QCoreApplication::translate("CommandLine", "FILE", "what an option takes")};
     QCommandLineOption bot{QStringLiteral("bot"),
-                           QStringLiteral("Play one network match with no window, as the KIND opponent (expert), "
+                           QCoreApplication::translate("CommandLine", "Play one network match with no window, as the KIND opponent (expert), "
                                           "with --host or --connect."),
-                           QStringLiteral("KIND")};
-    QCommandLineOption host{QStringLiteral("host"), QStringLiteral("With --bot: host the match and wait for the other player.")};
-    QCommandLineOption connect{QStringLiteral("connect"), QStringLiteral("With --bot: connect to the player hosting at ADDRESS."),
-                               QStringLiteral("ADDRESS")};
-    QCommandLineOption name{QStringLiteral("name"), QStringLiteral("With --bot: the bot's name at the table (Expert)."),
-                            QStringLiteral("NAME")};
-    QCommandLineOption port{QStringLiteral("port"), QStringLiteral("With --bot: the TCP port (7335)."), QStringLiteral("PORT")};
+                           QCoreApplication::translate("CommandLine", "KIND", "what an option takes")};
+    QCommandLineOption host{QStringLiteral("host"), QCoreApplication::translate("CommandLine", "With --bot: host the match and wait for the other player.")};
+    QCommandLineOption connect{QStringLiteral("connect"), QCoreApplication::translate("CommandLine", "With --bot: connect to the player hosting at ADDRESS."),
+                               QCoreApplication::translate("CommandLine", "ADDRESS", "what an option takes")};
+    QCommandLineOption name{QStringLiteral("name"), QCoreApplication::translate("CommandLine", "With --bot: the bot's name at the table (Expert)."),
+                            QCoreApplication::translate("CommandLine", "NAME", "what an option takes")};
+    QCommandLineOption port{QStringLiteral("port"), QCoreApplication::translate("CommandLine", "With --bot: the TCP port (7335)."), QCoreApplication::translate("CommandLine", "PORT", "what an option takes")};
     QCommandLineOption openRouter{QStringLiteral("open-router"),
-                                  QStringLiteral("With --bot --host: ask the home router to open the port (PCP, NAT-PMP) "
+                                  QCoreApplication::translate("CommandLine", "With --bot --host: ask the home router to open the port (PCP, NAT-PMP) "
                                                  "while the match is hosted.")};
     QCommandLineOption wait{QStringLiteral("wait"),
-                            QStringLiteral("With --bot: give up when the other player says nothing for SECONDS, "
+                            QCoreApplication::translate("CommandLine", "With --bot: give up when the other player says nothing for SECONDS, "
                                            "or no player joins in that time (600)."),
-                            QStringLiteral("SECONDS")};
+                            QCoreApplication::translate("CommandLine", "SECONDS", "what an option takes")};
 };
 
 void addOptions(QCommandLineParser& parser, const Options& options)
 {
-    parser.setApplicationDescription(QStringLiteral(
-        "Orvane, a trick-taking card game for two, against the computer or over the network.\n"
-        "Qt's own options (-platform, -style ...) are accepted too."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Orvane, a trick-taking card game for two, against the computer or over the network.\n"
+                       "Qt's own options (-platform, -style ...) are accepted too."));
     parser.addOptions({options.help, options.version, options.settings, options.bot, options.host, options.connect,
                        options.name, options.port, options.openRouter, options.wait});
     for (const QtOption& qt : kQtOptions) {
@@ -92,42 +93,42 @@ QString readOptions(const QCommandLineParser& parser, const Options& options, Co
     if (parser.isSet(options.settings)) {
         line.settingsFile = parser.value(options.settings);
         if (line.settingsFile.isEmpty())
-            return QStringLiteral("The option '--settings' needs a file name.");
+            return QCoreApplication::translate("CommandLine", "The option '--settings' needs a file name.");
     }
     const bool botOnly = parser.isSet(options.host) || parser.isSet(options.connect) || parser.isSet(options.name) ||
                          parser.isSet(options.port);
     if (!parser.isSet(options.bot)) {
         if (botOnly)
-            return QStringLiteral("--host, --connect, --name and --port go with --bot.");
+            return QCoreApplication::translate("CommandLine", "--host, --connect, --name and --port go with --bot.");
         if (parser.isSet(options.openRouter))
-            return QStringLiteral("--open-router goes with --bot --host.");
-        return parser.isSet(options.wait) ? QStringLiteral("--wait goes with --bot.") : QString();
+            return QCoreApplication::translate("CommandLine", "--open-router goes with --bot --host.");
+        return parser.isSet(options.wait) ? QCoreApplication::translate("CommandLine", "--wait goes with --bot.") : QString();
     }
     line.bot = parser.value(options.bot);
     if (line.bot != QLatin1String("expert"))
-        return QStringLiteral("Unknown bot '%1': the bot is 'expert'.").arg(line.bot);
+        return QCoreApplication::translate("CommandLine", "Unknown bot '%1': the bot is 'expert'.").arg(line.bot);
     line.host = parser.isSet(options.host);
     line.openRouter = parser.isSet(options.openRouter);
     if (line.openRouter && !line.host)
-        return QStringLiteral("--open-router goes with --host.");
+        return QCoreApplication::translate("CommandLine", "--open-router goes with --host.");
     line.connectTo = parser.value(options.connect).trimmed();
     if (line.host == parser.isSet(options.connect))
-        return QStringLiteral("A bot needs either --host or --connect ADDRESS.");
+        return QCoreApplication::translate("CommandLine", "A bot needs either --host or --connect ADDRESS.");
     if (parser.isSet(options.connect) && line.connectTo.isEmpty())
-        return QStringLiteral("The option '--connect' needs an address.");
+        return QCoreApplication::translate("CommandLine", "The option '--connect' needs an address.");
     line.name = parser.isSet(options.name) ? parser.value(options.name) : QStringLiteral("Expert");
     if (line.name.trimmed().isEmpty())
-        return QStringLiteral("The option '--name' needs a name.");
+        return QCoreApplication::translate("CommandLine", "The option '--name' needs a name.");
     if (parser.isSet(options.port)) {
         const std::optional<int> port = plainNumber(parser.value(options.port), 1, 65535);
         if (!port)
-            return QStringLiteral("The port must be a number from 1 to 65535.");
+            return QCoreApplication::translate("CommandLine", "The port must be a number from 1 to 65535.");
         line.port = static_cast<quint16>(*port);
     }
     if (parser.isSet(options.wait)) {
         const std::optional<int> seconds = plainNumber(parser.value(options.wait), 1, kLongestWait);
         if (!seconds)
-            return QStringLiteral("The wait must be a number of seconds from 1 to %1.").arg(kLongestWait);
+            return QCoreApplication::translate("CommandLine", "The wait must be a number of seconds from 1 to %1.").arg(kLongestWait);
         line.waitSeconds = *seconds;
     }
     return {};
@@ -135,7 +136,7 @@ QString readOptions(const QCommandLineParser& parser, const Options& options, Co
 
 QString failure(const QString& reason)
 {
-    return QStringLiteral("orvane: %1 See orvane --help.\n").arg(reason);
+    return QCoreApplication::translate("CommandLine", "orvane: %1 See orvane --help.").arg(reason) + QLatin1Char('\n');
 }
 
 } // namespace
@@ -158,7 +159,7 @@ ParseResult parseCommandLine(const QStringList& arguments, const QString& settin
     if (parser.isSet(options.help)) {
         // The usage line names the program as installed, not the path it was started by.
         QString help = parser.helpText();
-        help.replace(0, help.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: orvane [options]"));
+        help.replace(0, help.indexOf(QLatin1Char('\n')), QCoreApplication::translate("CommandLine", "Usage: orvane [options]"));
         result.action = CommandLineAction::ShowHelp;
         result.text = help;
         return result;
@@ -170,7 +171,7 @@ ParseResult parseCommandLine(const QStringList& arguments, const QString& settin
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLineAction::Fail;
-        result.text = failure(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        result.text = failure(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
         return result;
     }
     if (const QString complaint = readOptions(parser, options, result.options); !complaint.isEmpty()) {

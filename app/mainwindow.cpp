@@ -453,10 +453,12 @@ void TableWindow::runFlow(Flow&& flow)
         flow();
     } catch (const Quitting&) {
         // The window closed under the flow: the program quits with the table as it stands.
+    } catch (const PeerError& e) {
+        recover(e.said());
     } catch (const std::exception& e) {
-        recover(e.what());
+        recover(Message{.what = Say::Text, .name = e.what()});
     } catch (...) {
-        recover("An unexpected error stopped the game.");
+        recover(Message{.what = Say::Text, .name = "An unexpected error stopped the game."});
     }
     m_running = false;
     sync();
@@ -474,7 +476,7 @@ void TableWindow::runOverThinking(Flow&& flow)
 }
 
 // A flow broke (the connection, or a peer that broke the protocol): back to an idle table.
-void TableWindow::recover(const char* why)
+void TableWindow::recover(const Message& why)
 {
     if (m_quitRequested)
         return;

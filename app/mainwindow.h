@@ -103,7 +103,7 @@ private:
     void runFlow(Flow&& flow);
     template <class Flow>
     void runOverThinking(Flow&& flow);
-    void recover(const char* why);
+    void recover(const Message& why);
     void flowEnded();
     void focusHint();
     // "Leave the match": a flow of its own between waits, or a question inside a wait.

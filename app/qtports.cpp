@@ -364,12 +364,16 @@ bool QtDialogs::showMessage(const QString& text, const QString& title, Icon icon
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }
 
+// The words the table asks for the debug view's password with, found here by the table's own
+// English to say them in the player's language.
+[[maybe_unused]] const char* const kPasswordPrompt = QT_TRANSLATE_NOOP("Table", "password?");
+
 std::optional<std::string> QtDialogs::password(const std::string& prompt, const std::string& title)
 {
     throwIfStopped();
     QInputDialog box(m_parent);
-    box.setWindowTitle(QString::fromStdString(title));
-    box.setLabelText(QString::fromStdString(prompt));
+    box.setWindowTitle(QCoreApplication::translate("Table", title.c_str()));
+    box.setLabelText(QCoreApplication::translate("Table", prompt.c_str()));
     box.setTextEchoMode(QLineEdit::Password);
     box.setInputMode(QInputDialog::TextInput);
     if (box.exec() != QDialog::Accepted)

@@ -2,6 +2,7 @@
 // new one is complete.
 #include "app/recordsfile.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -19,7 +20,7 @@ bool saveHandRecords(const QString& path, const HandRecords& records, QString* e
         return true;
     if (error)
         // A write cut short by a full disk leaves Qt with no error of its own to tell.
-        *error = errno == ENOSPC || file.error() == QFileDevice::ResourceError ? QStringLiteral("the disk is full")
+        *error = errno == ENOSPC || file.error() == QFileDevice::ResourceError ? QCoreApplication::translate("RecordsFile", "the disk is full")
                                                                                 : file.errorString();
     file.cancelWriting();
     return false;

@@ -2,6 +2,7 @@
 // pipe and wait for a writer, and read a device for as long as it gives.
 #include "app/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,20 +21,20 @@ QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error
 
 QString sizeText(qint64 bytes)
 {
-    return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024)) : QStringLiteral("%1 bytes").arg(bytes);
+    return bytes >= 1024 * 1024 ? QCoreApplication::translate("RegularFile", "%1 MB").arg(bytes / (1024 * 1024)) : QCoreApplication::translate("RegularFile", "%1 bytes").arg(bytes);
 }
 
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("RegularFile", "it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a file");
+        return QCoreApplication::translate("RegularFile", "it is a named pipe, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
+        return QCoreApplication::translate("RegularFile", "it is a device, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a socket, not a file");
+    return QCoreApplication::translate("RegularFile", "it is not a regular file");
 }
 
 } // namespace
@@ -66,7 +67,7 @@ RegularFileRead readRegularFile(const QString& path, qint64 maxBytes)
     } else if (!S_ISREG(st.st_mode)) {
         read.error = kindOf(st.st_mode);
     } else if (st.st_size > maxBytes) {
-        read.error = QStringLiteral("it is larger than %1").arg(sizeText(maxBytes));
+        read.error = QCoreApplication::translate("RegularFile", "it is larger than %1").arg(sizeText(maxBytes));
     } else {
         // The file may grow while it is read: never more than the bound.
         read.bytes.reserve(static_cast<qsizetype>(st.st_size));
@@ -83,7 +84,7 @@ RegularFileRead readRegularFile(const QString& path, qint64 maxBytes)
                 break;
             read.bytes.append(chunk, static_cast<qsizetype>(n));
             if (read.bytes.size() > maxBytes) {
-                read.error = QStringLiteral("it is larger than %1").arg(sizeText(maxBytes));
+                read.error = QCoreApplication::translate("RegularFile", "it is larger than %1").arg(sizeText(maxBytes));
                 break;
             }
         }

@@ -12,6 +12,7 @@
 #include "ui/twips.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,15 +33,87 @@ namespace {
 
 constexpr int kTricks = 10;
 
-QLabel* label(QWidget* parent, const char* name, const char* description)
+QLabel* label(QWidget* parent, const char* name, const QString& description)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText); // names are the players' own text
     l->setWordWrap(true);
     // A label keeps its text as its accessible name; the description says what it is.
-    l->setAccessibleDescription(QLatin1String(description));
+    l->setAccessibleDescription(description);
     return l;
+}
+
+// "8 of diamonds", "the ace of spades", "the red joker": a card inside the review's sentences.
+QString cardInLine(int card)
+{
+    const QString name = lowerCardText(card);
+    return !name.isEmpty() && name.front().isDigit() ? name : QCoreApplication::translate("orvane::ReviewWindow", "the %1", "a card that is no number card, inside a sentence").arg(name);
+}
+
+// "the ace of spades, 9 of hearts and the red joker".
+QString cardsInLine(const std::vector<int>& cards)
+{
+    QStringList names;
+    for (int c : cards)
+        names << cardInLine(c);
+    if (names.size() < 2)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return QCoreApplication::translate("orvane::ReviewWindow", "%1 and %2", "the last two of a list of cards").arg(names.join(QStringLiteral(", ")), last);
+}
+
+// "4 of spades cost 3 tricks", "the king of spades kept 3": one card of a trick's line.
+QString cardPart(const CardReview& r)
+{
+    if (r.cost() == 1)
+        return QCoreApplication::translate("orvane::ReviewWindow", "%1 cost 1 trick").arg(cardInLine(r.card));
+    if (r.cost() > 0)
+        return QCoreApplication::translate("orvane::ReviewWindow", "%1 cost %2 tricks").arg(cardInLine(r.card)).arg(r.cost());
+    //: %n: the tricks of the whole hand the card's side can still take with it.
+    return QCoreApplication::translate("orvane::ReviewWindow", "%1 kept %n", nullptr, r.kept).arg(cardInLine(r.card));
+}
+
+// The review's line for trick `n` (1..10) from the two cards judged in it; empty when the
+// review does not hold them.
+QString trickLine(const HandReview& review, int n)
+{
+    const auto first = static_cast<std::size_t>(2 * (n - 1));
+    if (n < 1 || first + 1 >= review.cards.size())
+        return {};
+    return QCoreApplication::translate("orvane::ReviewWindow", "Trick %1: %2; %3.").arg(n).arg(cardPart(review.cards[first]), cardPart(review.cards[first + 1]));
+}
+
+// What the claim of the rest was worth with every card known.
+QString claimLine(int claimed, int best)
+{
+    if (best >= claimed)
+        return claimed == 1 ? QCoreApplication::translate("orvane::ReviewWindow", "The claim of the last trick holds against any defence.")
+                            : QCoreApplication::translate("orvane::ReviewWindow", "The claim of the %1 tricks left holds against any defence.").arg(claimed);
+    return claimed == 1
+               ? QCoreApplication::translate("orvane::ReviewWindow", "The claim of the last trick does not hold: with best play by both the claimant takes %1 of them.").arg(best)
+               : QCoreApplication::translate("orvane::ReviewWindow", "The claim of the %1 tricks left does not hold: with best play by both the claimant takes %2 of them.")
+                     .arg(claimed)
+                     .arg(best);
+}
+
+// The holder's discard against the best one with every card known.
+QString discardLine(const DiscardJudgement& d)
+{
+    if (d.best <= d.made)
+        return d.made == 1 ? QCoreApplication::translate("orvane::ReviewWindow", "The discard kept 1 trick, as many as the best discard with every card known.")
+                           : QCoreApplication::translate("orvane::ReviewWindow", "The discard kept %1 tricks, as many as the best discard with every card known.").arg(d.made);
+    const int cost = d.best - d.made;
+    if (cost == 1)
+        return QCoreApplication::translate("orvane::ReviewWindow", "The discard cost 1 trick: keeping %1 instead of %2, the ten would have made %3; the ten kept made %4.")
+            .arg(cardsInLine(d.bestKept), cardsInLine(d.putAway))
+            .arg(d.best)
+            .arg(d.made);
+    return QCoreApplication::translate("orvane::ReviewWindow", "The discard cost %1 tricks: keeping %2 instead of %3, the ten would have made %4; the ten kept made %5.")
+        .arg(cost)
+        .arg(cardsInLine(d.bestKept), cardsInLine(d.putAway))
+        .arg(d.best)
+        .arg(d.made);
 }
 
 // A row of cards, named for the screen reader as a whole.
@@ -98,28 +171,28 @@ ReviewWindow::ReviewWindow(CardArt& art, QWidget* parent, Thinking* thinking)
     m_choice->setObjectName(QStringLiteral("reviewHandChoice"));
     m_choice->setAccessibleName(tr("Hand"));
     layout->addWidget(m_choice);
-    m_heading = label(this, "reviewHeading", "The hand");
-    m_bids = label(this, "reviewBids", "The bids");
+    m_heading = label(this, "reviewHeading", tr("The hand"));
+    m_bids = label(this, "reviewBids", tr("The bids"));
     layout->addWidget(m_heading);
     layout->addWidget(m_bids);
-    m_opponentLabel = label(this, "reviewOpponentName", "The opponent's cards");
+    m_opponentLabel = label(this, "reviewOpponentName", tr("The opponent's cards"));
     layout->addWidget(m_opponentLabel);
     m_opponentRow = cardRow(layout, this, "reviewOpponentCards");
-    m_trickLabel = label(this, "reviewTrick", "The trick");
+    m_trickLabel = label(this, "reviewTrick", tr("The trick"));
     layout->addWidget(m_trickLabel);
     m_trickRow = cardRow(layout, this, "reviewTrickCards");
-    m_line = label(this, "reviewLine", "What the trick's cards cost");
+    m_line = label(this, "reviewLine", tr("What the trick's cards cost"));
     layout->addWidget(m_line);
-    m_localLabel = label(this, "reviewLocalName", "Your cards");
+    m_localLabel = label(this, "reviewLocalName", tr("Your cards"));
     layout->addWidget(m_localLabel);
     m_localRow = cardRow(layout, this, "reviewLocalCards");
-    m_kittyLabel = label(this, "reviewKitty", "The kitty");
+    m_kittyLabel = label(this, "reviewKitty", tr("The kitty"));
     layout->addWidget(m_kittyLabel);
     m_kittyRow = cardRow(layout, this, "reviewKittyCards");
-    m_discardLabel = label(this, "reviewDiscards", "The discards");
+    m_discardLabel = label(this, "reviewDiscards", tr("The discards"));
     layout->addWidget(m_discardLabel);
     m_discardRow = cardRow(layout, this, "reviewDiscardCards");
-    m_makings = label(this, "reviewMakings", "What your cards and the kitty could have made");
+    m_makings = label(this, "reviewMakings", tr("What your cards and the kitty could have made"));
     layout->addWidget(m_makings);
 
     auto* buttons = new QHBoxLayout;
@@ -343,14 +416,18 @@ void ReviewWindow::showMakings(const HandReview* review)
 void ReviewWindow::showLine(const HandReview* review)
 {
     if (m_step == 0) {
-        const std::string discard = review ? review->discardLine : std::string();
-        m_line->setText(discard.empty() ? tr("Right arrow: the next trick.")
-                                        : QString::fromStdString(discard) + tr(" Right arrow: the next trick."));
-    } else {
-        // After the tricks played, a claim's line closes the review.
-        const auto line = static_cast<std::size_t>(m_step - 1);
-        m_line->setText(review && line < review->lines.size() ? QString::fromStdString(review->lines[line]) : QString());
+        m_line->setText(review && review->discard ? discardLine(*review->discard) + tr(" Right arrow: the next trick.")
+                                                  : tr("Right arrow: the next trick."));
+        return;
     }
+    const HandRecord& h = m_hands[static_cast<std::size_t>(m_hand)];
+    // After the tricks played, a claim's line closes the review.
+    if (!review)
+        m_line->clear();
+    else if (m_step <= static_cast<int>(h.tricks.size()))
+        m_line->setText(trickLine(*review, m_step));
+    else
+        m_line->setText(review->claimBest ? claimLine(h.claimedTricks, *review->claimBest) : QString());
 }
 
 void ReviewWindow::showStep(int step)

@@ -90,7 +90,7 @@ QJsonValue field(const QJsonObject& o, const char* key, const QString& where)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined())
-        throw Bad{QStringLiteral("%1 has no \"%2\"").arg(where, QLatin1String(key))};
+        throw Bad{QCoreApplication::translate("SavedMatch", "%1 has no \"%2\"").arg(where, QLatin1String(key))};
     return v;
 }
 
@@ -99,7 +99,7 @@ double number(const QJsonObject& o, const char* key, const QString& where, doubl
     const QJsonValue v = field(o, key, where);
     const double d = v.toDouble(std::numeric_limits<double>::quiet_NaN());
     if (!v.isDouble() || std::floor(d) != d || d < lo || d > hi)
-        throw Bad{QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
+        throw Bad{QCoreApplication::translate("SavedMatch", "%1: \"%2\" is not a whole number from %3 to %4")
                       .arg(where, QLatin1String(key), QString::number(lo, 'f', 0), QString::number(hi, 'f', 0))};
     return d;
 }
@@ -113,7 +113,7 @@ QString text(const QJsonObject& o, const char* key, const QString& where)
 {
     const QJsonValue v = field(o, key, where);
     if (!v.isString())
-        throw Bad{QStringLiteral("%1: \"%2\" is not a text").arg(where, QLatin1String(key))};
+        throw Bad{QCoreApplication::translate("SavedMatch", "%1: \"%2\" is not a text").arg(where, QLatin1String(key))};
     return v.toString();
 }
 
@@ -121,7 +121,7 @@ QJsonObject object(const QJsonObject& o, const char* key, const QString& where)
 {
     const QJsonValue v = field(o, key, where);
     if (!v.isObject())
-        throw Bad{QStringLiteral("%1: \"%2\" is not an object").arg(where, QLatin1String(key))};
+        throw Bad{QCoreApplication::translate("SavedMatch", "%1: \"%2\" is not an object").arg(where, QLatin1String(key))};
     return v.toObject();
 }
 
@@ -132,7 +132,7 @@ Seat seat(const QJsonObject& o, const char* key, const QString& where)
         return Seat::Local;
     if (s == QLatin1String("opponent"))
         return Seat::Opponent;
-    throw Bad{QStringLiteral("%1: \"%2\" is neither \"local\" nor \"opponent\"").arg(where, QLatin1String(key))};
+    throw Bad{QCoreApplication::translate("SavedMatch", "%1: \"%2\" is neither \"local\" nor \"opponent\"").arg(where, QLatin1String(key))};
 }
 
 // Card codes are checked by the match when the log is replayed; here only that they are numbers.
@@ -140,12 +140,12 @@ std::vector<int> cards(const QJsonObject& o, const char* key, const QString& whe
 {
     const QJsonValue v = field(o, key, where);
     if (!v.isArray())
-        throw Bad{QStringLiteral("%1: \"%2\" is not a list of cards").arg(where, QLatin1String(key))};
+        throw Bad{QCoreApplication::translate("SavedMatch", "%1: \"%2\" is not a list of cards").arg(where, QLatin1String(key))};
     std::vector<int> out;
     for (const QJsonValue c : v.toArray()) {
         const double d = c.toDouble(-1);
         if (!c.isDouble() || std::floor(d) != d || d < 0 || d > 999)
-            throw Bad{QStringLiteral("%1: \"%2\" holds something that is not a card").arg(where, QLatin1String(key))};
+            throw Bad{QCoreApplication::translate("SavedMatch", "%1: \"%2\" holds something that is not a card").arg(where, QLatin1String(key))};
         out.push_back(static_cast<int>(d));
     }
     return out;
@@ -153,9 +153,9 @@ std::vector<int> cards(const QJsonObject& o, const char* key, const QString& whe
 
 Action parseAction(const QJsonValue& v, int index)
 {
-    const QString where = QStringLiteral("action %1 of the log").arg(index + 1);
+    const QString where = QCoreApplication::translate("SavedMatch", "action %1 of the log").arg(index + 1);
     if (!v.isObject())
-        throw Bad{where + QStringLiteral(" is not an object")};
+        throw Bad{QCoreApplication::translate("SavedMatch", "%1 is not an object").arg(where)};
     const QJsonObject o = v.toObject();
     const QString kind = text(o, "action", where);
     if (kind == QLatin1String("deal")) {
@@ -180,47 +180,47 @@ Action parseAction(const QJsonValue& v, int index)
         return Action::play(s, integer(o, "card", where, kFirstCode, kLastCode));
     if (kind == QLatin1String("claim"))
         return Action::claim(s);
-    throw Bad{QStringLiteral("%1: no such action \"%2\"").arg(where, kind)};
+    throw Bad{QCoreApplication::translate("SavedMatch", "%1: no such action \"%2\"").arg(where, kind)};
 }
 
 SavedMatch parse(const QByteArray& bytes)
 {
     if (bytes.trimmed().isEmpty())
-        throw Bad{QStringLiteral("the file is empty")};
+        throw Bad{QCoreApplication::translate("SavedMatch", "the file is empty")};
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (doc.isNull())
-        throw Bad{QStringLiteral("it is not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset)};
+        throw Bad{QCoreApplication::translate("SavedMatch", "it is not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset)};
     if (!doc.isObject())
-        throw Bad{QStringLiteral("it is not a saved match")};
+        throw Bad{QCoreApplication::translate("SavedMatch", "it is not a saved match")};
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")) != kFormat)
-        throw Bad{QStringLiteral("it is not a saved match")};
-    const QString top = QStringLiteral("the file");
+        throw Bad{QCoreApplication::translate("SavedMatch", "it is not a saved match")};
+    const QString top = QCoreApplication::translate("SavedMatch", "the file");
     const int version = static_cast<int>(number(root, "version", top, 1, std::numeric_limits<int>::max()));
     if (version > kSavedMatchVersion)
-        throw Bad{QStringLiteral("it was written by a newer version of the program (format %1)").arg(version)};
+        throw Bad{QCoreApplication::translate("SavedMatch", "it was written by a newer version of the program (format %1)").arg(version)};
 
     SavedMatch saved;
-    const QString termsWhere = QStringLiteral("the terms");
+    const QString termsWhere = QCoreApplication::translate("SavedMatch", "the terms");
     const QJsonObject terms = object(root, "terms", top);
     saved.terms.table = integer(terms, "table", termsWhere, 1, 3);
     saved.terms.target = integer(terms, "target", termsWhere, kLowestTarget, kHighestTarget);
     if (saved.terms.target % kTargetStep != 0)
-        throw Bad{QStringLiteral("the terms: the target is not a multiple of %1").arg(kTargetStep)};
+        throw Bad{QCoreApplication::translate("SavedMatch", "the terms: the target is not a multiple of %1").arg(kTargetStep)};
     const QString order = text(terms, "bidding", termsWhere);
     if (order == QLatin1String("classic"))
         saved.terms.order = BiddingOrder::Classic;
     else if (order == QLatin1String("in turn"))
         saved.terms.order = BiddingOrder::InTurn;
     else
-        throw Bad{QStringLiteral("the terms: no such bidding \"%1\"").arg(order)};
+        throw Bad{QCoreApplication::translate("SavedMatch", "the terms: no such bidding \"%1\"").arg(order)};
     saved.terms.firstBidder = seat(terms, "firstBidder", termsWhere);
 
     const QJsonObject names = object(root, "names", top);
     // Cut as the wire cuts them: a name of megabytes would only freeze the window.
-    saved.localName = cutUtf8(text(names, "local", QStringLiteral("the names")).toStdString(), kNameBytes);
-    saved.opponentName = cutUtf8(text(names, "opponent", QStringLiteral("the names")).toStdString(), kNameBytes);
+    saved.localName = cutUtf8(text(names, "local", QCoreApplication::translate("SavedMatch", "the names")).toStdString(), kNameBytes);
+    saved.opponentName = cutUtf8(text(names, "opponent", QCoreApplication::translate("SavedMatch", "the names")).toStdString(), kNameBytes);
 
     const QString opponent = text(root, "opponent", top);
     if (opponent == QLatin1String("Classic"))
@@ -228,19 +228,19 @@ SavedMatch parse(const QByteArray& bytes)
     else if (opponent == QLatin1String("Expert"))
         saved.opponent = Opponent::Expert;
     else
-        throw Bad{QStringLiteral("no such opponent \"%1\"").arg(opponent)};
+        throw Bad{QCoreApplication::translate("SavedMatch", "no such opponent \"%1\"").arg(opponent)};
 
     const QJsonObject random = object(root, "random", top);
-    saved.random.seed = static_cast<std::uint32_t>(number(random, "seed", QStringLiteral("the random source"), 0, 4294967295.0));
-    saved.random.draws = static_cast<std::uint64_t>(number(random, "draws", QStringLiteral("the random source"), 0, kLargestCount));
+    saved.random.seed = static_cast<std::uint32_t>(number(random, "seed", QCoreApplication::translate("SavedMatch", "the random source"), 0, 4294967295.0));
+    saved.random.draws = static_cast<std::uint64_t>(number(random, "draws", QCoreApplication::translate("SavedMatch", "the random source"), 0, kLargestCount));
 
     const QJsonObject scores = object(root, "scores", top);
-    const std::array<int, 2> written{integer(scores, "local", QStringLiteral("the scores"), 0, 1'000'000),
-                                     integer(scores, "opponent", QStringLiteral("the scores"), 0, 1'000'000)};
+    const std::array<int, 2> written{integer(scores, "local", QCoreApplication::translate("SavedMatch", "the scores"), 0, 1'000'000),
+                                     integer(scores, "opponent", QCoreApplication::translate("SavedMatch", "the scores"), 0, 1'000'000)};
 
     const QJsonValue log = field(root, "log", top);
     if (!log.isArray())
-        throw Bad{QStringLiteral("the log is not a list")};
+        throw Bad{QCoreApplication::translate("SavedMatch", "the log is not a list")};
     const QJsonArray actions = log.toArray();
     for (qsizetype i = 0; i < actions.size(); ++i)
         saved.log.push_back(parseAction(actions[i], static_cast<int>(i)));
@@ -248,13 +248,13 @@ SavedMatch parse(const QByteArray& bytes)
     Refusal refusal;
     Match match = Match::replay(saved.terms, saved.log, &refusal);
     if (refusal)
-        throw Bad{QStringLiteral("action %1 of the log does not apply: %2")
+        throw Bad{QCoreApplication::translate("SavedMatch", "action %1 of the log does not apply: %2")
                       .arg(match.log().size() + 1)
                       .arg(QString::fromStdString(*refusal))};
     if (match.scores() != written)
-        throw Bad{QStringLiteral("the scores written are not those of the log")};
+        throw Bad{QCoreApplication::translate("SavedMatch", "the scores written are not those of the log")};
     if (match.over())
-        throw Bad{QStringLiteral("the match in it is over")};
+        throw Bad{QCoreApplication::translate("SavedMatch", "the match in it is over")};
     return saved;
 }
 
@@ -315,12 +315,12 @@ bool writeSavedMatch(const QString& path, const SavedMatch& saved, const Match& 
         return false;
     };
     if (path.isEmpty())
-        return fail(QStringLiteral("there is no place to keep the match"));
+        return fail(QCoreApplication::translate("SavedMatch", "there is no place to keep the match"));
     if (match.over())
-        return removeSavedMatch(path) || fail(QStringLiteral("%1 could not be removed").arg(QDir::toNativeSeparators(path)));
+        return removeSavedMatch(path) || fail(QCoreApplication::translate("SavedMatch", "%1 could not be removed").arg(QDir::toNativeSeparators(path)));
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        return fail(QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(info.absolutePath())));
+        return fail(QCoreApplication::translate("SavedMatch", "the folder %1 could not be made").arg(QDir::toNativeSeparators(info.absolutePath())));
     // Unbuffered, so that a write the disk refuses fails here and not in the flush that commit()
     // makes, whose failure QSaveFile would not see: the old file would then be replaced by the
     // part of the new one that fitted.

@@ -6,6 +6,7 @@
 #include "ui/messagetext.h"
 #include "game/scoresheet.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -28,6 +29,14 @@ enum Column { kHand, kContract, kLocalWord, kOpponentWord, kLocalTricks, kOppone
 QString text(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// A word of the bidding in the player's language: "7 heart", "pass", or nothing when unsaid.
+QString wordCaption(const std::optional<Bid>& word)
+{
+    if (!word)
+        return {};
+    return word->level == 0 ? QCoreApplication::translate("orvane::ScoreSheetWindow", "pass") : contractCaption(word->level, word->suit);
 }
 
 QTableWidgetItem* cell(const QString& value, Qt::Alignment align = Qt::AlignCenter)
@@ -104,8 +113,8 @@ void ScoreSheetWindow::sync(const ScoreSheet& sheet)
         const ScoreRow& h = hands[static_cast<std::size_t>(r)];
         m_rows->setItem(r, kHand, cell(QString::number(h.number)));
         m_rows->setItem(r, kContract, cell(contractCaption(h.level, h.suit) + QStringLiteral(", ") + text(h.holderName), Qt::AlignLeft));
-        m_rows->setItem(r, kLocalWord, cell(text(wordText(h.localWord))));
-        m_rows->setItem(r, kOpponentWord, cell(text(wordText(h.opponentWord))));
+        m_rows->setItem(r, kLocalWord, cell(wordCaption(h.localWord)));
+        m_rows->setItem(r, kOpponentWord, cell(wordCaption(h.opponentWord)));
         m_rows->setItem(r, kLocalTricks, cell(QString::number(h.localTricks)));
         m_rows->setItem(r, kOpponentTricks, cell(QString::number(h.opponentTricks)));
         m_rows->setItem(r, kScored, cell(text(h.scorerName) + QStringLiteral(" +") + QString::number(h.points), Qt::AlignLeft));

@@ -138,7 +138,7 @@ Settings Settings::open(const QString& file, const QString& dataDir)
         return Settings::unusable(onDisk, kind);
     if (const QFileInfo info(onDisk); info.isFile() && info.size() > kLargestFile) {
         if (const QString aside = setAside(onDisk); !aside.isEmpty())
-            problem = QStringLiteral("The settings in %1 are far larger than settings ever are; the file was kept as %2, "
+            problem = QCoreApplication::translate("Settings", "The settings in %1 are far larger than settings ever are; the file was kept as %2, "
                                      "and the defaults are used.")
                           .arg(QDir::toNativeSeparators(onDisk), QDir::toNativeSeparators(aside));
         else
@@ -163,7 +163,7 @@ Settings Settings::open(const QString& file, const QString& dataDir)
             for (const auto& [key, value] : salvaged)
                 store->setValue(key, value);
             store->sync();
-            problem = QStringLiteral("The settings in %1 could not all be read; the file was kept as %2, and "
+            problem = QCoreApplication::translate("Settings", "The settings in %1 could not all be read; the file was kept as %2, and "
                                      "what could still be read is used.")
                           .arg(where, QDir::toNativeSeparators(aside));
         } else {
@@ -177,6 +177,17 @@ Settings Settings::open(const QString& file, const QString& dataDir)
     Settings settings(std::move(store), dataDir);
     settings.m_problem = problem;
     return settings;
+}
+
+Language Settings::savedLanguage(const QString& file)
+{
+    const QString onDisk = file.isEmpty() ? usualFile() : file;
+    const QFileInfo info(onDisk);
+    if (!info.isFile() || info.size() > kLargestFile || !notRegularFile(onDisk).isEmpty())
+        return Language::System;
+    const QSettings store(onDisk, QSettings::IniFormat);
+    const QVariant value = store.value(kLanguage);
+    return value.typeId() == QMetaType::QString ? languageFromKey(value.toString().trimmed()) : Language::System;
 }
 
 Statistics Settings::statistics() const
@@ -224,9 +235,9 @@ QString Settings::unreadable(const QString& path, const QString& why)
 {
     const QString where = QDir::toNativeSeparators(path);
     if (why.isEmpty())
-        return QStringLiteral("The settings in %1 cannot be read; the defaults are used and nothing will be remembered.")
+        return QCoreApplication::translate("Settings", "The settings in %1 cannot be read; the defaults are used and nothing will be remembered.")
             .arg(where);
-    return QStringLiteral("The settings in %1 cannot be read (%2); the defaults are used and nothing will be remembered.")
+    return QCoreApplication::translate("Settings", "The settings in %1 cannot be read (%2); the defaults are used and nothing will be remembered.")
         .arg(where, why);
 }
 
@@ -288,8 +299,8 @@ QString Settings::whyUnsaved() const
     const QFileInfo file(m_store->fileName());
     if (file.exists())
         return file.isWritable() && !file.isDir()
-                   ? QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(file.absoluteFilePath()))
-                   : QStringLiteral("%1 is read-only").arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+                   ? QCoreApplication::translate("Settings", "%1 cannot be written").arg(QDir::toNativeSeparators(file.absoluteFilePath()))
+                   : QCoreApplication::translate("Settings", "%1 is read-only").arg(QDir::toNativeSeparators(file.absoluteFilePath()));
     // The file is not there yet: its folder, or the nearest one above it that is there, is
     // where the trouble lies.
     QFileInfo folder(file.absolutePath());
@@ -300,12 +311,12 @@ QString Settings::whyUnsaved() const
     }
     const QString where = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (!folder.isDir())
-        return QStringLiteral("%1 is not a folder").arg(where);
+        return QCoreApplication::translate("Settings", "%1 is not a folder").arg(where);
     if (!folder.isWritable())
-        return QStringLiteral("the folder %1 is read-only").arg(where);
-    return missing ? QStringLiteral("the folder %1 cannot be made")
+        return QCoreApplication::translate("Settings", "the folder %1 is read-only").arg(where);
+    return missing ? QCoreApplication::translate("Settings", "the folder %1 cannot be made")
                          .arg(QDir::toNativeSeparators(file.absolutePath()))
-                   : QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+                   : QCoreApplication::translate("Settings", "%1 cannot be written").arg(QDir::toNativeSeparators(file.absoluteFilePath()));
 }
 
 QString Settings::readText(const QString& key) const

@@ -30,6 +30,11 @@ public:
     // The same, with the imported back's copy kept in `dataDir` rather than the usual place.
     static Settings open(const QString& file, const QString& dataDir);
 
+    // The language chosen in the menu as `file` (as for open()) remembers it, looked at before
+    // anything is said: nothing is moved, made or reported, and a file that open() would not
+    // read gives System.
+    static Language savedLanguage(const QString& file);
+
     Settings(Settings&&) noexcept;
     Settings& operator=(Settings&&) noexcept;
     ~Settings();

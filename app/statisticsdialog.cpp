@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -73,8 +75,17 @@ StatisticsDialog::StatisticsDialog(Statistics& statistics, std::function<void()>
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     layout->addWidget(buttons);
-    resize(560, 380);
     fill();
+    // Wide enough for every heading whole, in a translation's longer words too: the columns
+    // share the width evenly, so each is as wide as the widest heading needs.
+    int widest = 0;
+    for (int c = 0; c < kAgainstKinds; ++c)
+        widest = std::max(widest, m_table->horizontalHeader()->sectionSizeHint(c));
+    const int columns = widest * kAgainstKinds;
+    const QMargins margins = layout->contentsMargins();
+    const int wanted = m_table->verticalHeader()->sizeHint().width() + columns + 2 * m_table->frameWidth() +
+                       margins.left() + margins.right();
+    resize(std::max(560, wanted), 380);
 }
 
 void StatisticsDialog::fill()

@@ -92,6 +92,13 @@ public:
 class PeerError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A failure the table words itself ("NAME left."): the window says it in the player's
+    // language, what() in the program's English.
+    explicit PeerError(const Message& said) : std::runtime_error(englishText(said)), m_said(said) {}
+    Message said() const { return m_said.what == Say::Nothing ? Message{.what = Say::Text, .name = what()} : m_said; }
+
+private:
+    Message m_said;
 };
 
 // The player closed the window: the flow under way stops at its next step on screen or its

@@ -88,12 +88,16 @@ void Table::start(MakeFlow make)
 // The root of every flow: what the flow throws ends here, never in Qt's event dispatch.
 Detached Table::run(Task<> flow)
 {
+    Message said;
     try {
         co_await flow;
     } catch (const Quitting&) {
         // The window closed under the flow: the program quits with the table as it stands.
     } catch (const ThinkingStopped&) {
         // A new game or an undo comes first; it takes the table on from here.
+    } catch (const PeerError& e) {
+        m_failure = e.what();
+        said = e.said();
     } catch (const std::exception& e) {
         m_failure = e.what();
     } catch (...) {
@@ -101,7 +105,7 @@ Detached Table::run(Task<> flow)
     }
     if (!m_failure.empty()) {
         try {
-            abandon(m_failure);
+            abandon(said.what == Say::Nothing ? Message{.what = Say::Text, .name = m_failure} : said);
         } catch (...) {
             // Only the message box is left to fail (the window is closing): the table is idle.
         }
@@ -493,7 +497,9 @@ void Table::clearTable()
 Task<> Table::startHand()
 {
     reset();
-    const std::string opponent = opponentCalled();
+    // Named as the table knew the opponent when the hand began; unnamed, the message says
+    // "the other player" in the player's language.
+    const std::string opponent = m_opponentNamed ? m_s.settings.opponentName : std::string();
     bool opponentLeft = false;
     try {
         switch (m_s.mode) {
@@ -524,7 +530,7 @@ Task<> Table::startHand()
         }
     }
     if (opponentLeft)
-        throw PeerError(opponent + " left.");
+        throw PeerError(Message{.what = Say::Left, .name = opponent});
     m_rematchDeal = false;
     closeDeal();
     if (m_s.network())

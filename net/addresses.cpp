@@ -4,6 +4,7 @@
 
 #include "net/routercodec.h"
 
+#include <QCoreApplication>
 #include <QNetworkInterface>
 
 namespace orvane {
@@ -60,11 +61,13 @@ QStringList describedAddresses(const QList<QHostAddress>& addresses)
 {
     QStringList out;
     for (const QString& text : shareableAddresses(addresses)) {
+        // The address comes first and stands alone before a blank: the dialog copies it so.
         if (text == kThisMachineOnly)
-            out << text;
+            out << QCoreApplication::translate("Addresses", "%1 (this machine only)").arg(QStringLiteral("127.0.0.1"));
+        else if (reachOf(QHostAddress(text)) == Reach::HomeOnly)
+            out << QCoreApplication::translate("Addresses", "%1 (home only)").arg(text);
         else
-            out << text + (reachOf(QHostAddress(text)) == Reach::HomeOnly ? QStringLiteral(" (home only)")
-                                                                         : QStringLiteral(" (public)"));
+            out << QCoreApplication::translate("Addresses", "%1 (public)").arg(text);
     }
     return out;
 }

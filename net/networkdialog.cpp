@@ -70,6 +70,20 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     return l;
 }
 
+// A label whose translation is longer than the room drawn for the English takes what it needs
+// from the box beside it on the right, whose right edge stays.
+void fitBeside(QLabel* label, QWidget* field)
+{
+    constexpr int kGap = 3;
+    const int need = label->sizeHint().width();
+    if (need <= label->width())
+        return;
+    label->resize(need, label->height());
+    const int left = label->x() + need + kGap;
+    if (left > field->x())
+        field->setGeometry(left, field->y(), std::max(0, field->x() + field->width() - left), field->height());
+}
+
 QLineEdit* box(QWidget* parent, const char* name, const QString& text, const QString& accessible, const QRect& where)
 {
     auto* b = place(new QLineEdit(text, parent), name, where);
@@ -116,8 +130,9 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
 
     auto* connectFrame = frame(this, "connectFrame", tr("Connect to another computer"), twips(45, 750, 2895, 1470));
     // The address label and the first table button reach to their neighbours, so that their captions are not clipped.
-    label(connectFrame, "addressLabel", tr("IP Address:"), twips(120, 360, 900, 255));
+    auto* addressLabel = label(connectFrame, "addressLabel", tr("IP Address:"), twips(120, 360, 900, 255));
     m_address = box(connectFrame, "addressEdit", QStringLiteral("127.0.0.1"), tr("IP Address"), twips(1020, 300, 1785, 315));
+    fitBeside(addressLabel, m_address);
     m_connect = button(connectFrame, "connectButton", tr("&Connect"), twips(90, 660, 2715, 315));
     m_connectStatus = box(connectFrame, "connectStatus", QString(), tr("Connection status"), twips(90, 1050, 2715, 285));
     m_connectStatus->setReadOnly(true);
@@ -125,9 +140,10 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
 
     auto* hostFrame = frame(this, "hostFrame", tr("Host a game"), twips(15, 2355, 2925, 2850));
     m_host = button(hostFrame, "hostButton", tr("&Host"), twips(105, 270, 1635, 315));
-    label(hostFrame, "hostPortLabel", tr("Port:"), twips(1800, 315, 390, 255));
+    auto* portLabel = label(hostFrame, "hostPortLabel", tr("Port:"), twips(1800, 315, 390, 255));
     m_hostPort = box(hostFrame, "hostPortEdit", QString::number(connection.port() ? connection.port() : kDefaultPort),
                      tr("Port to host on"), twips(2190, 270, 630, 315));
+    fitBeside(portLabel, m_hostPort);
     m_hostStatus = box(hostFrame, "hostStatus", QString(), tr("Hosting status"), twips(120, 660, 2715, 315));
     m_hostStatus->setReadOnly(true);
     m_hostStatus->setEnabled(false);
@@ -165,6 +181,7 @@ NetworkDialog::NetworkDialog(Connection& connection, QWidget* parent)
     m_router = new RouterPort(this);
     connect(m_router, &RouterPort::changed, this, &NetworkDialog::showRouter);
     m_addressesLabel = label(this, "addressesLabel", tr("Give the other player one of these addresses:"), twips(45, kAddressesTop, 2895, 255));
+    m_addressesLabel->setWordWrap(true);
     m_addresses = place(new QListWidget(this), "addressesList", twips(45, kAddressesTop + 255, 2895, 1140));
     m_addresses->setAccessibleName(tr("Addresses of this computer"));
     m_addresses->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -413,11 +430,17 @@ void NetworkDialog::layOutHosting()
         shift = height * kTwipsPerPixel + kRouterGap;
     }
     m_routerStatus->setVisible(router);
-    m_addressesLabel->setGeometry(twips(45, kAddressesTop + shift, 2895, 255));
-    m_addresses->setGeometry(twips(45, kAddressesTop + 255 + shift, 2895, 1140));
+    // A translation too long for the line drawn for the English takes a second line, and the
+    // list and the dialog move down by it.
+    const int labelWidth = 2895 / kTwipsPerPixel;
+    const int labelHeight = std::max(255 / kTwipsPerPixel, m_addressesLabel->heightForWidth(labelWidth));
+    const int wrapped = labelHeight * kTwipsPerPixel - 255 / kTwipsPerPixel * kTwipsPerPixel;
+    m_addressesLabel->setGeometry(45 / kTwipsPerPixel, (kAddressesTop + shift) / kTwipsPerPixel, labelWidth, labelHeight);
+    m_addresses->setGeometry(twips(45, kAddressesTop + 255 + shift + wrapped, 2895, 1140));
     m_addressesLabel->setVisible(on);
     m_addresses->setVisible(on);
-    setFixedSize(kDialogWidth / kTwipsPerPixel, (kDialogHeight + (on ? kAddressesHeight + shift : 0)) / kTwipsPerPixel);
+    setFixedSize(kDialogWidth / kTwipsPerPixel,
+                 (kDialogHeight + (on ? kAddressesHeight + shift + wrapped : 0)) / kTwipsPerPixel);
 }
 
 void NetworkDialog::showRouter()

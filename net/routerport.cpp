@@ -245,6 +245,30 @@ QStringList RouterPort::publicEndpoints() const
     return out;
 }
 
+namespace {
+
+// What a router's refusal means, as resultMeaning() words it: found here by that English to be
+// said in the player's language.
+[[maybe_unused]] const char* const kRefusals[] = {
+    QT_TRANSLATE_NOOP("RouterPort", "it does not speak this version of NAT-PMP"),
+    QT_TRANSLATE_NOOP("RouterPort", "it does not speak this version of PCP"),
+    QT_TRANSLATE_NOOP("RouterPort", "it does not let this computer open ports (or has that turned off)"),
+    QT_TRANSLATE_NOOP("RouterPort", "it is not connected to the Internet just now"),
+    QT_TRANSLATE_NOOP("RouterPort", "it has no room for another mapping"),
+    QT_TRANSLATE_NOOP("RouterPort", "it does not offer port mappings"),
+    QT_TRANSLATE_NOOP("RouterPort", "an unknown refusal"),
+    QT_TRANSLATE_NOOP("RouterPort", "it could not read the request"),
+    QT_TRANSLATE_NOOP("RouterPort", "it does not know an option of the request"),
+    QT_TRANSLATE_NOOP("RouterPort", "it could not read an option of the request"),
+    QT_TRANSLATE_NOOP("RouterPort", "it does not map TCP ports"),
+    QT_TRANSLATE_NOOP("RouterPort", "this computer already holds all the mappings it may"),
+    QT_TRANSLATE_NOOP("RouterPort", "it cannot give that port outside"),
+    QT_TRANSLATE_NOOP("RouterPort", "it sees this computer under another address (there is another router between)"),
+    QT_TRANSLATE_NOOP("RouterPort", "it allows no more peers"),
+};
+
+} // namespace
+
 QString RouterPort::text() const
 {
     if (m_port == 0)
@@ -252,9 +276,10 @@ QString RouterPort::text() const
     const QString port = QString::number(m_port);
     const QString instead = QCoreApplication::translate("RouterPort", "Forward port %1 to this computer on your router by hand, or let your friend host.").arg(port);
     if (const QStringList endpoints = publicEndpoints(); !endpoints.isEmpty()) {
-        QString text = QCoreApplication::translate("RouterPort", "Give your friend: ") + endpoints.join(QStringLiteral(" or "));
+        QString text = QCoreApplication::translate("RouterPort", "Give your friend: ") +
+                       endpoints.join(QCoreApplication::translate("RouterPort", " or ", "between two addresses"));
         if (const PortMapper* m = m_ipv4 ? m_ipv4->mapper() : nullptr; m && m->routerRestarted())
-            text += QStringLiteral(" (your router had restarted; the port is open again)");
+            text += QCoreApplication::translate("RouterPort", " (your router had restarted; the port is open again)");
         return text;
     }
     if (m_noGateway && !m_ipv6)
@@ -277,15 +302,16 @@ QString RouterPort::text() const
                    .arg(router).arg(kRouterAnswerSeconds) + instead;
     case MappingFailure::Refused:
         return QCoreApplication::translate("RouterPort", "Your router (%1) refused to open port %2: %3 (%4 result %5). ")
-                   .arg(router, port, QString::fromStdString(resultMeaning(m.protocol(), m.resultCode())), protocol)
+                   .arg(router, port, QCoreApplication::translate("RouterPort", resultMeaning(m.protocol(), m.resultCode()).c_str()), protocol)
                    .arg(m.resultCode()) + instead;
     case MappingFailure::BadAnswer:
         return QCoreApplication::translate("RouterPort", "Your router (%1) answered with something Orvane cannot use (%2). ")
                    .arg(router, QString::fromStdString(m.lastInvalid())) + instead;
     case MappingFailure::CarrierNat:
-        return QStringLiteral("Your router opened the port, but its outside address %1 is itself private: your provider "
-                              "shares one address among its customers (a carrier's NAT), so nobody outside can reach it. "
-                              "Let your friend host, or ask your provider for a public address.")
+        return QCoreApplication::translate("RouterPort",
+                                           "Your router opened the port, but its outside address %1 is itself private: your provider "
+                                           "shares one address among its customers (a carrier's NAT), so nobody outside can reach it. "
+                                           "Let your friend host, or ask your provider for a public address.")
             .arg(addressText(m.externalAddress()));
     case MappingFailure::None:
         break;

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Addresses</name>
+    <message>
+        <source>%1 (this machine only)</source>
+        <translation>%1 (nur dieser Computer)</translation>
+    </message>
+    <message>
+        <source>%1 (home only)</source>
+        <translation>%1 (nur im Heimnetz)</translation>
+    </message>
+    <message>
+        <source>%1 (public)</source>
+        <translation>%1 (öffentlich)</translation>
+    </message>
+</context>
+<context>
     <name>BackPicture</name>
     <message>
         <source>It is not a picture file.</source>
@@ -41,6 +56,159 @@
     <message>
         <source>The card deck %1 has no picture for: %2.</source>
         <translation>Im Kartenblatt %1 fehlt das Bild für: %2.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 chosen for the faces cannot be used any more; the default deck is used.</source>
+        <translation>Das für die Kartenbilder gewählte Kartenblatt %1 ist nicht mehr verwendbar; das Standardblatt wird benutzt.</translation>
+    </message>
+    <message>
+        <source>No card deck was found in %1.
+Orvane draws its cards from the KDE card decks: install the package kdegames-card-data-kf5.</source>
+        <translation>In %1 wurde kein Kartenblatt gefunden.
+Orvane zeichnet seine Karten mit den Kartenblättern von KDE: Installieren Sie das Paket kdegames-card-data-kf5.</translation>
+    </message>
+    <message>
+        <source>No card deck in %1 has all 46 cards of Orvane (4 to ace and both jokers).
+%2
+Install the package kdegames-card-data-kf5.</source>
+        <translation>Kein Kartenblatt in %1 hat alle 46 Karten von Orvane (4 bis Ass und beide Joker).
+%2
+Installieren Sie das Paket kdegames-card-data-kf5.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and stop.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and stop.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Keep the settings in FILE instead of the usual place.</source>
+        <translation>Die Einstellungen in DATEI statt am üblichen Ort speichern.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>what an option takes</comment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Play one network match with no window, as the KIND opponent (expert), with --host or --connect.</source>
+        <translation>Eine Netzwerkpartie ohne Fenster spielen, als Gegner ART (expert), mit --host oder --connect.</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <comment>what an option takes</comment>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>With --bot: host the match and wait for the other player.</source>
+        <translation>Mit --bot: die Partie eröffnen und auf den anderen Spieler warten.</translation>
+    </message>
+    <message>
+        <source>With --bot: connect to the player hosting at ADDRESS.</source>
+        <translation>Mit --bot: mit dem Spieler verbinden, der unter ADRESSE eröffnet.</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <comment>what an option takes</comment>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>With --bot: the bot&apos;s name at the table (Expert).</source>
+        <translation>Mit --bot: der Name des Bots am Tisch (Expert).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>what an option takes</comment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>With --bot: the TCP port (7335).</source>
+        <translation>Mit --bot: der TCP-Port (7335).</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <comment>what an option takes</comment>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>With --bot --host: ask the home router to open the port (PCP, NAT-PMP) while the match is hosted.</source>
+        <translation>Mit --bot --host: den Router zu Hause bitten, den Port zu öffnen (PCP, NAT-PMP), solange die Partie läuft.</translation>
+    </message>
+    <message>
+        <source>With --bot: give up when the other player says nothing for SECONDS, or no player joins in that time (600).</source>
+        <translation>Mit --bot: aufgeben, wenn der andere Spieler SEKUNDEN lang nichts sendet oder in dieser Zeit kein Spieler beitritt (600).</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <comment>what an option takes</comment>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>Orvane, a trick-taking card game for two, against the computer or over the network.
+Qt&apos;s own options (-platform, -style ...) are accepted too.</source>
+        <translation>Orvane, ein Stichspiel für zwei, gegen den Computer oder über das Netzwerk.
+Die Optionen von Qt selbst (-platform, -style ...) werden auch angenommen.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--settings&apos; needs a file name.</source>
+        <translation>Die Option &apos;--settings&apos; braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--host, --connect, --name and --port go with --bot.</source>
+        <translation>--host, --connect, --name und --port gehören zu --bot.</translation>
+    </message>
+    <message>
+        <source>--open-router goes with --bot --host.</source>
+        <translation>--open-router gehört zu --bot --host.</translation>
+    </message>
+    <message>
+        <source>--wait goes with --bot.</source>
+        <translation>--wait gehört zu --bot.</translation>
+    </message>
+    <message>
+        <source>Unknown bot &apos;%1&apos;: the bot is &apos;expert&apos;.</source>
+        <translation>Unbekannter Bot &apos;%1&apos;: Der Bot heißt &apos;expert&apos;.</translation>
+    </message>
+    <message>
+        <source>--open-router goes with --host.</source>
+        <translation>--open-router gehört zu --host.</translation>
+    </message>
+    <message>
+        <source>A bot needs either --host or --connect ADDRESS.</source>
+        <translation>Ein Bot braucht entweder --host oder --connect ADRESSE.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--connect&apos; needs an address.</source>
+        <translation>Die Option &apos;--connect&apos; braucht eine Adresse.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--name&apos; needs a name.</source>
+        <translation>Die Option &apos;--name&apos; braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>The wait must be a number of seconds from 1 to %1.</source>
+        <translation>Die Wartezeit muss eine Zahl von Sekunden von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>orvane: %1 See orvane --help.</source>
+        <translation>orvane: %1 Siehe orvane --help.</translation>
+    </message>
+    <message>
+        <source>Usage: orvane [options]</source>
+        <translation>Aufruf: orvane [Optionen]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +599,48 @@ Entschuldigung.</translation>
     </message>
 </context>
 <context>
+    <name>RecordsFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>es ist größer als %1</translation>
+    </message>
+</context>
+<context>
     <name>RouterPort</name>
     <message>
         <source>Forward port %1 to this computer on your router by hand, or let your friend host.</source>
@@ -464,6 +674,79 @@ Entschuldigung.</translation>
         <source>Your router (%1) answered with something Orvane cannot use (%2). </source>
         <translation>Ihr Router (%1) hat etwas geantwortet, das Orvane nicht verwenden kann (%2). </translation>
     </message>
+    <message>
+        <source>it does not speak this version of NAT-PMP</source>
+        <translation>er spricht diese Version von NAT-PMP nicht</translation>
+    </message>
+    <message>
+        <source>it does not speak this version of PCP</source>
+        <translation>er spricht diese Version von PCP nicht</translation>
+    </message>
+    <message>
+        <source>it does not let this computer open ports (or has that turned off)</source>
+        <translation>er lässt diesen Computer keine Ports öffnen (oder das ist abgeschaltet)</translation>
+    </message>
+    <message>
+        <source>it is not connected to the Internet just now</source>
+        <translation>er ist gerade nicht mit dem Internet verbunden</translation>
+    </message>
+    <message>
+        <source>it has no room for another mapping</source>
+        <translation>er hat keinen Platz für eine weitere Weiterleitung</translation>
+    </message>
+    <message>
+        <source>it does not offer port mappings</source>
+        <translation>er bietet keine Portweiterleitungen an</translation>
+    </message>
+    <message>
+        <source>an unknown refusal</source>
+        <translation>eine unbekannte Ablehnung</translation>
+    </message>
+    <message>
+        <source>it could not read the request</source>
+        <translation>er konnte die Anfrage nicht lesen</translation>
+    </message>
+    <message>
+        <source>it does not know an option of the request</source>
+        <translation>er kennt eine Option der Anfrage nicht</translation>
+    </message>
+    <message>
+        <source>it could not read an option of the request</source>
+        <translation>er konnte eine Option der Anfrage nicht lesen</translation>
+    </message>
+    <message>
+        <source>it does not map TCP ports</source>
+        <translation>er leitet keine TCP-Ports weiter</translation>
+    </message>
+    <message>
+        <source>this computer already holds all the mappings it may</source>
+        <translation>dieser Computer hat schon alle Weiterleitungen, die ihm zustehen</translation>
+    </message>
+    <message>
+        <source>it cannot give that port outside</source>
+        <translation>er kann diesen Port nach außen nicht vergeben</translation>
+    </message>
+    <message>
+        <source>it sees this computer under another address (there is another router between)</source>
+        <translation>er sieht diesen Computer unter einer anderen Adresse (dazwischen liegt ein weiterer Router)</translation>
+    </message>
+    <message>
+        <source>it allows no more peers</source>
+        <translation>er lässt keine weiteren Gegenstellen zu</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two addresses</comment>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source> (your router had restarted; the port is open again)</source>
+        <translation> (Ihr Router war neu gestartet; der Port ist wieder offen)</translation>
+    </message>
+    <message>
+        <source>Your router opened the port, but its outside address %1 is itself private: your provider shares one address among its customers (a carrier&apos;s NAT), so nobody outside can reach it. Let your friend host, or ask your provider for a public address.</source>
+        <translation>Ihr Router hat den Port geöffnet, aber seine äußere Adresse %1 ist selbst privat: Ihr Anbieter teilt eine Adresse unter mehreren Kunden auf (Carrier-Grade-NAT), daher kann ihn niemand von außen erreichen. Lassen Sie Ihren Freund eröffnen, oder bitten Sie Ihren Anbieter um eine öffentliche Adresse.</translation>
+    </message>
 </context>
 <context>
     <name>SavedMatch</name>
@@ -491,6 +774,122 @@ Entschuldigung.</translation>
         <source>The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.</source>
         <translation>Die gesicherte Partie in %1 ist unbrauchbar: %2. Die Datei wurde als %3 aufbewahrt, und eine neue Partie beginnt.</translation>
     </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1: „%2“ fehlt</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
+        <translation>%1: „%2“ ist keine ganze Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a text</source>
+        <translation>%1: „%2“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an object</source>
+        <translation>%1: „%2“ ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither &quot;local&quot; nor &quot;opponent&quot;</source>
+        <translation>%1: „%2“ ist weder &quot;local&quot; noch &quot;opponent&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a list of cards</source>
+        <translation>%1: „%2“ ist keine Liste von Karten</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds something that is not a card</source>
+        <translation>%1: „%2“ enthält etwas, das keine Karte ist</translation>
+    </message>
+    <message>
+        <source>action %1 of the log</source>
+        <translation>Aktion %1 des Protokolls</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1: no such action &quot;%2&quot;</source>
+        <translation>%1: eine Aktion „%2“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>sie ist kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>it is not a saved match</source>
+        <translation>sie ist keine gesicherte Partie</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (format %1)</source>
+        <translation>sie wurde von einer neueren Version des Programms geschrieben (Format %1)</translation>
+    </message>
+    <message>
+        <source>the terms</source>
+        <translation>die Bedingungen</translation>
+    </message>
+    <message>
+        <source>the terms: the target is not a multiple of %1</source>
+        <translation>die Bedingungen: die Zielpunktzahl ist kein Vielfaches von %1</translation>
+    </message>
+    <message>
+        <source>the terms: no such bidding &quot;%1&quot;</source>
+        <translation>die Bedingungen: eine Reizfolge „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the names</source>
+        <translation>die Namen</translation>
+    </message>
+    <message>
+        <source>no such opponent &quot;%1&quot;</source>
+        <translation>einen Gegner „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the random source</source>
+        <translation>die Zufallsquelle</translation>
+    </message>
+    <message>
+        <source>the scores</source>
+        <translation>die Punktestände</translation>
+    </message>
+    <message>
+        <source>the log is not a list</source>
+        <translation>das Protokoll ist keine Liste</translation>
+    </message>
+    <message>
+        <source>action %1 of the log does not apply: %2</source>
+        <translation>Aktion %1 des Protokolls ist nicht anwendbar: %2</translation>
+    </message>
+    <message>
+        <source>the scores written are not those of the log</source>
+        <translation>die eingetragenen Punktestände sind nicht die des Protokolls</translation>
+    </message>
+    <message>
+        <source>the match in it is over</source>
+        <translation>die Partie darin ist beendet</translation>
+    </message>
+    <message>
+        <source>there is no place to keep the match</source>
+        <translation>es gibt keinen Ort, um die Partie zu sichern</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>%1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -509,6 +908,42 @@ Entschuldigung.</translation>
     <message>
         <source>Your settings cannot be saved: %1.</source>
         <translation>Ihre Einstellungen können nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are far larger than settings ever are; the file was kept as %2, and the defaults are used.</source>
+        <translation>Die Einstellungen in %1 sind weit größer, als Einstellungen je sind; die Datei wurde als %2 aufbewahrt, und die Standardwerte werden benutzt.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 could not all be read; the file was kept as %2, and what could still be read is used.</source>
+        <translation>Die Einstellungen in %1 konnten nicht vollständig gelesen werden; die Datei wurde als %2 aufbewahrt, und was noch lesbar war, wird benutzt.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read; the defaults are used and nothing will be remembered.</source>
+        <translation>Die Einstellungen in %1 können nicht gelesen werden; die Standardwerte werden benutzt, und nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read (%2); the defaults are used and nothing will be remembered.</source>
+        <translation>Die Einstellungen in %1 können nicht gelesen werden (%2); die Standardwerte werden benutzt, und nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>der Ordner %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -560,6 +995,10 @@ Entschuldigung.</translation>
     <message>
         <source>The other player spoke out of turn: the match cannot go on.</source>
         <translation>Der andere Spieler war nicht an der Reihe: Die Partie kann nicht weitergehen.</translation>
+    </message>
+    <message>
+        <source>password?</source>
+        <translation>Passwort?</translation>
     </message>
 </context>
 <context>
@@ -760,7 +1199,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>Connect to another computer</source>
-        <translation>Mit einem anderen Computer verbinden</translation>
+        <translation>Einer Partie beitreten</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -800,7 +1239,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>Open the port on my &amp;router</source>
-        <translation>Port auf meinem &amp;Router öffnen</translation>
+        <translation>Port im &amp;Router öffnen</translation>
     </message>
     <message>
         <source>Score table</source>
@@ -998,7 +1437,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>The kitty</source>
-        <translation>Der Skat</translation>
+        <translation>Der Stock</translation>
     </message>
     <message>
         <source>The discards</source>
@@ -1006,15 +1445,15 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>Kitty, taken by %1:</source>
-        <translation>Skat, aufgenommen von %1:</translation>
+        <translation>Stock, aufgenommen von %1:</translation>
     </message>
     <message>
         <source>Kitty, left by %1:</source>
-        <translation>Skat, liegen gelassen von %1:</translation>
+        <translation>Stock, liegen gelassen von %1:</translation>
     </message>
     <message>
         <source>Kitty: not seen.</source>
-        <translation>Skat: nicht gesehen.</translation>
+        <translation>Stock: nicht gesehen.</translation>
     </message>
     <message>
         <source>Put away by %1:</source>
@@ -1030,7 +1469,7 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>What your ten cards and the kitty could have made is not known from what you saw.</source>
-        <translation>Was Ihre zehn Karten mit dem Skat hätten machen können, lässt sich aus dem Gesehenen nicht sagen.</translation>
+        <translation>Was Ihre zehn Karten mit dem Stock hätten machen können, lässt sich aus dem Gesehenen nicht sagen.</translation>
     </message>
     <message>
         <source>Right arrow: the next trick.</source>
@@ -1062,11 +1501,97 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>Your ten cards and the kitty, with every card known, could have made (tricks as the holder): %1.</source>
-        <translation>Ihre zehn Karten mit dem Skat hätten bei offenen Karten machen können (Stiche als Alleinspieler): %1.</translation>
+        <translation>Ihre zehn Karten mit dem Stock hätten bei offenen Karten machen können (Stiche als Alleinspieler): %1.</translation>
     </message>
     <message>
         <source>You</source>
         <translation>Sie</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <comment>a card that is no number card, inside a sentence</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of cards</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 cost 1 trick</source>
+        <translation>%1: 1 Stich verloren</translation>
+    </message>
+    <message>
+        <source>%1 cost %2 tricks</source>
+        <translation>%1: %2 Stiche verloren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kept %n</source>
+        <extracomment>%n: the tricks of the whole hand the card&apos;s side can still take with it.</extracomment>
+        <translation>
+            <numerusform>%1: %n Stich gewahrt</numerusform>
+            <numerusform>%1: %n Stiche gewahrt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trick %1: %2; %3.</source>
+        <translation>Stich %1: %2; %3.</translation>
+    </message>
+    <message>
+        <source>The claim of the last trick holds against any defence.</source>
+        <translation>Der Anspruch auf den letzten Stich hält gegen jede Verteidigung.</translation>
+    </message>
+    <message>
+        <source>The claim of the %1 tricks left holds against any defence.</source>
+        <translation>Der Anspruch auf die %1 restlichen Stiche hält gegen jede Verteidigung.</translation>
+    </message>
+    <message>
+        <source>The claim of the last trick does not hold: with best play by both the claimant takes %1 of them.</source>
+        <translation>Der Anspruch auf den letzten Stich hält nicht: Bei bestem Spiel beider Seiten macht der Anspruchsteller %1 davon.</translation>
+    </message>
+    <message>
+        <source>The claim of the %1 tricks left does not hold: with best play by both the claimant takes %2 of them.</source>
+        <translation>Der Anspruch auf die %1 restlichen Stiche hält nicht: Bei bestem Spiel beider Seiten macht der Anspruchsteller %2 davon.</translation>
+    </message>
+    <message>
+        <source>The discard kept 1 trick, as many as the best discard with every card known.</source>
+        <translation>Das Drücken hielt 1 Stich, so viel wie das beste Drücken bei offenen Karten.</translation>
+    </message>
+    <message>
+        <source>The discard kept %1 tricks, as many as the best discard with every card known.</source>
+        <translation>Das Drücken hielt %1 Stiche, so viele wie das beste Drücken bei offenen Karten.</translation>
+    </message>
+    <message>
+        <source>The discard cost 1 trick: keeping %1 instead of %2, the ten would have made %3; the ten kept made %4.</source>
+        <translation>Das Drücken kostete 1 Stich: Mit %1 statt %2 hätten die zehn Karten %3 Stiche gemacht; die behaltenen zehn machten %4.</translation>
+    </message>
+    <message>
+        <source>The discard cost %1 tricks: keeping %2 instead of %3, the ten would have made %4; the ten kept made %5.</source>
+        <translation>Das Drücken kostete %1 Stiche: Mit %2 statt %3 hätten die zehn Karten %4 Stiche gemacht; die behaltenen zehn machten %5.</translation>
+    </message>
+    <message>
+        <source>The hand</source>
+        <translation>Das Spiel</translation>
+    </message>
+    <message>
+        <source>The bids</source>
+        <translation>Die Gebote</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s cards</source>
+        <translation>Die Karten des Gegners</translation>
+    </message>
+    <message>
+        <source>What the trick&apos;s cards cost</source>
+        <translation>Was die Karten des Stichs kosteten</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Ihre Karten</translation>
+    </message>
+    <message>
+        <source>What your cards and the kitty could have made</source>
+        <translation>Was Ihre Karten mit dem Stock hätten machen können</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1643,10 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     <message>
         <source>Total (%1)</source>
         <translation>Summe (%1)</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passen</translation>
     </message>
 </context>
 <context>
@@ -1307,11 +1836,11 @@ Anmerkungen und Fehlerberichte willkommen.</translation>
     </message>
     <message>
         <source>Mise</source>
-        <translation>Skat</translation>
+        <translation>Stock</translation>
     </message>
     <message>
         <source>Kitty</source>
-        <translation>Skat</translation>
+        <translation>Stock</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Addresses</name>
+    <message>
+        <source>%1 (this machine only)</source>
+        <translation>%1 (cet ordinateur seulement)</translation>
+    </message>
+    <message>
+        <source>%1 (home only)</source>
+        <translation>%1 (réseau local seulement)</translation>
+    </message>
+    <message>
+        <source>%1 (public)</source>
+        <translation>%1 (publique)</translation>
+    </message>
+</context>
+<context>
     <name>BackPicture</name>
     <message>
         <source>It is not a picture file.</source>
@@ -41,6 +56,159 @@
     <message>
         <source>The card deck %1 has no picture for: %2.</source>
         <translation>Le jeu de cartes %1 n&apos;a pas d&apos;image pour : %2.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 chosen for the faces cannot be used any more; the default deck is used.</source>
+        <translation>Le jeu de cartes %1 choisi pour les faces n&apos;est plus utilisable ; le jeu par défaut le remplace.</translation>
+    </message>
+    <message>
+        <source>No card deck was found in %1.
+Orvane draws its cards from the KDE card decks: install the package kdegames-card-data-kf5.</source>
+        <translation>Aucun jeu de cartes n&apos;a été trouvé dans %1.
+Orvane dessine ses cartes à partir des jeux de cartes de KDE : installez le paquet kdegames-card-data-kf5.</translation>
+    </message>
+    <message>
+        <source>No card deck in %1 has all 46 cards of Orvane (4 to ace and both jokers).
+%2
+Install the package kdegames-card-data-kf5.</source>
+        <translation>Aucun jeu de cartes dans %1 n&apos;a les 46 cartes d&apos;Orvane (du 4 à l&apos;as et les deux jokers).
+%2
+Installez le paquet kdegames-card-data-kf5.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and stop.</source>
+        <translation>Afficher cette aide et s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Show the version and stop.</source>
+        <translation>Afficher la version et s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Keep the settings in FILE instead of the usual place.</source>
+        <translation>Garder les réglages dans FICHIER au lieu de l&apos;endroit habituel.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>what an option takes</comment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Play one network match with no window, as the KIND opponent (expert), with --host or --connect.</source>
+        <translation>Jouer une partie en réseau sans fenêtre, comme adversaire de type GENRE (expert), avec --host ou --connect.</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <comment>what an option takes</comment>
+        <translation>GENRE</translation>
+    </message>
+    <message>
+        <source>With --bot: host the match and wait for the other player.</source>
+        <translation>Avec --bot : héberger la partie et attendre l&apos;autre joueur.</translation>
+    </message>
+    <message>
+        <source>With --bot: connect to the player hosting at ADDRESS.</source>
+        <translation>Avec --bot : se connecter au joueur qui héberge à l&apos;adresse ADRESSE.</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <comment>what an option takes</comment>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>With --bot: the bot&apos;s name at the table (Expert).</source>
+        <translation>Avec --bot : le nom du robot à la table (Expert).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>what an option takes</comment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>With --bot: the TCP port (7335).</source>
+        <translation>Avec --bot : le port TCP (7335).</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <comment>what an option takes</comment>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>With --bot --host: ask the home router to open the port (PCP, NAT-PMP) while the match is hosted.</source>
+        <translation>Avec --bot --host : demander au routeur de la maison d&apos;ouvrir le port (PCP, NAT-PMP) tant que la partie est hébergée.</translation>
+    </message>
+    <message>
+        <source>With --bot: give up when the other player says nothing for SECONDS, or no player joins in that time (600).</source>
+        <translation>Avec --bot : abandonner quand l&apos;autre joueur ne dit rien pendant SECONDES, ou qu&apos;aucun joueur ne se connecte dans ce délai (600).</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <comment>what an option takes</comment>
+        <translation>SECONDES</translation>
+    </message>
+    <message>
+        <source>Orvane, a trick-taking card game for two, against the computer or over the network.
+Qt&apos;s own options (-platform, -style ...) are accepted too.</source>
+        <translation>Orvane, un jeu de cartes à plis pour deux, contre l&apos;ordinateur ou en réseau.
+Les options propres à Qt (-platform, -style ...) sont acceptées aussi.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--settings&apos; needs a file name.</source>
+        <translation>L&apos;option &apos;--settings&apos; demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--host, --connect, --name and --port go with --bot.</source>
+        <translation>--host, --connect, --name et --port s&apos;emploient avec --bot.</translation>
+    </message>
+    <message>
+        <source>--open-router goes with --bot --host.</source>
+        <translation>--open-router s&apos;emploie avec --bot --host.</translation>
+    </message>
+    <message>
+        <source>--wait goes with --bot.</source>
+        <translation>--wait s&apos;emploie avec --bot.</translation>
+    </message>
+    <message>
+        <source>Unknown bot &apos;%1&apos;: the bot is &apos;expert&apos;.</source>
+        <translation>Robot inconnu &apos;%1&apos; : le robot est &apos;expert&apos;.</translation>
+    </message>
+    <message>
+        <source>--open-router goes with --host.</source>
+        <translation>--open-router s&apos;emploie avec --host.</translation>
+    </message>
+    <message>
+        <source>A bot needs either --host or --connect ADDRESS.</source>
+        <translation>Un robot demande soit --host, soit --connect ADRESSE.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--connect&apos; needs an address.</source>
+        <translation>L&apos;option &apos;--connect&apos; demande une adresse.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--name&apos; needs a name.</source>
+        <translation>L&apos;option &apos;--name&apos; demande un nom.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>The wait must be a number of seconds from 1 to %1.</source>
+        <translation>L&apos;attente doit être un nombre de secondes de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>orvane: %1 See orvane --help.</source>
+        <translation>orvane : %1 Voir orvane --help.</translation>
+    </message>
+    <message>
+        <source>Usage: orvane [options]</source>
+        <translation>Utilisation : orvane [options]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +599,48 @@ Désolé.</translation>
     </message>
 </context>
 <context>
+    <name>RecordsFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>c&apos;est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c&apos;est une socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>il dépasse %1</translation>
+    </message>
+</context>
+<context>
     <name>RouterPort</name>
     <message>
         <source>Forward port %1 to this computer on your router by hand, or let your friend host.</source>
@@ -464,6 +674,79 @@ Désolé.</translation>
         <source>Your router (%1) answered with something Orvane cannot use (%2). </source>
         <translation>Votre routeur (%1) a répondu quelque chose qu&apos;Orvane ne peut pas utiliser (%2). </translation>
     </message>
+    <message>
+        <source>it does not speak this version of NAT-PMP</source>
+        <translation>il ne parle pas cette version de NAT-PMP</translation>
+    </message>
+    <message>
+        <source>it does not speak this version of PCP</source>
+        <translation>il ne parle pas cette version de PCP</translation>
+    </message>
+    <message>
+        <source>it does not let this computer open ports (or has that turned off)</source>
+        <translation>il ne laisse pas cet ordinateur ouvrir de ports (ou cette fonction est désactivée)</translation>
+    </message>
+    <message>
+        <source>it is not connected to the Internet just now</source>
+        <translation>il n&apos;est pas connecté à Internet en ce moment</translation>
+    </message>
+    <message>
+        <source>it has no room for another mapping</source>
+        <translation>il n&apos;a plus de place pour une autre redirection</translation>
+    </message>
+    <message>
+        <source>it does not offer port mappings</source>
+        <translation>il ne propose pas de redirection de ports</translation>
+    </message>
+    <message>
+        <source>an unknown refusal</source>
+        <translation>un refus inconnu</translation>
+    </message>
+    <message>
+        <source>it could not read the request</source>
+        <translation>il n&apos;a pas pu lire la demande</translation>
+    </message>
+    <message>
+        <source>it does not know an option of the request</source>
+        <translation>il ne connaît pas une option de la demande</translation>
+    </message>
+    <message>
+        <source>it could not read an option of the request</source>
+        <translation>il n&apos;a pas pu lire une option de la demande</translation>
+    </message>
+    <message>
+        <source>it does not map TCP ports</source>
+        <translation>il ne redirige pas les ports TCP</translation>
+    </message>
+    <message>
+        <source>this computer already holds all the mappings it may</source>
+        <translation>cet ordinateur a déjà toutes les redirections permises</translation>
+    </message>
+    <message>
+        <source>it cannot give that port outside</source>
+        <translation>il ne peut pas ouvrir ce port vers l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>it sees this computer under another address (there is another router between)</source>
+        <translation>il voit cet ordinateur sous une autre adresse (un autre routeur se trouve entre les deux)</translation>
+    </message>
+    <message>
+        <source>it allows no more peers</source>
+        <translation>il n&apos;accepte plus d&apos;autres correspondants</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two addresses</comment>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source> (your router had restarted; the port is open again)</source>
+        <translation> (votre routeur avait redémarré ; le port est de nouveau ouvert)</translation>
+    </message>
+    <message>
+        <source>Your router opened the port, but its outside address %1 is itself private: your provider shares one address among its customers (a carrier&apos;s NAT), so nobody outside can reach it. Let your friend host, or ask your provider for a public address.</source>
+        <translation>Votre routeur a ouvert le port, mais son adresse extérieure %1 est elle-même privée : votre fournisseur d&apos;accès partage une seule adresse entre plusieurs clients (un NAT d&apos;opérateur), si bien que personne ne peut le joindre de l&apos;extérieur. Laissez votre ami héberger, ou demandez une adresse publique à votre fournisseur.</translation>
+    </message>
 </context>
 <context>
     <name>SavedMatch</name>
@@ -491,6 +774,122 @@ Désolé.</translation>
         <source>The saved match in %1 cannot be used: %2. The file was kept as %3, and a new match begins.</source>
         <translation>La partie gardée dans %1 est inutilisable : %2. Le fichier a été conservé sous le nom %3, et une nouvelle partie commence.</translation>
     </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1 : « %2 » manque</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
+        <translation>%1 : « %2 » n&apos;est pas un nombre entier de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a text</source>
+        <translation>%1 : « %2 » n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an object</source>
+        <translation>%1 : « %2 » n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither &quot;local&quot; nor &quot;opponent&quot;</source>
+        <translation>%1 : « %2 » n&apos;est ni &quot;local&quot; ni &quot;opponent&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a list of cards</source>
+        <translation>%1 : « %2 » n&apos;est pas une liste de cartes</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds something that is not a card</source>
+        <translation>%1 : « %2 » contient autre chose qu&apos;une carte</translation>
+    </message>
+    <message>
+        <source>action %1 of the log</source>
+        <translation>l&apos;action %1 du journal</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>%1: no such action &quot;%2&quot;</source>
+        <translation>%1 : l&apos;action « %2 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>ce n&apos;est pas du JSON (%1 à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>it is not a saved match</source>
+        <translation>ce n&apos;est pas une partie gardée</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (format %1)</source>
+        <translation>il a été écrit par une version plus récente du programme (format %1)</translation>
+    </message>
+    <message>
+        <source>the terms</source>
+        <translation>les conditions</translation>
+    </message>
+    <message>
+        <source>the terms: the target is not a multiple of %1</source>
+        <translation>les conditions : le but n&apos;est pas un multiple de %1</translation>
+    </message>
+    <message>
+        <source>the terms: no such bidding &quot;%1&quot;</source>
+        <translation>les conditions : les enchères « %1 » n&apos;existent pas</translation>
+    </message>
+    <message>
+        <source>the names</source>
+        <translation>les noms</translation>
+    </message>
+    <message>
+        <source>no such opponent &quot;%1&quot;</source>
+        <translation>l&apos;adversaire « %1 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the random source</source>
+        <translation>la source du hasard</translation>
+    </message>
+    <message>
+        <source>the scores</source>
+        <translation>les scores</translation>
+    </message>
+    <message>
+        <source>the log is not a list</source>
+        <translation>le journal n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>action %1 of the log does not apply: %2</source>
+        <translation>l&apos;action %1 du journal ne s&apos;applique pas : %2</translation>
+    </message>
+    <message>
+        <source>the scores written are not those of the log</source>
+        <translation>les scores écrits ne sont pas ceux du journal</translation>
+    </message>
+    <message>
+        <source>the match in it is over</source>
+        <translation>la partie qu&apos;il contient est terminée</translation>
+    </message>
+    <message>
+        <source>there is no place to keep the match</source>
+        <translation>il n&apos;y a aucun endroit où garder la partie</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>%1 n&apos;a pas pu être supprimé</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -509,6 +908,42 @@ Désolé.</translation>
     <message>
         <source>Your settings cannot be saved: %1.</source>
         <translation>Vos réglages ne peuvent pas être enregistrés : %1.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are far larger than settings ever are; the file was kept as %2, and the defaults are used.</source>
+        <translation>Les réglages dans %1 sont bien plus gros que ne le sont jamais des réglages ; le fichier a été conservé sous le nom %2, et les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 could not all be read; the file was kept as %2, and what could still be read is used.</source>
+        <translation>Les réglages dans %1 n&apos;ont pas pu être lus en entier ; le fichier a été conservé sous le nom %2, et ce qui a pu être lu est utilisé.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read; the defaults are used and nothing will be remembered.</source>
+        <translation>Les réglages dans %1 ne peuvent pas être lus ; les valeurs par défaut sont utilisées et rien ne sera retenu.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read (%2); the defaults are used and nothing will be remembered.</source>
+        <translation>Les réglages dans %1 ne peuvent pas être lus (%2) ; les valeurs par défaut sont utilisées et rien ne sera retenu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>le dossier %1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -560,6 +995,10 @@ Désolé.</translation>
     <message>
         <source>The other player spoke out of turn: the match cannot go on.</source>
         <translation>L&apos;autre joueur a parlé hors de son tour : la partie ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>password?</source>
+        <translation>mot de passe ?</translation>
     </message>
 </context>
 <context>
@@ -800,7 +1239,7 @@ Remarques et rapports de bogues bienvenus.</translation>
     </message>
     <message>
         <source>Open the port on my &amp;router</source>
-        <translation>Ouvrir le port sur mon &amp;routeur</translation>
+        <translation>Ouvrir le port du &amp;routeur</translation>
     </message>
     <message>
         <source>Score table</source>
@@ -1068,6 +1507,92 @@ Remarques et rapports de bogues bienvenus.</translation>
         <source>You</source>
         <translation>Vous</translation>
     </message>
+    <message>
+        <source>the %1</source>
+        <comment>a card that is no number card, inside a sentence</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of cards</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 cost 1 trick</source>
+        <translation>%1 : 1 pli perdu</translation>
+    </message>
+    <message>
+        <source>%1 cost %2 tricks</source>
+        <translation>%1 : %2 plis perdus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kept %n</source>
+        <extracomment>%n: the tricks of the whole hand the card&apos;s side can still take with it.</extracomment>
+        <translation>
+            <numerusform>%1 : %n pli préservé</numerusform>
+            <numerusform>%1 : %n plis préservés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trick %1: %2; %3.</source>
+        <translation>Pli %1 : %2 ; %3.</translation>
+    </message>
+    <message>
+        <source>The claim of the last trick holds against any defence.</source>
+        <translation>La revendication du dernier pli tient contre toute défense.</translation>
+    </message>
+    <message>
+        <source>The claim of the %1 tricks left holds against any defence.</source>
+        <translation>La revendication des %1 plis restants tient contre toute défense.</translation>
+    </message>
+    <message>
+        <source>The claim of the last trick does not hold: with best play by both the claimant takes %1 of them.</source>
+        <translation>La revendication du dernier pli ne tient pas : avec le meilleur jeu des deux côtés, celui qui revendique en fait %1.</translation>
+    </message>
+    <message>
+        <source>The claim of the %1 tricks left does not hold: with best play by both the claimant takes %2 of them.</source>
+        <translation>La revendication des %1 plis restants ne tient pas : avec le meilleur jeu des deux côtés, celui qui revendique en fait %2.</translation>
+    </message>
+    <message>
+        <source>The discard kept 1 trick, as many as the best discard with every card known.</source>
+        <translation>L&apos;écart a gardé 1 pli, autant que le meilleur écart à cartes ouvertes.</translation>
+    </message>
+    <message>
+        <source>The discard kept %1 tricks, as many as the best discard with every card known.</source>
+        <translation>L&apos;écart a gardé %1 plis, autant que le meilleur écart à cartes ouvertes.</translation>
+    </message>
+    <message>
+        <source>The discard cost 1 trick: keeping %1 instead of %2, the ten would have made %3; the ten kept made %4.</source>
+        <translation>L&apos;écart a coûté 1 pli : en gardant %1 au lieu de %2, les dix cartes auraient fait %3 plis ; les dix gardées en ont fait %4.</translation>
+    </message>
+    <message>
+        <source>The discard cost %1 tricks: keeping %2 instead of %3, the ten would have made %4; the ten kept made %5.</source>
+        <translation>L&apos;écart a coûté %1 plis : en gardant %2 au lieu de %3, les dix cartes auraient fait %4 plis ; les dix gardées en ont fait %5.</translation>
+    </message>
+    <message>
+        <source>The hand</source>
+        <translation>La donne</translation>
+    </message>
+    <message>
+        <source>The bids</source>
+        <translation>Les enchères</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s cards</source>
+        <translation>Les cartes de l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>What the trick&apos;s cards cost</source>
+        <translation>Ce qu&apos;ont coûté les cartes du pli</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Vos cartes</translation>
+    </message>
+    <message>
+        <source>What your cards and the kitty could have made</source>
+        <translation>Ce que vos cartes et le talon auraient pu faire</translation>
+    </message>
 </context>
 <context>
     <name>orvane::ScoreSheetWindow</name>
@@ -1118,6 +1643,10 @@ Remarques et rapports de bogues bienvenus.</translation>
     <message>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
     </message>
 </context>
 <context>

@@ -76,31 +76,48 @@ BidDialog::BidDialog(QWidget* parent)
     }
     m_option[0]->setChecked(true);
     // A translation's contracts may be longer than the columns drawn for the English ones:
-    // then the three columns of the top row share the frame by what they need.
+    // then the three columns of the top row share the frame by what they need, in a smaller
+    // type if need be. The dialog keeps the English size, which leaves the captions of the table
+    // beside it uncovered; it grows to the right only when even the smallest type is too long.
     {
-        std::array<int, 3> needed{};
+        const auto neededWidths = [this](const QFont& font) {
+            std::array<int, 3> needed{};
+            for (int n = 1; n <= 15; ++n) {
+                const int column = (n - 1) / 5;
+                // Measured in the options' font: the buttons are not polished yet.
+                const int need = QFontMetrics(font).horizontalAdvance(m_option[static_cast<std::size_t>(n - 1)]->text()) +
+                                 style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                 style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+                needed[static_cast<std::size_t>(column)] = std::max(needed[static_cast<std::size_t>(column)], need);
+            }
+            return needed;
+        };
+        const int left = kBlocks[0].left / kTwipsPerPixel;
+        int room = (kBlocks[2].left + kBlocks[2].width) / kTwipsPerPixel - left;
+        const auto columnsWidth = [](const std::array<int, 3>& needed) { return needed[0] + needed[1] + needed[2]; };
+        std::array<int, 3> needed = neededWidths(dialogFont());
         bool overflows = false;
-        for (int n = 1; n <= 15; ++n) {
-            const int column = (n - 1) / 5;
-            const QRadioButton* option = m_option[static_cast<std::size_t>(n - 1)];
-            // Measured in the dialog's font: the buttons are not polished yet.
-            const int need = QFontMetrics(dialogFont()).horizontalAdvance(option->text()) +
-                             style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                             style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-            needed[static_cast<std::size_t>(column)] = std::max(needed[static_cast<std::size_t>(column)], need);
-            overflows = overflows || need > option->width();
-        }
+        for (int n = 1; n <= 15; ++n)
+            overflows = overflows || needed[static_cast<std::size_t>((n - 1) / 5)] > m_option[static_cast<std::size_t>(n - 1)]->width();
         if (overflows) {
-            const int left = kBlocks[0].left / kTwipsPerPixel;
-            int room = (kBlocks[2].left + kBlocks[2].width) / kTwipsPerPixel - left;
-            // Too long for the frame even so: the dialog grows to the right.
             constexpr int kLeastGap = 6;
-            if (const int deficit = needed[0] + needed[1] + needed[2] + 2 * kLeastGap - room; deficit > 0) {
+            // A pixel or two smaller reads as well and keeps the dialog its size.
+            constexpr int kSmallestType = 9;
+            QFont font = dialogFont();
+            while (columnsWidth(needed) + 2 * kLeastGap > room && font.pixelSize() > kSmallestType) {
+                font.setPixelSize(font.pixelSize() - 1);
+                needed = neededWidths(font);
+            }
+            if (font.pixelSize() != dialogFont().pixelSize())
+                for (QRadioButton* option : m_option)
+                    option->setFont(font);
+            // Too long for the frame even so: the dialog grows to the right.
+            if (const int deficit = columnsWidth(needed) + 2 * kLeastGap - room; deficit > 0) {
                 setFixedSize(width() + deficit, height());
                 frame->resize(frame->width() + deficit, frame->height());
                 room += deficit;
             }
-            const int gap = std::max(0, (room - needed[0] - needed[1] - needed[2]) / 2);
+            const int gap = std::max(0, (room - columnsWidth(needed)) / 2);
             int x = left;
             for (int column = 0; column < 3; ++column) {
                 const int width = std::min(needed[static_cast<std::size_t>(column)], left + room - x);

@@ -163,8 +163,8 @@ void CardArt::Private::findFaces(const QString& deckDir)
             return;
         }
         // Uninstalled, moved or damaged since it was chosen: the table still has faces.
-        notice = QStringLiteral("The card deck %1 chosen for the faces cannot be used any more; "
-                                "the default deck is used.")
+        notice = QCoreApplication::translate("CardArt", "The card deck %1 chosen for the faces cannot be used any more; "
+                                                        "the default deck is used.")
                      .arg(QDir::toNativeSeparators(preferredDeck));
         std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
     }
@@ -208,12 +208,12 @@ void CardArt::Private::findFaces(const QString& deckDir)
 
     const QString where = roots.isEmpty() ? kSystemDecks : roots.join(", ");
     if (candidates.isEmpty())
-        error = QStringLiteral("No card deck was found in %1.\nOrvane draws its cards from the KDE card "
-                               "decks: install the package kdegames-card-data-kf5.")
+        error = QCoreApplication::translate("CardArt", "No card deck was found in %1.\nOrvane draws its cards from the KDE card "
+                                                       "decks: install the package kdegames-card-data-kf5.")
                     .arg(QDir::toNativeSeparators(where));
     else
-        error = QStringLiteral("No card deck in %1 has all 46 cards of Orvane (4 to ace and both "
-                               "jokers).\n%2\nInstall the package kdegames-card-data-kf5.")
+        error = QCoreApplication::translate("CardArt", "No card deck in %1 has all 46 cards of Orvane (4 to ace and both "
+                                                       "jokers).\n%2\nInstall the package kdegames-card-data-kf5.")
                     .arg(QDir::toNativeSeparators(where), firstFault);
 }
 

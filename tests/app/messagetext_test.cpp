@@ -2,12 +2,12 @@
 // program's English, for every kind of message; with French or German loaded, the cards, the
 // contracts and the counts read as a player of that language says them.
 #include "app/language.h"
+#include "translated.h"
 #include "game/message.h"
 #include "rules/cards.h"
 #include "ui/messagetext.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -44,21 +44,7 @@ TEST(MessageText, WithoutATranslationEveryMessageIsTheProgramsEnglish)
     EXPECT_EQ(shortCardText(kSpades + 6).toStdString(), shortCardName(kSpades + 6));
 }
 
-// A translation loaded as the program loads it, taken away again at the end.
-class Translated {
-public:
-    explicit Translated(const QString& code)
-    {
-        m_loaded = m_translator.load(QStringLiteral(":/i18n/orvane_") + code);
-        QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Translated() { QCoreApplication::removeTranslator(&m_translator); }
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
+using testing::Translated;
 
 TEST(MessageText, FrenchAndGermanSayItAsTheirPlayersDo)
 {

@@ -63,6 +63,9 @@ TEST(ReviewWindow, TheKeysGoThroughTheTricksAndEveryPartIsNamed)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(window.handShown(), window.handCount() - 1); // the last hand first
     EXPECT_EQ(window.step(), 0);
+    EXPECT_EQ(text(window, "reviewLine"), review.discardLine.empty()
+                                              ? QStringLiteral("Right arrow: the next trick.")
+                                              : QString::fromStdString(review.discardLine) + " Right arrow: the next trick.");
     EXPECT_EQ(row(window, "reviewLocalCards").size() + row(window, "reviewOpponentCards").size(), 20);
     EXPECT_TRUE(row(window, "reviewTrickCards").isEmpty());
     EXPECT_TRUE(text(window, "reviewBids").startsWith("Bids: "));

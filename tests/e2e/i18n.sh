@@ -80,9 +80,20 @@ titles_without_english() {
     done
 }
 
+# The command line's help and a complaint, printed before any window: in the language too.
+help_without_english() {
+    local out
+    out=$(LANGUAGE=$lang LANG=C LC_ALL= LC_MESSAGES= "$binary" --help 2>&1; LANGUAGE=$lang LANG=C LC_ALL= LC_MESSAGES= "$binary" --port 3 2>&1 || true)
+    if grep -P '\b(Usage|Show|With|the|Keep|Play|player|match|needs|goes|See)\b' <<<"$out" >"$shots/english.txt"; then
+        sed 's/^/e2e-i18n: English: /' "$shots/english.txt"
+        fail "English text in the command line's help"
+    fi
+}
+
 play_hand() {
     export ORVANE_SETTINGS=$shots/settings-$lang.ini
     rm -f "$ORVANE_SETTINGS" "${ORVANE_SETTINGS%.ini}-match.json"
+    help_without_english
     LANGUAGE=$lang LANG=C LC_ALL= LC_MESSAGES= "$binary" >"$shots/orvane-$lang.log" 2>&1 &
     app_pid=$!
     about=$(wait_window "$about_title" 60) || fail "no About box"
