@@ -48,6 +48,7 @@ constexpr NamedSetting kExpertSettings[] = {
     {"openHandOptimism", assign<&ExpertSettings::openHandOptimism>},
     {"exactMakeCredit", assign<&ExpertSettings::exactMakeCredit>},
     {"jumpGain", assign<&ExpertSettings::jumpGain>},
+    {"answerShrewdness", assign<&ExpertSettings::answerShrewdness>},
     {"planMoves", assign<&ExpertSettings::planMoves>},
     {"planDeals", assign<&ExpertSettings::planDeals>},
     {"planShare", assign<&ExpertSettings::planShare>},
