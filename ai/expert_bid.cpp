@@ -3,9 +3,9 @@
 // and discards by rule in each suit, and solves each deal with itself leading; over a bid it
 // also defends the opponent's contract. First to speak, a contract is held only when the
 // opponent lets it stand: its likely answer, as eager as it has shown itself, is defended in
-// each deal too, blended with the answer of a shrewd opponent that sees what the deal holds:
-// it lets my contract stand where it beats it, and bids where that does it more good; a first
-// pass leaves it the contract it does best in. Each contract's worth counts the points at
+// each deal too. A setting blends in the answer of a shrewd opponent that sees what the deal
+// holds: it lets my contract stand where it beats it, and bids where that does it more good; a
+// first pass leaves it the contract it does best in. Each contract's worth counts the points at
 // stake near the target. Over a bid the second word ends the bidding: a level above the
 // cheapest of its suit is bid only when it is clearly worth more, never as a needless jump.
 #include "ai/expert.h"
