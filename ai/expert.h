@@ -46,6 +46,11 @@ struct ExpertSettings {
     // A jump over the cheapest contract of its suit must be worth this many points more (near
     // the target counted more, a failure counted against it), or the cheapest is bid.
     double jumpGain = 10.0;
+    // First to speak: how far the opponent's answer is taken as that of a player who knows what
+    // each deal holds (1), passing where it beats my contract or gains nothing by bidding, and
+    // bidding the suit where it does best; 0: its likely answer by its own count alone. Off:
+    // its openings stood and made more often, but it won no more matches for it.
+    double answerShrewdness = 0.0;
     // Planning past the samples for a card: over the likeliest deals solved, the Expert's next
     // `planMoves` cards (this one first) are chosen as it must choose them, one card for the
     // deals it cannot tell apart; what a card loses so, beside the open-handed solve of the same

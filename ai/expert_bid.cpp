@@ -3,9 +3,11 @@
 // and discards by rule in each suit, and solves each deal with itself leading; over a bid it
 // also defends the opponent's contract. First to speak, a contract is held only when the
 // opponent lets it stand: its likely answer, as eager as it has shown itself, is defended in
-// each deal too. Each contract's worth counts the points at stake near the target. Over a
-// bid the second word ends the bidding: a level above the cheapest of its suit is bid only
-// when it is clearly worth more, never as a needless jump.
+// each deal too. A setting blends in the answer of a shrewd opponent that sees what the deal
+// holds: it lets my contract stand where it beats it, and bids where that does it more good; a
+// first pass leaves it the contract it does best in. Each contract's worth counts the points at
+// stake near the target. Over a bid the second word ends the bidding: a level above the
+// cheapest of its suit is bid only when it is clearly worth more, never as a needless jump.
 #include "ai/expert.h"
 
 #include "ai/expert_reading.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace orvane {
@@ -27,6 +30,20 @@ constexpr int kTricks = 10;
 double makeCredit(int tricks, int level, double exactMakeCredit)
 {
     return tricks > level ? 1.0 : tricks == level ? exactMakeCredit : 0.0;
+}
+
+// Whether a defence that takes `defence` tricks beats a contract of `level`.
+double beats(int defence, int level)
+{
+    return defence >= kTricks + 1 - level ? 1.0 : 0.0;
+}
+
+// What defending the opponent's contract is worth to me, by the points at stake near the target.
+double defendingWorth(const SeatView& view, Bid theirs, int defence)
+{
+    const int stake = price(view.table, theirs.level, theirs.suit);
+    const double beaten = beats(defence, theirs.level);
+    return beaten * pointsWorth(view.scoreMine, stake, view.target) - (1 - beaten) * pointsWorth(view.scoreTheirs, stake, view.target);
 }
 
 // The contracts worth weighing: over a bid every one that outranks it, each suit's cheapest
@@ -91,6 +108,15 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
         std::vector<Overcall> answers;
         std::array<int, 5> answerDefence{};
         std::array<bool, 5> answerSolved{};
+        const bool shrewd = answered && m_settings.answerShrewdness > 0;
+        if (shrewd) {
+            // The shrewd answer weighs every suit the opponent may bid.
+            for (int suit = kNoTrumps; suit <= kSpade; ++suit) {
+                const CardMask holder = keepByRule(deal.opponent | deal.kitty, suit, kLengthWeights[0]);
+                answerDefence[static_cast<std::size_t>(suit)] = m_solver.solve(hand, holder, 1, 0, suit);
+                answerSolved[static_cast<std::size_t>(suit)] = true;
+            }
+        }
         if (answered) {
             const std::array<double, 5> count = quickCounts(deal.opponent);
             for (const Bid b : contracts) {
@@ -110,11 +136,15 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
         std::vector<double> values(contracts.size() + first);
         if (first == 1) {
             double pass = 0;
-            if (theirs) {
-                const int points = price(view.table, theirs->level, theirs->suit);
-                const double defeated = defence >= kTricks + 1 - theirs->level ? 1.0 : 0.0;
-                pass = defeated * pointsWorth(view.scoreMine, points, view.target) -
-                       (1 - defeated) * pointsWorth(view.scoreTheirs, points, view.target);
+            if (theirs)
+                pass = defendingWorth(view, *theirs, defence);
+            if (shrewd) {
+                // Passing first, the shrewd opponent must bid and takes the contract it does best in.
+                double shrewdPass = std::numeric_limits<double>::max();
+                for (int suit = kNoTrumps; suit <= kSpade; ++suit)
+                    for (int level = kFirstLevel; level <= kLastLevel; ++level)
+                        shrewdPass = std::min(shrewdPass, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)]));
+                pass = m_settings.answerShrewdness * shrewdPass + (1 - m_settings.answerShrewdness) * pass;
             }
             values[0] = pass;
         }
@@ -124,16 +154,25 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
             const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level, m_settings.exactMakeCredit);
             double worth = made * pointsWorth(view.scoreMine, points, view.target) -
                            (1 - made) * pointsWorth(view.scoreTheirs, points, view.target);
+            // What I get from the shrewd answer: it passes, or bids the cheapest contract of
+            // the suit where I then lose the most.
+            double shrewdWorth = worth;
+            if (shrewd) {
+                for (int suit = kNoTrumps; suit <= kSpade; ++suit) {
+                    int level = kFirstLevel;
+                    while (level <= kLastLevel && !bidHigher(Bid{level, suit}, b))
+                        ++level;
+                    if (level <= kLastLevel)
+                        shrewdWorth = std::min(shrewdWorth, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)]));
+                }
+            }
             if (answered && answers[i].chance > 0) {
                 // It bids over me: I defend its contract instead.
                 const Bid answer = answers[i].bid;
-                const int stake = price(view.table, answer.level, answer.suit);
-                const double beaten = answerDefence[static_cast<std::size_t>(answer.suit)] >= kTricks + 1 - answer.level ? 1.0 : 0.0;
-                const double defending = beaten * pointsWorth(view.scoreMine, stake, view.target) -
-                                         (1 - beaten) * pointsWorth(view.scoreTheirs, stake, view.target);
+                const double defending = defendingWorth(view, answer, answerDefence[static_cast<std::size_t>(answer.suit)]);
                 worth = (1 - answers[i].chance) * worth + answers[i].chance * defending;
             }
-            values[first + i] = worth;
+            values[first + i] = shrewd ? m_settings.answerShrewdness * shrewdWorth + (1 - m_settings.answerShrewdness) * worth : worth;
         }
         sums.addDeal(deal.weight, values);
         sums.setFloor(draw.floor());

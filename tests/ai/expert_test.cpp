@@ -275,8 +275,11 @@ TEST(ExpertReading, TheOpponentsHabitsAreLearntOverTheMatch)
 // First to speak, a contract is held only if the opponent lets it stand: against one learnt
 // to bid over anything, the Expert bids higher to shut it out (or lets it in and defends)
 // than against one learnt to let every bid stand, who gets the cheapest contract worth holding.
+// The answer is read here by the opponent's count alone, where its habits tell.
 TEST(ExpertBid, FirstToSpeakItWeighsTheOpponentsAnswer)
 {
+    ExpertSettings byCount = fixedCounts(24);
+    byCount.answerShrewdness = 0;
     OpponentHabits eager;
     OpponentHabits shy;
     for (int hand = 0; hand < 4; ++hand) {
@@ -288,9 +291,9 @@ TEST(ExpertBid, FirstToSpeakItWeighsTheOpponentsAnswer)
         SeatView v;
         v.hand = dealCards(seed).hands[0];
         v.bidsFirst = true;
-        ExpertPolicy againstEager(seed, fixedCounts(24));
+        ExpertPolicy againstEager(seed, byCount);
         againstEager.setHabits(eager);
-        ExpertPolicy againstShy(seed, fixedCounts(24));
+        ExpertPolicy againstShy(seed, byCount);
         againstShy.setHabits(shy);
         const BidDecision e = againstEager.chooseBid(v);
         const BidDecision q = againstShy.chooseBid(v);
@@ -303,6 +306,39 @@ TEST(ExpertBid, FirstToSpeakItWeighsTheOpponentsAnswer)
         }
     }
     EXPECT_GT(differ, 0);
+}
+
+// First to speak against an opponent taken to see what each deal holds: it beats some of my
+// contracts and lets them stand, but a first pass hands it the contract it does best in, so the
+// Expert passes first no more often than when it reads the answer by the opponent's count alone.
+TEST(ExpertBid, FirstToSpeakAShrewdAnswerIsWeighedOnEitherWord)
+{
+    for (const double shrewdness : {0.5, 1.0}) {
+        SCOPED_TRACE(shrewdness);
+        int passes = 0;
+        int plainPasses = 0;
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            SeatView v;
+            v.hand = dealCards(seed).hands[0];
+            v.bidsFirst = true;
+            ExpertSettings s = fixedCounts(24);
+            s.answerShrewdness = shrewdness;
+            ExpertPolicy shrewd(seed, s);
+            s.answerShrewdness = 0;
+            ExpertPolicy plain(seed, s);
+            passes += shrewd.chooseBid(v).bid.level == 0 ? 1 : 0;
+            plainPasses += plain.chooseBid(v).bid.level == 0 ? 1 : 0;
+        }
+        EXPECT_LE(passes, plainPasses + 1);
+        // A hand that makes a heart contract on its own is opened.
+        SeatView strong;
+        strong.hand = kStrongHand;
+        strong.bidsFirst = true;
+        ExpertSettings s = fixedCounts(24);
+        s.answerShrewdness = shrewdness;
+        ExpertPolicy expert(3, s);
+        EXPECT_NE(expert.chooseBid(strong).bid.level, 0);
+    }
 }
 
 TEST(ExpertStop, AStoppedDecisionEndsAtOnceWithALegalAnswer)

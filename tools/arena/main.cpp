@@ -42,8 +42,8 @@ Played playOne(const Options& o, int index)
     // A duplicate pair shares its deals and its seats' seeds; only the places change.
     const int round = o.duplicate ? index / 2 : index;
     const std::uint64_t matchSeed = splitMix(o.seed ^ splitMix(static_cast<std::uint64_t>(round)));
-    const SeatSettings settingsA{o.samples, o.budgetMsA >= 0 ? o.budgetMsA : o.budgetMs, o.planA};
-    const SeatSettings settingsB{o.samples, o.budgetMsB >= 0 ? o.budgetMsB : o.budgetMs, o.planB};
+    const SeatSettings settingsA{o.samples, o.budgetMsA >= 0 ? o.budgetMsA : o.budgetMs, o.planA, o.setA};
+    const SeatSettings settingsB{o.samples, o.budgetMsB >= 0 ? o.budgetMsB : o.budgetMs, o.planB, o.setB};
     MeasuredSeat a(o.a, splitMix(matchSeed + 1), settingsA);
     MeasuredSeat b(o.b, splitMix(matchSeed + 2), settingsB);
     out.seatOfA = index % 2;

@@ -11,11 +11,14 @@ const char* const kUsage =
     "usage: orvane-arena [--a SEAT] [--b SEAT] [--matches N] [--target T] [--table 1|2|3]\n"
     "                    [--seed S] [--threads N] [--samples N] [--budget MS] [--duplicate]\n"
     "                    [--budget-a MS] [--budget-b MS] [--plan-a N] [--plan-b N] [--records FILE]\n"
+    "                    [--set-a NAME=VALUE] [--set-b NAME=VALUE]\n"
     "  SEAT is classic, expert, reader (the Expert kept frozen), pimc, random or cheat (sees every\n"
     "  card); T is 100 to 1000 in tens.\n"
     "  --budget gives both searching seats the same milliseconds per decision (0: none).\n"
     "  --budget-a, --budget-b give one seat its own milliseconds, over --budget.\n"
     "  --plan-a, --plan-b: an Expert seat plans its next N cards as it must play them (0: not).\n"
+    "  --set-a, --set-b give an Expert seat one of its settings by name (again for more);\n"
+    "  NAME is a field of ExpertSettings, such as planDeals or exactMakeCredit.\n"
     "  --duplicate plays every sequence of deals twice, the seats swapped (N rounded up to even).\n"
     "  --records writes every hand played to FILE as hand records.\n";
 
@@ -76,6 +79,14 @@ Parsed parseOptions(const std::vector<std::string>& args)
             ok = number(value, name == "--budget-a" ? o.budgetMsA : o.budgetMsB, 0, 10000);
         } else if (name == "--plan-a" || name == "--plan-b") {
             ok = number(value, name == "--plan-a" ? o.planA : o.planB, 0, 4);
+        } else if (name == "--set-a" || name == "--set-b") {
+            const std::size_t eq = value.find('=');
+            double v = 0;
+            ok = eq != std::string::npos && number(value.substr(eq + 1), v, -1e9, 1e9);
+            if (ok && !knownExpertSetting(value.substr(0, eq)))
+                return fail("unknown Expert setting '" + value.substr(0, eq) + "' for " + name);
+            if (ok)
+                (name == "--set-a" ? o.setA : o.setB).emplace_back(value.substr(0, eq), v);
         } else {
             return fail("unknown option " + name);
         }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane::arena {
@@ -22,6 +23,9 @@ struct Options {
     int budgetMsB = -1;
     int planA = -1;     // the Expert's planned cards in seat a; -1: its own setting
     int planB = -1;
+    // Expert settings by name for one seat, over its own (NAME=VALUE, as --set-a gives them).
+    std::vector<std::pair<std::string, double>> setA;
+    std::vector<std::pair<std::string, double>> setB;
     bool duplicate = false; // every sequence of deals played twice, the seats swapped
     std::string records; // where to write the hands as hand records; empty: nowhere
 };

@@ -8,6 +8,7 @@
 #include "ai/reader.h"
 
 #include <chrono>
+#include <type_traits>
 
 namespace orvane::arena {
 
@@ -16,6 +17,54 @@ bool knownSeat(const std::string& kind)
     return kind == "classic" || kind == "expert" || kind == "pimc" || kind == "random" || kind == "cheat" ||
            kind == "reader";
 }
+
+namespace {
+
+// Each Expert setting the arena may set by name, with where it goes.
+struct NamedSetting {
+    const char* name;
+    void (*set)(ExpertSettings&, double);
+};
+
+template <auto Field>
+void assign(ExpertSettings& s, double v)
+{
+    using T = std::remove_reference_t<decltype(s.*Field)>;
+    s.*Field = static_cast<T>(v);
+}
+
+constexpr NamedSetting kExpertSettings[] = {
+    {"playSamples", assign<&ExpertSettings::playSamples>},
+    {"bidSamples", assign<&ExpertSettings::bidSamples>},
+    {"discardSamples", assign<&ExpertSettings::discardSamples>},
+    {"maxSamples", assign<&ExpertSettings::maxSamples>},
+    {"reads", assign<&ExpertSettings::reads>},
+    {"poolSize", assign<&ExpertSettings::poolSize>},
+    {"bidPoolSize", assign<&ExpertSettings::bidPoolSize>},
+    {"stopRisk", assign<&ExpertSettings::stopRisk>},
+    {"cardIndifference", assign<&ExpertSettings::cardIndifference>},
+    {"discardIndifference", assign<&ExpertSettings::discardIndifference>},
+    {"bidIndifference", assign<&ExpertSettings::bidIndifference>},
+    {"openHandOptimism", assign<&ExpertSettings::openHandOptimism>},
+    {"exactMakeCredit", assign<&ExpertSettings::exactMakeCredit>},
+    {"jumpGain", assign<&ExpertSettings::jumpGain>},
+    {"answerShrewdness", assign<&ExpertSettings::answerShrewdness>},
+    {"planMoves", assign<&ExpertSettings::planMoves>},
+    {"planDeals", assign<&ExpertSettings::planDeals>},
+    {"planShare", assign<&ExpertSettings::planShare>},
+};
+
+const NamedSetting* findExpertSetting(const std::string& name)
+{
+    for (const NamedSetting& s : kExpertSettings)
+        if (name == s.name)
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+bool knownExpertSetting(const std::string& name) { return findExpertSetting(name) != nullptr; }
 
 // The seat itself; the searching seats are also held by their own type for their estimates.
 struct MeasuredSeat::Inner {
@@ -36,6 +85,9 @@ MeasuredSeat::MeasuredSeat(const std::string& kind, std::uint64_t seed, const Se
             s.budgetMs = settings.budgetMs;
         if (settings.planMoves >= 0)
             s.planMoves = settings.planMoves;
+        for (const auto& [name, value] : settings.expert)
+            if (const NamedSetting* named = findExpertSetting(name))
+                named->set(s, value);
         auto p = std::make_unique<ExpertPolicy>(seed, s);
         m_inner->expert = p.get();
         m_inner->policy = std::move(p);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane::arena {
@@ -30,9 +31,12 @@ struct SeatSettings {
     int samples = 0;  // 0: the seat's own counts
     int budgetMs = -1; // -1: the seat's own budget; 0: none
     int planMoves = -1; // the Expert's planned cards; -1: its own setting
+    std::vector<std::pair<std::string, double>> expert; // Expert settings by name, after the above
 };
 
 bool knownSeat(const std::string& kind);
+// Whether NAME is an Expert setting the arena can set.
+bool knownExpertSetting(const std::string& name);
 
 // Passes every decision to the seat made by name, keeping a record of each.
 class MeasuredSeat : public Policy {
