@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/tableview.h"
 #include "game/table.h"
+#include "table_access.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,7 +22,7 @@ constexpr QSize kScreen{1920, 1080};
 // Ten cards in the hand row, the opponent's ten backs, a card led, names, counts and scores.
 void layHand(TableWindow& window)
 {
-    TableState& s = window.table().state();
+    TableState& s = TableTestAccess::state(window.table());
     for (int k = 0; k < 10; ++k) {
         Picture& p = s.card(101 + 4 * k);
         p = {s.handSlots[static_cast<std::size_t>(k + 3)], kHandTop, true, 100 + k, "1"};

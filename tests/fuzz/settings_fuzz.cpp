@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     Settings settings = Settings::open(file);
-    TableState state;
+    Preferences state;
     settings.load(state);
     const int target = std::atoi(state.settings.target.c_str());
     if (target < 100 || target > 1000 || target % 10 != 0 || state.settings.tableOption < 1 || state.settings.tableOption > 3)
