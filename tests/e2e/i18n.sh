@@ -154,12 +154,24 @@ play_hand() {
     app_pid=""
 }
 
+# The pass button as the language's translation file words it, without its mnemonic.
+translation_of() {
+    /usr/bin/python3 - "$here/../../translations/orvane_$1.ts" "$2" <<'PY'
+import sys
+import xml.etree.ElementTree as tree
+for message in tree.parse(sys.argv[1]).iter("message"):
+    if message.findtext("source") == sys.argv[2]:
+        print(message.findtext("translation").replace("&", ""))
+        break
+PY
+}
+
 lang=fr
 about_title="propos d.Orvane" menu_word="Partie" options_title="Orvane : Jouer contre" options_word="Noms des joueurs"
-bid_title="Orvane : Ench" pass_word="Je passe" turn_name="À vous de jouer" last_hand="Dernière donne"
+bid_title="Orvane : Ench" pass_word=$(translation_of fr "I &pass") turn_name="À vous de jouer" last_hand="Dernière donne"
 play_hand
 lang=de
 about_title="ber Orvane" menu_word="Spiel" options_title="Orvane: Gegen den Computer" options_word="Namen der Spieler"
-bid_title="Orvane: Gebot" pass_word="Ich passe" turn_name="Sie sind am Zug" last_hand="Letztes Spiel"
+bid_title="Orvane: Gebot" pass_word=$(translation_of de "I &pass") turn_name="Sie sind am Zug" last_hand="Letztes Spiel"
 play_hand
 echo "e2e-i18n: screenshots and readings in $shots"
