@@ -25,12 +25,6 @@ Policy& policyOf(const std::array<Policy*, 2>& seats, Seat s)
     return *seats[at(s)];
 }
 
-void require(const Refusal& refusal, const Policy& p, Seat s, const std::string& what)
-{
-    if (refusal)
-        throw MatchError(seatName(p, s) + " " + what + ": " + *refusal);
-}
-
 } // namespace
 
 Deal dealCards(std::uint64_t seed)
@@ -47,43 +41,110 @@ Deal dealCards(std::uint64_t seed)
     return deal;
 }
 
+namespace {
+
+const char* actionWords(ActionKind kind)
+{
+    switch (kind) {
+    case ActionKind::Deal: return "dealt";
+    case ActionKind::Bid: return "made a bid the table refuses";
+    case ActionKind::TakeKitty: return "took the kitty";
+    case ActionKind::LeaveKitty: return "left the kitty";
+    case ActionKind::Discard: return "did not discard six of its cards";
+    case ActionKind::Play: return "played a card the table refuses";
+    case ActionKind::Claim: return "claimed the rest out of turn";
+    }
+    return "acted";
+}
+
+// Puts a seat's decision to the match, and tells the seats and the umpire once it stands.
+Task<> decided(const std::array<Player*, 2>& players, Match& match, Umpire& umpire, const Action& action)
+{
+    if (const Refusal why = umpire.put(match, action))
+        throw MatchError("seat " + std::to_string(static_cast<int>(action.seat)) + " " + actionWords(action.kind) + ": " + *why);
+    for (Player* p : players)
+        co_await p->heard(match, action);
+    co_await umpire.heard(match, action);
+}
+
+} // namespace
+
+Task<> playOn(const std::array<Player*, 2>& players, Match& match, Umpire& umpire)
+{
+    const auto player = [&players](Seat s) -> Player& { return *players[at(s)]; };
+    while (const std::optional<Seat> s = match.toBid()) {
+        const Bid b = co_await player(*s).word(match, *s);
+        co_await decided(players, match, umpire, b.level == 0 ? Action::passOf(*s) : Action::bidOf(*s, b));
+    }
+    if (match.phase() == Phase::Kitty) {
+        const Seat holder = *match.hand().holder;
+        const bool takes = co_await player(holder).takesKitty(match, holder);
+        co_await decided(players, match, umpire, takes ? Action::takeKitty(holder) : Action::leaveKitty(holder));
+    }
+    if (match.phase() == Phase::Discard) {
+        const Seat holder = *match.hand().holder;
+        std::vector<int> six = co_await player(holder).discard(match, holder);
+        co_await decided(players, match, umpire, Action::discardOf(holder, std::move(six)));
+    }
+    while (const std::optional<Seat> s = match.toPlay()) {
+        const Action move = co_await player(*s).play(match, *s);
+        if (move.seat != *s || (move.kind != ActionKind::Play && move.kind != ActionKind::Claim))
+            throw MatchError("seat " + std::to_string(static_cast<int>(*s)) + " answered its turn with something else than a card");
+        co_await decided(players, match, umpire, move);
+    }
+}
+
+Task<Bid> PolicyPlayer::word(const Match& match, Seat seat)
+{
+    co_return m_policy.bid(match.view(seat));
+}
+
+Task<bool> PolicyPlayer::takesKitty(const Match&, Seat)
+{
+    co_return m_policy.takesKitty();
+}
+
+Task<std::vector<int>> PolicyPlayer::discard(const Match& match, Seat seat)
+{
+    co_return m_policy.discard(match.view(seat));
+}
+
+Task<Action> PolicyPlayer::play(const Match& match, Seat seat)
+{
+    const SeatView view = match.view(seat);
+    const int c = m_policy.card(view);
+    if (std::find(view.hand.begin(), view.hand.end(), c) == view.hand.end())
+        throw MatchError(seatName(m_policy, seat) + " played " + std::to_string(c) + ", a card it does not hold");
+    const std::vector<int> legal = playableCards(view);
+    if (m_policy.followsRules() && std::find(legal.begin(), legal.end(), c) == legal.end())
+        throw MatchError(seatName(m_policy, seat) + " played " + cardName(c) + " against the rules");
+    co_return Action::play(seat, c);
+}
+
+Task<> PolicyPlayer::heard(const Match& match, const Action& action)
+{
+    if (action.kind == ActionKind::Deal)
+        m_policy.watch(match, m_seat);
+    else if ((action.kind == ActionKind::Play || action.kind == ActionKind::Claim) && match.hand().scorer)
+        m_policy.handOver(match.view(m_seat));
+    co_return;
+}
+
 void playHand(const std::array<Policy*, 2>& seats, Match& match, const Deal& deal)
 {
     // A seat that keeps the rules check is held to it by the match itself.
     for (const Seat s : {Seat::Local, Seat::Opponent})
         match.setFollowRule(s, policyOf(seats, s).followsRules());
-    if (const Refusal r = match.apply(Action::dealOf(deal)))
-        throw MatchError("the deal was refused: " + *r);
-    for (const Seat s : {Seat::Local, Seat::Opponent})
-        policyOf(seats, s).watch(match, s);
-    while (const std::optional<Seat> s = match.toBid()) {
-        Policy& p = policyOf(seats, *s);
-        const Bid b = p.bid(match.view(*s));
-        require(match.apply(Action::bidOf(*s, b)), p, *s, "made a bid the table refuses");
-    }
-    const Seat holder = *match.hand().holder;
-    Policy& p = policyOf(seats, holder);
-    if (!p.takesKitty()) {
-        // The kitty stays out of play with the twenty cards nobody holds.
-        require(match.apply(Action::leaveKitty(holder)), p, holder, "left the kitty");
-    } else {
-        require(match.apply(Action::takeKitty(holder)), p, holder, "took the kitty");
-        std::vector<int> out = p.discard(match.view(holder));
-        require(match.apply(Action::discardOf(holder, out)), p, holder, "did not discard six of its cards");
-    }
-    while (const std::optional<Seat> s = match.toPlay()) {
-        Policy& q = policyOf(seats, *s);
-        const SeatView view = match.view(*s);
-        const int c = q.card(view);
-        if (std::find(view.hand.begin(), view.hand.end(), c) == view.hand.end())
-            throw MatchError(seatName(q, *s) + " played " + std::to_string(c) + ", a card it does not hold");
-        const std::vector<int> legal = playableCards(view);
-        if (q.followsRules() && std::find(legal.begin(), legal.end(), c) == legal.end())
-            throw MatchError(seatName(q, *s) + " played " + cardName(c) + " against the rules");
-        require(match.apply(Action::play(*s, c)), q, *s, "played out of turn");
-    }
-    for (const Seat s : {Seat::Local, Seat::Opponent})
-        policyOf(seats, s).handOver(match.view(s));
+    PolicyPlayer local(*seats[0], Seat::Local);
+    PolicyPlayer opponent(*seats[1], Seat::Opponent);
+    const std::array<Player*, 2> players{&local, &opponent};
+    Umpire umpire;
+    // Every decision is made at once: the loop has run its course when it returns.
+    const auto hand = [&]() -> Task<> {
+        co_await decided(players, match, umpire, Action::dealOf(deal));
+        co_await playOn(players, match, umpire);
+    };
+    hand().result();
 }
 
 HandRecord playHand(const std::array<Policy*, 2>& seats, const MatchRules& rules, int firstBidder, const Deal& deal)

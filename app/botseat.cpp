@@ -91,31 +91,17 @@ Task<Outcome> playMatch(Connection& connection, const CommandLine& options, Watc
     ExpertPolicy expert(std::random_device{}());
     ports.attach(table, expert);
     MatchDone done;
-    std::string fault;
-    // Each time a flow of the table ends the seat makes its move, from the event loop; when it
-    // has none to make, the match is over one way or another.
+    // The Expert plays the local seat in the table's own hand loop: once the table's flow ends,
+    // the match is over one way or another.
     QObject context;
     ports.onIdle([&] {
         QTimer::singleShot(0, &context, [&] {
-            if (table.busy() || done.finished)
-                return;
-            try {
-                if (!playBotMove(table, expert) && !table.busy())
-                    done.finish();
-            } catch (const std::exception& e) {
-                // A decision the rules refuse is the Expert's fault: the match ends there.
-                fault = e.what();
+            if (!table.busy() && !done.finished)
                 done.finish();
-            }
         });
     });
     table.playInNetwork();
     co_await done;
-    if (!fault.empty()) {
-        connection.close();
-        logLine(fault);
-        co_return Outcome::Failed;
-    }
     if (!table.failure().empty()) {
         connection.close();
         if (watchdog.expired()) {

@@ -9,55 +9,9 @@
 
 namespace orvane {
 
-namespace {
-
-
-} // namespace
-
-Task<> Table::biddingComputer()
-{
-    m_s.bid.hint = bidHintWork();
-    co_await askLocalWord();
-    m_s.bid.hint = nullptr;
-    if (m_match.toBid()) {
-        // The computer takes a no-trumps contract at random, without a look at its cards.
-        const int level = computerContractLevel(m_random.below(10) + 1);
-        apply(Action::bidOf(Seat::Opponent, {level, kNoTrumps}));
-        showOpponentWord();
-    }
-    co_await playContract();
-}
-
-// The contract is settled against the computer: the kitty goes to its holder, and the
-// computer leads when it holds it.
-Task<> Table::playContract()
-{
-    m_s.opponentName.visible = m_s.localName.visible = true;
-    if (m_match.hand().holder == Seat::Local) {
-        const Bid contract = m_match.hand().contract;
-        appendContract(m_s.localName, contract.level, contract.suit);
-        co_await slideKitty(true);
-        takeKitty();
-        co_return;
-    }
-    const Bid contract = m_match.hand().contract;
-    appendContract(m_s.opponentName, contract.level, contract.suit);
-    co_await slideKitty(false);
-    if (m_s.opponent == Opponent::Expert && m_expert) {
-        apply(Action::takeKitty(Seat::Opponent));
-        co_await expertDiscards();
-    } else {
-        apply(Action::leaveKitty(Seat::Opponent));
-    }
-    m_s.opponentToPlay = true;
-    setStatus(Say::Nothing);
-    showChanges();
-    co_await computerPlays();
-}
-
 // The bid dialog for the local player's word, with what the bidding leaves open: only the
-// bids that outrank one made before, and no pass after a pass. Its answer goes to the match.
-Task<> Table::askLocalWord()
+// bids that outrank one made before, and no pass after a pass.
+Task<Bid> Table::askLocalWord()
 {
     m_s.bid.enabled = m_match.openBids();
     m_s.bid.passEnabled = !m_match.mustBid(Seat::Local);
@@ -70,8 +24,25 @@ Task<> Table::askLocalWord()
     if (!m_s.bid.passEnabled && anyOpen)
         m_s.bid.answer = BidAnswer::Bid;
     const Bid chosen = readBid();
-    apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, chosen) : Action::passOf(Seat::Local));
-    showChanges();
+    co_return m_s.bid.answer == BidAnswer::Bid ? chosen : Bid{};
+}
+
+// The contract is settled: its holder's name says it, and the kitty slides off towards it.
+Task<> Table::presentContract()
+{
+    const Bid contract = m_match.hand().contract;
+    m_s.opponentName.visible = m_s.localName.visible = true;
+    if (m_match.hand().holder == Seat::Local) {
+        appendContract(m_s.localName, contract.level, contract.suit);
+        co_await slideKitty(true);
+        co_return;
+    }
+    // The computer's contract shows as the kitty goes; a peer's once it has gone.
+    if (!m_s.network())
+        appendContract(m_s.opponentName, contract.level, contract.suit);
+    co_await slideKitty(false);
+    if (m_s.network())
+        appendContract(m_s.opponentName, contract.level, contract.suit);
 }
 
 // The bid dialog stands while the window goes on answering: the player may read the help, the
@@ -125,8 +96,7 @@ Task<Bid> Table::receiveWord()
         throw PeerError("The other player passed after your pass: the match cannot go on.");
     if (m_match.check(Action::bidOf(Seat::Opponent, word)))
         throw PeerError("The other player's bid is not higher than yours: the match cannot go on.");
-    apply(Action::bidOf(Seat::Opponent, word));
-    co_return Bid{level, suit};
+    co_return word;
 }
 
 Task<> Table::sendLocalWord(int check)
@@ -134,62 +104,9 @@ Task<> Table::sendLocalWord(int check)
     const Bid word = *m_match.hand().words[at(Seat::Local)];
     m_peer->send(std::to_string(word.level));
     co_await expectOki(check);
-    // The suit of the option selected, a pass included: the peer reads it either way.
-    m_peer->send(std::to_string(bidOption(m_s.bid.selected).suit));
-}
-
-Task<> Table::biddingNetwork()
-{
-    Bid opponent;
-    if (m_match.firstBidder() == Seat::Local) {
-        co_await awaitBidDialog();
-        const Bid chosen = readBid();
-        apply(m_s.bid.answer == BidAnswer::Bid ? Action::bidOf(Seat::Local, chosen) : Action::passOf(Seat::Local));
-        co_await sendLocalWord(4);
-        setStatus(Say::WaitBid, m_s.opponentName.caption);
-        showChanges();
-        opponent = co_await receiveWord();
-        showOpponentWord();
-    } else {
-        setStatus(Say::WaitBid, m_s.opponentName.caption);
-        setMenus(false);
-        showChanges();
-        opponent = co_await receiveWord();
-        showOpponentWord();
-        setMenus(true);
-        co_await askLocalWord();
-        co_await sendLocalWord(5);
-    }
-    co_await endNetworkBidding(opponent.level);
-}
-
-Task<> Table::endNetworkBidding(int oppLevel)
-{
-    const Bid contract = m_match.hand().contract;
-    if (m_match.hand().holder == Seat::Local) {
-        appendContract(m_s.localName, contract.level, contract.suit);
-        co_await slideKitty(true);
-        takeKitty();
-        setStatus(Say::ChooseDiscards);
-        setMenus(true);
-        m_s.opponentName.visible = m_s.localName.visible = true;
-        showChanges();
-        co_return;
-    }
-    co_await slideKitty(false);
-    appendContract(m_s.opponentName, oppLevel, contract.suit);
-    setStatus(Say::WaitDiscard, m_s.settings.opponentName);
-    m_s.opponentName.visible = m_s.localName.visible = true;
-    // The holder takes the kitty on its own table and puts six away out of our sight: any of
-    // the sixteen may come back in play.
-    apply(Action::takeKitty(Seat::Opponent));
-    showChanges();
-    co_await expectOki(6);
-    apply(Action::discardOf(Seat::Opponent, {}));
-    m_s.opponentToPlay = true;
-    setStatus(Say::Nothing);
-    showChanges();
-    co_await awaitOpponentCard();
+    // The suit of the word; with a pass, the suit of the option the dialog left selected, which
+    // the peer reads and sets aside.
+    m_peer->send(std::to_string(word.level != 0 ? word.suit : bidOption(m_s.bid.selected).suit));
 }
 
 // The six kitty backs slide off the table, one after the other, towards the holder.
@@ -206,22 +123,9 @@ Task<> Table::slideKitty(bool down)
     showChanges();
 }
 
-void Table::takeKitty()
-{
-    apply(Action::takeKitty(Seat::Local));
-    for (int code : m_match.hand().deal.kitty) {
-        m_s.card(code).top = kHandTop;
-        m_s.card(code).visible = true;
-    }
-    showHands();
-    layoutHand(0);
-    setStatus(Message{.what = Say::ChooseDiscards, .flag = !m_s.network()});
-    showChanges();
-}
-
 void Table::discardClick(int code)
 {
-    if (m_s.localHand.find(code) < 0)
+    if (!m_windowPlayer.waiting() || m_s.localHand.find(code) < 0)
         return; // only the sixteen hand cards can be marked
     Picture& p = m_s.card(code);
     if (m_s.discardMarks.find(code) < 0) {
@@ -237,24 +141,7 @@ void Table::discardClick(int code)
         return;
     }
     // The sixth mark completes the discard at once.
-    apply(Action::discardOf(Seat::Local, m_s.discardMarks.values()));
-    m_s.hintCard = 0;
-    for (int c : m_match.hand().discards)
-        m_s.card(c).visible = false;
-    m_s.discardMarks.clear();
-    showHands();
-    for (int k = 0; k < m_s.localHand.count(); ++k) {
-        Picture& card = m_s.card(m_s.localHand.value(k));
-        card.left = m_s.handSlots[static_cast<std::size_t>(k + 3)];
-        card.top = kHandTop;
-    }
-    setStatus(Say::Nothing);
-    setMenus(true);
-    showChanges();
-    if (m_s.network())
-        m_peer->send("oki");
-    m_s.localToPlay = true;
-    showChanges();
+    m_windowPlayer.answer(Action::discardOf(Seat::Local, m_s.discardMarks.values()));
 }
 
 } // namespace orvane

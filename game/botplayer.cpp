@@ -19,7 +19,8 @@ BotPorts::BotPorts(GameMode mode, std::string name, Log log)
 void BotPorts::attach(Table& table, ExpertPolicy& expert)
 {
     m_table = &table;
-    m_expert = &expert;
+    m_seat = std::make_unique<PolicyPlayer>(expert, Seat::Local);
+    table.seatLocal(*m_seat);
 }
 
 // Each hand the match scores is a line of the log.
@@ -34,8 +35,6 @@ void BotPorts::changed()
     }
     m_hands = scored;
     const Match& match = m_table->match();
-    if (m_expert)
-        m_expert->handOver(match.view(Seat::Local));
     const TableState& s = m_table->state();
     const HandRecord& h = match.hand();
     const bool localHolds = h.holder == Seat::Local;
@@ -58,31 +57,10 @@ bool BotPorts::matchBegan() const
     return m_table && !m_table->state().terms.target.empty();
 }
 
-void BotPorts::bid(BidDialogState& state)
+void BotPorts::bid(BidDialogState&)
 {
-    const auto open = [&state](Bid b) {
-        const int n = optionOf(b);
-        return n >= 1 && state.enabled[static_cast<std::size_t>(n - 1)];
-    };
-    Bid bid;
-    if (m_table && m_expert)
-        bid = m_expert->chooseBid(m_table->seatView(true)).bid;
-    if (bid.level != 0 && open(bid)) {
-        state.answer = BidAnswer::Bid;
-        state.selected = optionOf(bid);
-        return;
-    }
-    if (state.passEnabled) {
-        state.answer = BidAnswer::Pass;
-        return;
-    }
-    // It must bid and its choice is not open: the lowest bid still open.
-    state.answer = BidAnswer::Bid;
-    for (int n = kBidOptions; n >= 1; --n)
-        if (state.enabled[static_cast<std::size_t>(n - 1)]) {
-            state.selected = n;
-            return;
-        }
+    // The Expert in the local seat gives its words itself: the table never asks the dialog.
+    throw std::logic_error("The bot seat has no bid dialog.");
 }
 
 GameMode BotPorts::network(MatchSettings& settings)
@@ -103,30 +81,6 @@ bool BotPorts::message(const std::string& text, const std::string& title, Icon i
     if (icon != Icon::Error)
         m_log(title + ": " + text);
     return buttons == Buttons::Ok;
-}
-
-bool playBotMove(Table& table, ExpertPolicy& expert)
-{
-    const TableState& s = table.state();
-    if (table.busy())
-        return false;
-    if (table.phase() == HandPhase::Discarding && table.cardsToDiscard() == kKittySize) {
-        const std::vector<int> discards = expert.chooseDiscard(table.seatView(true)).discards;
-        // The match refuses what breaks the rules: a fault of the Expert, never mended here.
-        if (const Refusal why = table.match().check(Action::discardOf(Seat::Local, discards)))
-            throw std::logic_error("The Expert chose a discard the rules refuse: " + *why + ".");
-        table.discardCards(discards);
-        return true;
-    }
-    if (table.phase() == HandPhase::Playing && s.localToPlay && table.match().toPlay() == Seat::Local) {
-        const SeatView view = table.seatView(true);
-        const int card = expert.chooseCard(view).card;
-        if (const Refusal why = table.match().check(Action::play(Seat::Local, card)))
-            throw std::logic_error("The Expert chose a card the rules refuse: " + *why + ".");
-        table.playCard(card);
-        return true;
-    }
-    return false;
 }
 
 namespace {
@@ -196,12 +150,6 @@ std::string escapedForLog(std::string_view text)
         }
     }
     return out;
-}
-
-void playBotMatch(Table& table, ExpertPolicy& expert)
-{
-    while (playBotMove(table, expert)) {
-    }
 }
 
 } // namespace orvane

@@ -1,11 +1,12 @@
-// A seat played by the Expert with no window: it answers the table's dialogs itself and
-// plays its cards and discards, so a network match runs headless from start to end.
+// A seat played by the Expert with no window: the Expert sits in the table's local seat, and
+// these ports answer the table's dialogs, so a network match runs headless from start to end.
 #pragma once
 
 #include "ai/expert.h"
 #include "game/table.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ public:
     using Log = std::function<void(const std::string&)>;
     BotPorts(GameMode mode, std::string name, Log log);
 
+    // The Expert takes the table's local seat: every word, discard and card of that seat is its own.
     void attach(Table& table, ExpertPolicy& expert);
 
     void changed() override;
@@ -50,7 +52,7 @@ private:
     std::string m_name;
     Log m_log;
     Table* m_table = nullptr;
-    ExpertPolicy* m_expert = nullptr;
+    std::unique_ptr<PolicyPlayer> m_seat;
     int m_hands = 0; // the hands logged so far
     std::function<void()> m_onIdle;
 };
@@ -59,13 +61,5 @@ private:
 // for those beyond ASCII, \uNNNN for the marks that turn the direction of text), a byte that
 // is not UTF-8 \xNN, and a backslash \\; the rest, other scripts included, stays as it is. A name cannot cut a line short or start a line of its own.
 std::string escapedForLog(std::string_view text);
-
-// The local seat's next move, when the table waits for one: its discard or its card. False
-// when the table waits for nothing from it.
-bool playBotMove(Table& table, ExpertPolicy& expert);
-
-// Plays the local seat of `table` for as long as its flows end at once (a peer that answers
-// at once, as in tests): until the table waits for nothing more.
-void playBotMatch(Table& table, ExpertPolicy& expert);
 
 } // namespace orvane

@@ -17,14 +17,14 @@ constexpr int kLeastTricksClaimed = 2;
 
 bool Table::canClaim() const
 {
-    return !m_busy && m_s.mode == GameMode::Computer && m_handInMatch && phase() == HandPhase::Playing &&
+    return !busy() && m_windowPlayer.waiting() && m_s.mode == GameMode::Computer && m_handInMatch && phase() == HandPhase::Playing &&
            m_s.localToPlay && !m_match.check(Action::claim(Seat::Local));
 }
 
 Task<> Table::claimFlow()
 {
-    if (m_s.mode != GameMode::Computer || !m_handInMatch || phase() != HandPhase::Playing || !m_s.localToPlay ||
-        m_match.check(Action::claim(Seat::Local)))
+    if (!m_windowPlayer.waiting() || m_s.mode != GameMode::Computer || !m_handInMatch || phase() != HandPhase::Playing ||
+        !m_s.localToPlay || m_match.check(Action::claim(Seat::Local)))
         co_return;
     // The exact solve is the computer's thinking: the window keeps painting meanwhile.
     const Match position = m_match;
@@ -36,9 +36,8 @@ Task<> Table::claimFlow()
         m_dialogs.tell(Message{.what = Say::RefusesClaim, .name = name, .number = theirs}, Icon::None, Buttons::Ok);
         co_return;
     }
-    // Named, not a temporary of the co_await: GCC 12 mishandles an aggregate's temporary there.
-    Message accepted{.what = Say::AcceptsClaim, .name = name};
-    co_await claimed(Seat::Local, std::move(accepted));
+    // The hand goes on from the claim, which the computer accepts.
+    m_windowPlayer.answer(Action::claim(Seat::Local));
 }
 
 // The computer, about to lead, takes every trick left whatever the player does: it says so
@@ -53,9 +52,9 @@ Task<bool> Table::computerClaims()
     co_return holds;
 }
 
-Task<> Table::claimed(Seat claimant, Message text)
+Task<> Table::presentClaim(Seat claimant)
 {
-    apply(Action::claim(claimant));
+    const Message text{.what = claimant == Seat::Local ? Say::AcceptsClaim : Say::ClaimsRest, .name = m_s.terms.opponentName};
     m_statusIsHint = false;
     m_s.hintCard = 0;
     // The opponent's cards left come face up out of its backs, in the order a hand is shown.
@@ -78,7 +77,7 @@ Task<> Table::claimed(Seat claimant, Message text)
     setStatus(text);
     showChanges();
     co_await m_screen.pause(kResultPauseMs);
-    co_await scoreHand();
+    showScored();
 }
 
 } // namespace orvane

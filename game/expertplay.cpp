@@ -25,57 +25,6 @@ SeatView Table::seatView(bool local) const
     return m_match.view(local ? Seat::Local : Seat::Opponent);
 }
 
-// Against the Expert the bidding goes as in a network match: one side speaks, the other may
-// pass or bid higher after a bid, and must bid after a pass. The first bidder alternates.
-Task<> Table::biddingExpert()
-{
-    const auto expertBids = [this]() -> Task<> {
-        setStatus(Say::WaitBid, m_s.terms.opponentName);
-        setMenus(false);
-        showChanges();
-        Bid bid;
-        const SeatView view = seatView(false);
-        co_await think(m_expert->settings().budgetMs, [&](const ThinkLimits& limits) { bid = m_expert->chooseBid(view, &limits).bid; });
-        // The match refuses a word out of order: a fault of the Expert, never mended here.
-        apply(bid.level == 0 ? Action::passOf(Seat::Opponent) : Action::bidOf(Seat::Opponent, bid));
-        showOpponentWord();
-    };
-    while (const std::optional<Seat> next = m_match.toBid()) {
-        if (*next == Seat::Local) {
-            m_s.bid.hint = bidHintWork();
-            co_await askLocalWord();
-            m_s.bid.hint = nullptr;
-        } else {
-            co_await expertBids();
-        }
-    }
-    co_await playContract();
-}
-
-// The kitty has joined the Expert's hand: six cards go, all out of the local player's sight.
-Task<> Table::expertDiscards()
-{
-    // Playing starts now for the view: the Expert discards as the holder of the contract.
-    setStatus(Say::WaitDiscard, m_s.terms.opponentName);
-    showChanges();
-    const SeatView view = seatView(false);
-    std::vector<int> discards;
-    co_await think(m_expert->settings().budgetMs,
-                   [&](const ThinkLimits& limits) { discards = m_expert->chooseDiscard(view, &limits).discards; });
-    apply(Action::discardOf(Seat::Opponent, discards));
-}
-
-Task<int> Table::expertCard()
-{
-    const SeatView view = seatView(false);
-    int card = 0;
-    co_await think(m_expert->settings().budgetMs, [&](const ThinkLimits& limits) { card = m_expert->chooseCard(view, &limits).card; });
-    // A card the match would refuse is a fault of the Expert: it ends the flow, unmended.
-    if (const Refusal why = m_match.check(Action::play(Seat::Opponent, card)))
-        throw std::logic_error("The Expert chose a card the rules refuse: " + *why + ".");
-    co_return card;
-}
-
 namespace {
 
 // Each hint comes from an Expert of its own, seeded from the cards in the player's hand: the
@@ -161,9 +110,10 @@ void Table::stopThinking()
     if (!m_thinking)
         return;
     // The flow waiting for it unwinds here, before the caller goes on: the table stands as it
-    // was when the computer began to think, and nobody drives it until a flow takes it on.
+    // was when the computer began to think. When that was the hand's own flow, nobody drives
+    // the hand until a flow takes it on.
     m_screen.stopThinking();
-    m_stalled = !m_busy;
+    m_stalled = m_driving == 0;
 }
 
 Task<> Table::hintFlow()

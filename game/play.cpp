@@ -1,6 +1,7 @@
 // Trick play: the local player's card, the opponent's answer (the computer's or the
 // peer's), the decision of each trick and the scoring of the hand.
 #include "ai/computer.h"
+#include "ai/match.h"
 #include "rules/cards.h"
 #include "rules/numbers.h"
 #include "rules/rules.h"
@@ -12,31 +13,16 @@
 
 namespace orvane {
 
-Task<> Table::cardClickFlow(int code)
+// The player's card, when the hand waits for it: one the player holds, and one the rules
+// check lets through (otherwise "You can't !" and the wait goes on).
+void Table::playClick(int code)
 {
-    if (!isCard(code))
-        co_return;
-    if (phase() == HandPhase::Discarding)
-        discardClick(code);
-    else if (phase() == HandPhase::Playing)
-        co_await playClick(code);
-}
-
-Task<> Table::playCardFlow(int code)
-{
-    if (phase() == HandPhase::Playing)
-        co_await playClick(code);
-}
-
-Task<> Table::playClick(int code)
-{
-    // Only while the turn marker shows the player's turn, and only a card the player holds.
-    if (phase() != HandPhase::Playing || !m_s.localToPlay || m_match.toPlay() != Seat::Local)
-        co_return;
+    if (!m_windowPlayer.waiting() || phase() != HandPhase::Playing || !m_s.localToPlay || m_match.toPlay() != Seat::Local)
+        return;
     const std::vector<int>& held = m_match.holding(Seat::Local);
     const Picture& p = m_s.card(code);
     if (!p.visible || p.top != kHandTop || std::find(held.begin(), held.end(), code) == held.end())
-        co_return;
+        return;
     followRuleNow();
     if (m_match.check(Action::play(Seat::Local, code))) {
         // The rules check refuses it: the card does not follow.
@@ -44,28 +30,9 @@ Task<> Table::playClick(int code)
         setStatus(Say::YouCant);
         startTimer();
         showChanges();
-        co_return;
+        return;
     }
-    if (m_s.network()) {
-        // The card goes out first; a network game has no rules check.
-        m_peer->send(std::to_string(code));
-    }
-    apply(Action::play(Seat::Local, code));
-    showHands();
-    if (m_s.hintCard != 0 && m_statusIsHint)
-        setStatus(Say::Nothing); // the hint was for this turn: it would mislead on the next
-    m_s.hintCard = 0;
-    co_await slideTo(m_s.card(code), kTrickLeft, kMyTrickTop);
-    m_s.trick.add(std::to_string(code));
-    m_s.localToPlay = false;
-    m_s.opponentToPlay = true;
-    showChanges();
-    if (m_s.trick.count() == 2)
-        co_await finishTrick();
-    else if (m_s.network())
-        co_await awaitOpponentCard();
-    else
-        co_await computerPlays();
+    m_windowPlayer.answer(Action::play(Seat::Local, code));
 }
 
 // The debug view's list of what the player may play now, from the match.
@@ -116,76 +83,111 @@ Task<> Table::slideOpponentCard(int code)
     co_await slideTo(p, kTrickLeft, kYourTrickTop);
 }
 
-Task<> Table::computerPlays()
+std::array<Player*, 2> Table::players()
 {
-    const int n = m_s.trick.count();
-    if (n >= 2 || m_match.toPlay() != Seat::Opponent)
-        co_return;
-    if (n == 0 && co_await computerClaims()) {
-        Message claims{.what = Say::ClaimsRest, .name = m_s.terms.opponentName};
-        co_await claimed(Seat::Opponent, std::move(claims));
-        co_return;
-    }
-    const std::vector<int> hand = m_match.holding(Seat::Opponent);
-    int index = 0;
-    if (m_s.opponent == Opponent::Expert && m_expert) {
-        setMenus(false);
-        showChanges();
-        const int card = co_await expertCard();
-        index = static_cast<int>(std::find(hand.begin(), hand.end(), card) - hand.begin());
-    } else {
-        const int trump = m_match.hand().contract.suit;
-        const ComputerChoice choice = n == 0 ? computerLead(hand, trump) : computerFollow(hand, m_s.trick.value(0), trump);
-        if (n == 1)
-            m_s.computerGaps.clear();
-        for (int v : choice.gaps)
-            m_s.computerGaps.add(std::to_string(v));
-        index = choice.index >= 0 && choice.index < static_cast<int>(hand.size()) ? choice.index : 0;
-    }
-    const int code = hand[static_cast<std::size_t>(index)];
-    showChanges();
-    co_await slideOpponentCard(code);
-    m_s.trick.add(std::to_string(code));
-    apply(Action::play(Seat::Opponent, code));
-    m_s.opponentToPlay = false;
-    m_s.localToPlay = true;
-    m_s.computerGaps.clear();
-    setMenus(true);
-    showChanges();
-    if (n == 1)
-        co_await finishTrick();
+    Player* opponent = &m_classicPlayer;
+    if (m_s.network())
+        opponent = &m_remotePlayer;
+    else if (m_s.opponent == Opponent::Expert && m_expert)
+        opponent = &m_expertPlayer;
+    return {m_localPlayer, opponent};
 }
 
-Task<> Table::awaitOpponentCard()
+Refusal Table::put(Match& match, const Action& action)
 {
-    const int n = m_s.trick.count();
-    if (n >= 2)
-        co_return;
-    setMenus(false);
-    setStatus(Say::Wait);
-    showChanges();
-    m_peer->setReceiveLength(3);
-    const int code = co_await receivePlayedCard();
-    setStatus(Say::Nothing);
-    co_await slideOpponentCard(code);
-    m_s.trick.add(std::to_string(code));
-    apply(Action::play(Seat::Opponent, code));
-    m_s.opponentToPlay = false;
-    m_s.localToPlay = true;
-    showChanges();
-    if (n == 1) {
-        m_s.computerGaps.clear();
-        co_await finishTrick();
-        co_return;
+    followRuleNow();
+    if (Refusal why = match.apply(action))
+        return why;
+    const std::size_t n = match.log().size();
+    m_randomMarks.resize(n, m_random.mark());
+    m_randomMarks[n - 1] = m_random.mark();
+    if (m_onAction)
+        m_onAction();
+    return std::nullopt;
+}
+
+// What the table shows of each action the hand loop puts to the match, once both seats heard it.
+Task<> Table::heard(const Match&, const Action& action)
+{
+    const bool local = action.seat == Seat::Local;
+    switch (action.kind) {
+    case ActionKind::Deal:
+        break;
+    case ActionKind::Bid:
+        if (local)
+            showChanges();
+        else
+            showOpponentWord();
+        if (m_match.phase() == Phase::Kitty)
+            co_await presentContract();
+        break;
+    case ActionKind::TakeKitty:
+        if (local) {
+            for (int code : m_match.hand().deal.kitty) {
+                m_s.card(code).top = kHandTop;
+                m_s.card(code).visible = true;
+            }
+            showHands();
+            layoutHand(0);
+            setStatus(Message{.what = Say::ChooseDiscards, .flag = !m_s.network()});
+            // Over the network the holder keeps the menus while it discards.
+            if (m_s.network())
+                setMenus(true);
+        } else {
+            setStatus(Say::WaitDiscard, m_s.terms.opponentName);
+        }
+        showChanges();
+        break;
+    case ActionKind::LeaveKitty:
+    case ActionKind::Discard:
+        if (local) {
+            m_s.hintCard = 0;
+            for (int c : m_match.hand().discards)
+                m_s.card(c).visible = false;
+            m_s.discardMarks.clear();
+            showHands();
+            for (int k = 0; k < m_s.localHand.count(); ++k) {
+                Picture& card = m_s.card(m_s.localHand.value(k));
+                card.left = m_s.handSlots[static_cast<std::size_t>(k + 3)];
+                card.top = kHandTop;
+            }
+            setMenus(true);
+            m_s.localToPlay = true;
+        } else {
+            m_s.opponentToPlay = true;
+        }
+        setStatus(Say::Nothing);
+        showChanges();
+        break;
+    case ActionKind::Play:
+        if (local) {
+            showHands();
+            if (m_s.hintCard != 0 && m_statusIsHint)
+                setStatus(Say::Nothing); // the hint was for this turn: it would mislead on the next
+            m_s.hintCard = 0;
+            co_await slideTo(m_s.card(action.card), kTrickLeft, kMyTrickTop);
+            m_s.localToPlay = false;
+            m_s.opponentToPlay = true;
+        } else {
+            co_await slideOpponentCard(action.card);
+            m_s.opponentToPlay = false;
+            m_s.localToPlay = true;
+            m_s.computerGaps.clear();
+            setMenus(true);
+        }
+        m_s.trick.add(std::to_string(action.card));
+        showChanges();
+        if (m_s.trick.count() == 2)
+            co_await finishTrick();
+        break;
+    case ActionKind::Claim:
+        co_await presentClaim(action.seat);
+        break;
     }
-    setMenus(true);
-    showChanges();
 }
 
 Task<> Table::finishTrick()
 {
-    if (m_s.trick.count() < 2)
-        co_return;
     const Trick& taken = m_match.hand().tricks.back();
     const int led = taken.led;
     const int second = taken.second;
@@ -200,101 +202,98 @@ Task<> Table::finishTrick()
         co_await slideTo(first, first.left, kOffBottom, Motion::Trick);
         m_s.toFront(other);
         co_await slideTo(other, other.left, kOffBottom, Motion::Trick);
-        showCounts();
-        m_s.localToPlay = true;
-        m_s.opponentToPlay = false;
-        setMenus(true);
-        showChanges();
-        if (m_match.tricksLeft() == 0)
-            co_await scoreHand();
-        co_return;
+    } else {
+        co_await slideTo(first, first.left, kOffTop, Motion::Trick);
+        co_await slideTo(other, other.left, kOffTop, Motion::Trick);
     }
-    co_await slideTo(first, first.left, kOffTop, Motion::Trick);
-    co_await slideTo(other, other.left, kOffTop, Motion::Trick);
     showCounts();
-    m_s.localToPlay = false;
-    m_s.opponentToPlay = true;
-    if (m_match.tricksLeft() == 0) {
-        setMenus(true);
-        showChanges();
-        co_await scoreHand();
-        co_return;
-    }
-    setMenus(false);
+    m_s.localToPlay = localTakes;
+    m_s.opponentToPlay = !localTakes;
+    // The menus wait while the opponent leads.
+    setMenus(localTakes || m_match.tricksLeft() == 0);
     showChanges();
-    if (m_s.network())
-        co_await awaitOpponentCard();
-    else
-        co_await computerPlays();
+    if (m_match.tricksLeft() == 0)
+        showScored();
 }
 
-Task<> Table::scoreHand()
+// The hand is scored: the sheet, the scores and the result.
+void Table::showScored()
 {
     const HandRecord& hand = m_match.hand();
-    const bool localScores = hand.scorer == Seat::Local;
-    const int points = hand.points;
-    if (m_s.opponent == Opponent::Expert && m_expert && !m_s.network())
-        m_expert->handOver(m_match.view(Seat::Opponent));
     recordHand();
     showScores();
-    setStatus(Message{.what = Say::Won, .number = points, .flag = localScores});
+    setStatus(Message{.what = Say::Won, .number = hand.points, .flag = hand.scorer == Seat::Local});
     showChanges();
+}
 
-    if (!m_match.over()) {
-        // The result and the table as the hand ended stay a moment before the next deal.
-        co_await m_screen.pause(kResultPauseMs);
+Task<> Table::playMatch(bool handUnderWay)
+{
+    struct Driving {
+        int& count;
+        explicit Driving(int& c) : count(c) { ++count; }
+        ~Driving() { --count; }
+        Driving(const Driving&) = delete;
+        Driving& operator=(const Driving&) = delete;
+    } driving(m_driving);
+    for (;;) {
+        if (!handUnderWay && !co_await startHand())
+            co_return;
+        handUnderWay = false;
+        co_await playOn(players(), m_match, *this);
+        if (!m_match.over()) {
+            // The result and the table as the hand ended stay a moment before the next deal.
+            co_await m_screen.pause(kResultPauseMs);
+            startTimer();
+            continue;
+        }
         startTimer();
-        co_await startHand();
-        co_return;
+        // Nobody is to play any more: no turn marker stands beside the end box.
+        m_s.localToPlay = m_s.opponentToPlay = false;
+        showChanges();
+        if (m_match.winner() == Seat::Local)
+            m_dialogs.tell(Message{.what = Say::BravoYouWon}, Icon::None, Buttons::Ok);
+        else
+            m_dialogs.tell(Message{.what = Say::YeahIWon}, Icon::None, Buttons::Ok);
+        // The final table and scores stay for the player to read while another match is offered.
+        showChanges();
+        const bool another = m_s.network() ? co_await offerRematch() : offerComputerRematch();
+        if (!another)
+            co_return;
     }
-    startTimer();
-    // Nobody is to play any more: no turn marker stands beside the end box.
-    m_s.localToPlay = m_s.opponentToPlay = false;
-    showChanges();
-    if (m_match.winner() == Seat::Local)
-        m_dialogs.tell(Message{.what = Say::BravoYouWon}, Icon::None, Buttons::Ok);
-    else
-        m_dialogs.tell(Message{.what = Say::YeahIWon}, Icon::None, Buttons::Ok);
-    // The final table and scores stay for the player to read while another match is offered.
-    showChanges();
-    if (m_s.network())
-        co_await offerRematch();
-    else
-        co_await offerComputerRematch();
 }
 
 // Another match against the computer, on the same terms; a No leaves the final table.
-Task<> Table::offerComputerRematch()
+bool Table::offerComputerRematch()
 {
     if (!m_dialogs.tell(Message{.what = Say::PlayAnother}, Icon::Question, Buttons::YesNo))
-        co_return;
+        return false;
     beginComputerMatch();
-    co_await startHand();
+    return true;
 }
 
 // Another match on the same connection. The host's Yes deals its first hand at once; the
 // remote side's Yes waits for that deal. A No closes the connection, which the other side
 // learns at its next read or write of that deal.
-Task<> Table::offerRematch()
+Task<bool> Table::offerRematch()
 {
     const std::string opponent = m_opponentNamed ? m_s.settings.opponentName : std::string();
     if (!m_peer || !m_peer->isOpen()) {
         // The opponent said No while the end box was up: nothing left to ask.
         m_departure = Departure::Opponent;
         abandon(Message{.what = Say::Left, .name = opponent});
-        co_return;
+        co_return false;
     }
     if (!m_dialogs.tell(Message{.what = Say::PlayAnotherWith, .name = opponent}, Icon::Question, Buttons::YesNo)) {
         m_peer->close();
         clearTable();
         showChanges();
-        co_return;
+        co_return false;
     }
     startMatch();
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
     m_rematchDeal = true;
-    co_await startHand();
+    co_return true;
 }
 
 void Table::recordTrick()

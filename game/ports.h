@@ -4,7 +4,7 @@
 
 #include "ai/thinking.h"
 #include "game/message.h"
-#include "game/task.h"
+#include "ai/task.h"
 
 #include <cstdint>
 #include <exception>

@@ -10,6 +10,7 @@ namespace orvane {
 
 Task<> Table::resumeFlow(Match match, ResumeTerms terms)
 {
+    supersede();
     abandonDiscard();
     if (m_peer && m_peer->isOpen())
         m_peer->close();
@@ -42,7 +43,7 @@ Task<> Table::presentMatch()
     showScores();
     if (!m_match.dealt() || m_match.phase() == Phase::HandOver) {
         showCounts();
-        co_await startHand();
+        co_await playMatch(false);
         co_return;
     }
     if (m_match.over()) {
@@ -102,51 +103,39 @@ void Table::presentHand()
     setStatus(Say::Nothing);
 }
 
-// Whoever the match waits for takes it from here.
+// Whoever the match waits for takes it from here: the table shows whose turn it is, and the
+// hand loop goes on.
 Task<> Table::goOn()
 {
     switch (m_match.phase()) {
     case Phase::Bidding:
         setMenus(true);
-        showChanges();
-        if (m_s.opponent == Opponent::Expert && m_expert)
-            co_await biddingExpert();
-        else
-            co_await biddingComputer();
-        co_return;
+        break;
     case Phase::Kitty:
-        co_await playContract();
-        co_return;
+        break;
     case Phase::Discard:
         if (m_match.hand().holder == Seat::Local) {
             setStatus(Message{.what = Say::ChooseDiscards, .flag = true});
             // As in a hand dealt here: during the discard nothing starts a new game.
             setMenus(false);
-            showChanges();
-            co_return;
+        } else {
+            setStatus(Say::WaitDiscard, m_s.terms.opponentName);
         }
-        co_await expertDiscards();
-        m_s.opponentToPlay = true;
-        setStatus(Say::Nothing);
-        showChanges();
-        co_await computerPlays();
-        co_return;
+        break;
     case Phase::Play:
         setMenus(true);
-        if (m_match.toPlay() == Seat::Local) {
+        if (m_match.toPlay() == Seat::Local)
             m_s.localToPlay = true;
-            showChanges();
-            co_return;
-        }
-        m_s.opponentToPlay = true;
-        showChanges();
-        co_await computerPlays();
-        co_return;
+        else
+            m_s.opponentToPlay = true;
+        break;
     case Phase::HandOver:
     case Phase::MatchOver:
-        break;
+        showChanges();
+        co_return;
     }
     showChanges();
+    co_await playMatch(true);
 }
 
 // Everything the match holds is on the table: each hand scored, and the last trick taken.

@@ -49,6 +49,22 @@ Table::Table(Screen& screen, Dialogs& dialogs, Random& random, Peer* peer)
     load();
 }
 
+Table::~Table()
+{
+    m_closing = true;
+    supersede();
+}
+
+bool Table::busy() const
+{
+    return m_flows > (m_windowPlayer.waiting() ? 1 : 0);
+}
+
+void Table::supersede()
+{
+    m_windowPlayer.cancel();
+}
+
 // The window's load: hand slots, the kitty's places, an empty status line.
 void Table::load()
 {
@@ -78,9 +94,9 @@ void Table::load()
 template <class MakeFlow>
 void Table::start(MakeFlow make)
 {
-    if (m_busy)
+    if (busy())
         return;
-    m_busy = true;
+    ++m_flows;
     m_failure.clear();
     run(make());
 }
@@ -95,6 +111,8 @@ Detached Table::run(Task<> flow)
         // The window closed under the flow: the program quits with the table as it stands.
     } catch (const ThinkingStopped&) {
         // A new game or an undo comes first; it takes the table on from here.
+    } catch (const Superseded&) {
+        // The hand that waited for the player was taken off the table.
     } catch (const PeerError& e) {
         m_failure = e.what();
         said = e.said();
@@ -103,6 +121,9 @@ Detached Table::run(Task<> flow)
     } catch (...) {
         m_failure = "An unexpected error stopped the game.";
     }
+    --m_flows;
+    if (m_closing)
+        co_return;
     if (!m_failure.empty()) {
         try {
             abandon(said.what == Say::Nothing ? Message{.what = Say::Text, .name = m_failure} : said);
@@ -110,8 +131,8 @@ Detached Table::run(Task<> flow)
             // Only the message box is left to fail (the window is closing): the table is idle.
         }
     }
-    m_busy = false;
-    m_screen.idle();
+    if (!busy())
+        m_screen.idle();
 }
 
 void Table::playAgainstComputer()
@@ -127,19 +148,27 @@ void Table::playInNetwork()
     start([this] { return playInNetworkFlow(); });
 }
 
+// A click on a card while the hand waits for the player: a mark of the discard, or the card to
+// play. The hand goes on from it before this returns, until it waits again.
 void Table::cardClick(int code)
 {
-    start([this, code] { return cardClickFlow(code); });
+    if (busy() || !isCard(code))
+        return;
+    if (phase() == HandPhase::Discarding)
+        discardClick(code);
+    else if (phase() == HandPhase::Playing)
+        playClick(code);
 }
 
 void Table::playCard(int code)
 {
-    start([this, code] { return playCardFlow(code); });
+    if (!busy() && isCard(code) && phase() == HandPhase::Playing)
+        playClick(code);
 }
 
 void Table::discardCards(const std::vector<int>& six)
 {
-    if (m_busy || phase() != HandPhase::Discarding || m_match.check(Action::discardOf(Seat::Local, six)))
+    if (busy() || phase() != HandPhase::Discarding || m_match.check(Action::discardOf(Seat::Local, six)))
         return;
     // The marks of another choice under way give way to this one.
     for (int c : m_s.discardMarks.values())
@@ -184,12 +213,14 @@ Task<> Table::playAgainstComputerFlow()
     // Every hand of this match is played for what the OK accepted, whatever a later
     // cancelled dialog leaves in its controls.
     m_s.terms = termsOf(m_s.settings, m_s.settings.target);
+    // The hand under way gives way to the new match.
+    supersede();
     // A network match left for a game against the computer is over: closing tells the peer.
     if (m_peer && m_peer->isOpen())
         m_peer->close();
     abandonDiscard();
     beginComputerMatch();
-    co_await startHand();
+    co_await playMatch(false);
 }
 
 void Table::beginComputerMatch()
@@ -233,6 +264,7 @@ Task<> Table::playInNetworkFlow()
             co_await goOn();
         co_return;
     }
+    supersede();
     m_s.settings = draft;
     abandonDiscard();
     m_s.mode = mode;
@@ -241,7 +273,7 @@ Task<> Table::playInNetworkFlow()
     m_opponentNamed = false;
     m_s.localScore.caption = " 0";
     m_s.opponentScore.caption = " 0";
-    co_await startHand();
+    co_await playMatch(false);
 }
 
 void Table::toggleRules()
@@ -345,14 +377,8 @@ void Table::followRuleNow()
 
 void Table::apply(const Action& action)
 {
-    followRuleNow();
-    if (const Refusal why = m_match.apply(action))
+    if (const Refusal why = put(m_match, action))
         throw std::logic_error("The table refused its own move: " + *why + ".");
-    const std::size_t n = m_match.log().size();
-    m_randomMarks.resize(n, m_random.mark());
-    m_randomMarks[n - 1] = m_random.mark();
-    if (m_onAction)
-        m_onAction();
 }
 
 // The debug view's hand lists, from the cards each seat holds. A peer takes the kitty on its
@@ -475,6 +501,8 @@ int Table::cardsToDiscard() const
 // An idle table: the match is over, nothing lies on the cloth, the menus answer again.
 void Table::clearTable()
 {
+    // A hand that waited for the player is over with the match.
+    supersede();
     for (Picture& p : m_s.faces)
         p.visible = false;
     for (Picture& p : m_s.backs)
@@ -494,7 +522,8 @@ void Table::clearTable()
     m_s.menusEnabled = true;
 }
 
-Task<> Table::startHand()
+// Deals the next hand, or receives it from the host: false when no side deals in this mode.
+Task<bool> Table::startHand()
 {
     reset();
     // Named as the table knew the opponent when the hand began; unnamed, the message says
@@ -518,7 +547,7 @@ Task<> Table::startHand()
             // No side deals in these modes; the commands never start a hand in them.
             setMenus(true);
             showChanges();
-            co_return;
+            co_return false;
         }
     } catch (const PeerError&) {
         // The connection closed under the deal of another match: the opponent said No.
@@ -533,12 +562,7 @@ Task<> Table::startHand()
         throw PeerError(Message{.what = Say::Left, .name = opponent});
     m_rematchDeal = false;
     closeDeal();
-    if (m_s.network())
-        co_await biddingNetwork();
-    else if (m_s.opponent == Opponent::Expert && m_expert)
-        co_await biddingExpert();
-    else
-        co_await biddingComputer();
+    co_return true;
 }
 
 void Table::reset()

@@ -5,8 +5,10 @@
 
 #include "game/cardlist.h"
 #include "game/ports.h"
-#include "game/task.h"
+#include "game/seats.h"
+#include "ai/task.h"
 #include "ai/expert.h"
+#include "ai/seat.h"
 #include "game/scoresheet.h"
 #include "rules/cards.h"
 #include "rules/match.h"
@@ -198,12 +200,28 @@ struct TableState {
     bool network() const { return mode == GameMode::Host || mode == GameMode::Remote; }
 };
 
-class Table {
+// The window's table: it deals, seats the player and the opponent of the game chosen, and has
+// the hand loop play each hand between them, showing every action as it hears it.
+class Table : private Umpire {
     // Tests set a table up in any state they need to show.
     friend struct TableTestAccess;
+    // The seats decide through the table's dialogs, worker and connection, and say what they
+    // wait for on its status line.
+    friend class WindowPlayer;
+    friend class ClassicPlayer;
+    friend class ExpertPlayer;
+    friend class RemotePlayer;
 
 public:
     Table(Screen& screen, Dialogs& dialogs, Random& random, Peer* peer = nullptr);
+    // A hand that waits for the player is taken off the table with it.
+    ~Table() override;
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    // The local seat played by `player` instead of the window (the bot seat's Expert): it is
+    // asked for every word, discard and card of that seat, and must outlive the table's flows.
+    void seatLocal(Player& player) { m_localPlayer = &player; }
 
     const TableState& state() const { return m_s; }
     // The match under way (or the last one): every game fact the table shows comes from here.
@@ -279,8 +297,9 @@ public:
     // match and the player's record from there.
     void onAction(std::function<void()> heard) { m_onAction = std::move(heard); }
 
-    // A flow is under way (it may be waiting): the window starts no other meanwhile.
-    bool busy() const { return m_busy; }
+    // A flow is under way (it may be waiting, for anything but the player): the window starts
+    // no other meanwhile. A hand that waits for the player's discard or card is not busy.
+    bool busy() const;
     // The flow under way waits for the computer's thinking: a new game or an undo may stop it.
     bool thinking() const { return m_thinking; }
     // Ends that thinking now: the flow that waited for it ends where the table stands, its
@@ -302,35 +321,40 @@ private:
     template <class MakeFlow>
     void start(MakeFlow make);
     Detached run(Task<> flow);
+    // The hand that waits for the player is taken off the table: its loop unwinds.
+    void supersede();
 
     Task<> playAgainstComputerFlow();
     Task<> playInNetworkFlow();
-    Task<> cardClickFlow(int code);
-    Task<> playCardFlow(int code);
     Task<> hintFlow();
     Task<> resumeFlow(Match match, ResumeTerms terms);
     Task<> undoFlow();
     Task<> claimFlow();
     Task<bool> computerClaims();
-    // The claim reaches the match: the cards left shown, `text` said, the hand scored.
-    Task<> claimed(Seat claimant, Message text);
     std::optional<std::size_t> undoPoint() const;
     // The names of the two sides as the hand at `index` of the match was dealt.
     void nameHand(std::size_t index);
     // Draws the match as it stands and goes on from whoever's turn it is.
     Task<> presentMatch();
 
+    // The match: each hand dealt, played by the hand loop between the two seats, and scored,
+    // to the end of the match and the offer of another. `handUnderWay`: the first hand is the
+    // one on the table, played on from where it stands.
+    Task<> playMatch(bool handUnderWay);
+    // The two seats of the game under way.
+    std::array<Player*, 2> players();
+    // The hand loop puts each action to the match here, and the table shows it once heard.
+    Refusal put(Match& match, const Action& action) override;
+    Task<> heard(const Match& match, const Action& action) override;
+
     // The hand flow.
-    Task<> startHand();
+    Task<bool> startHand();
     Task<> finishTrick();
-    Task<> scoreHand();
-    Task<> computerPlays();
-    Task<> awaitOpponentCard();
+    void showScored();
     void load();
-    Task<> biddingExpert();
-    Task<> expertDiscards();
-    Task<> playContract();
-    Task<int> expertCard();
+    Task<> presentContract();
+    // A claim the match accepted: the cards left shown, what the claim says, the hand scored.
+    Task<> presentClaim(Seat claimant);
     std::function<BidHint(const ThinkLimits&)> bidHintWork();
     Task<> think(int budgetMs, std::function<void(const ThinkLimits&)> work);
     ExpertPolicy& hinter();
@@ -356,19 +380,16 @@ private:
     Task<> dealExchangeHost();
     Task<> receiveDeal();
     void closeDeal();
-    Task<> biddingComputer();
-    Task<> biddingNetwork();
-    Task<> endNetworkBidding(int oppLevel);
     Bid readBid();
-    Task<> askLocalWord();
+    // The bid dialog for the local player's word, with the bids the bidding leaves open.
+    Task<Bid> askLocalWord();
     Task<> awaitBidDialog();
     Task<Bid> receiveWord();
     Task<> sendLocalWord(int check);
     void appendContract(Label& name, int level, int suit);
     Task<> slideKitty(bool down);
-    void takeKitty();
     void discardClick(int code);
-    Task<> playClick(int code);
+    void playClick(int code);
     Task<> slideTo(Picture& p, int left, int top, Motion motion = Motion::Card);
     Task<> slideOpponentCard(int code);
     void layoutHand(int firstSlot);
@@ -379,8 +400,8 @@ private:
     void setStatus(const Message& text);
     void setStatus(Say what, const std::string& name = {});
     void showChanges();
-    Task<> offerRematch();
-    Task<> offerComputerRematch();
+    Task<bool> offerRematch();
+    bool offerComputerRematch();
     // A new match against the computer, with the opponent chosen in the menu.
     void beginComputerMatch();
     // The story labels, from the match: the words of the bidding, what defeats the contract,
@@ -424,7 +445,12 @@ private:
     bool m_rematchDeal = false;
     // The opponent's name came over the connection of this match.
     bool m_opponentNamed = false;
-    bool m_busy = false;
+    // The flows under way (the hand's own, and one the player started beside it while it waits
+    // for a click), and those of them that play the match.
+    int m_flows = 0;
+    int m_driving = 0;
+    // The table is going away: a flow unwinding now touches nothing more.
+    bool m_closing = false;
     std::string m_failure;
     // The status line shows a hint, which the next card played makes stale.
     bool m_statusIsHint = false;
@@ -443,6 +469,13 @@ private:
     std::optional<std::pair<std::size_t, std::size_t>> m_trickShown;
     // The names each hand of the match was dealt under, as its row of the sheet names them.
     std::vector<std::pair<std::string, std::string>> m_handNames;
+    // The seats: the player at the window (or a seat that plays for it), and the three
+    // opponents a game may seat across the table.
+    WindowPlayer m_windowPlayer{*this};
+    Player* m_localPlayer = &m_windowPlayer;
+    ClassicPlayer m_classicPlayer{*this};
+    ExpertPlayer m_expertPlayer{*this};
+    RemotePlayer m_remotePlayer{*this};
 };
 
 } // namespace orvane

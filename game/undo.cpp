@@ -31,7 +31,7 @@ std::optional<std::size_t> Table::undoPoint() const
 bool Table::canUndo() const
 {
     // While the computer thinks the undo stops it first.
-    return (!m_busy || m_thinking) && undoPoint().has_value();
+    return (!busy() || m_thinking) && undoPoint().has_value();
 }
 
 Task<> Table::undoFlow()
@@ -40,6 +40,8 @@ Task<> Table::undoFlow()
     m_stalled = false; // the replayed match goes on from here
     if (!cut)
         co_return;
+    // The hand that waits for the player gives way to the one replayed.
+    supersede();
     const std::vector<Action> kept(m_match.log().begin(), m_match.log().begin() + static_cast<std::ptrdiff_t>(*cut));
     Refusal refusal;
     Match replayed = Match::replay(m_match.terms(), kept, &refusal);

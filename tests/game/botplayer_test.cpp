@@ -42,7 +42,6 @@ TEST_P(BotMatch, PlaysAWholeMatchAndLogsEachHand)
         ExpertPolicy expert(c.seed);
         ports.attach(table, expert);
         table.playInNetwork();
-        playBotMatch(table, expert);
         if (!table.failure().empty()) {
             botError = table.failure();
             peer.close();
@@ -105,7 +104,6 @@ TEST_P(BotLog, OneEscapedLinePerHandWhateverTheName)
         ports.attach(table, expert);
         try {
             table.playInNetwork();
-            playBotMatch(table, expert);
         } catch (const PeerError&) {
             peer.close();
         }
@@ -191,7 +189,6 @@ TEST(BotSeat, AWrongAcknowledgementEndsTheMatch)
     ExpertPolicy expert(4);
     ports.attach(table, expert);
     table.playInNetwork();
-    playBotMatch(table, expert);
     EXPECT_EQ(table.failure(), "The other player sent a wrong acknowledgement: the match cannot go on.");
     EXPECT_FALSE(peer.isOpen());
     EXPECT_FALSE(ports.matchBegan() && ports.handsScored() > 0);

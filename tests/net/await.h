@@ -2,7 +2,7 @@
 // their own thread until it is done (or a generous limit passes).
 #pragma once
 
-#include "game/task.h"
+#include "ai/task.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
