@@ -58,7 +58,7 @@ const char* actionWords(ActionKind kind)
 }
 
 // Puts a seat's decision to the match, and tells the seats and the umpire once it stands.
-Task<> decided(const std::array<Player*, 2>& players, Match& match, Umpire& umpire, const Action& action)
+Task<> decided(std::array<Player*, 2> players, Match& match, Umpire& umpire, Action action)
 {
     if (const Refusal why = umpire.put(match, action))
         throw MatchError("seat " + std::to_string(static_cast<int>(action.seat)) + " " + actionWords(action.kind) + ": " + *why);
@@ -69,7 +69,7 @@ Task<> decided(const std::array<Player*, 2>& players, Match& match, Umpire& umpi
 
 } // namespace
 
-Task<> playOn(const std::array<Player*, 2>& players, Match& match, Umpire& umpire)
+Task<> playOn(std::array<Player*, 2> players, Match& match, Umpire& umpire)
 {
     const auto player = [&players](Seat s) -> Player& { return *players[at(s)]; };
     while (const std::optional<Seat> s = match.toBid()) {

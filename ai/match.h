@@ -36,8 +36,9 @@ struct MatchRecord {
 // turn and awaited, each answer put to the match through `umpire`, every accepted action told
 // to both seats and then to the umpire. A decision the match refuses is a MatchError: a seat
 // must only answer what the rules allow (a peer's broken answer is its own seat's to refuse).
-// The one hand loop of the program: the window's table, the bot seat and the arena all use it.
-Task<> playOn(const std::array<Player*, 2>& players, Match& match, Umpire& umpire);
+// The seats are copied into the loop: a caller may pass an array made on the spot. The one
+// hand loop of the program: the window's table, the bot seat and the arena all use it.
+Task<> playOn(std::array<Player*, 2> players, Match& match, Umpire& umpire);
 
 // Plays the first hand of a match on `deal`: seat `firstBidder` bids first. Seat 0 sits in
 // the match's Local place, seat 1 in its Opponent place.

@@ -1,6 +1,6 @@
-// The card table: every card picture, label, list and state variable of the game, and the
-// hand flow (startHand, bidding, discard, card click, finishTrick, scoreHand) that changes them.
-// The window only draws this; tests drive it through scripted ports.
+// The card table: the match, the seats that play it, and every card picture, label and list the
+// window draws of it. The hand loop asks the seats; the table deals, shows each action as it
+// hears it, and keeps what belongs to the screen alone. Tests drive it through scripted ports.
 #pragma once
 
 #include "game/cardlist.h"

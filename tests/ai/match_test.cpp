@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <string>
@@ -203,6 +204,76 @@ TEST(Match, ABrokenSeatStopsTheMatch)
             },
             MatchError)
             << c.what;
+    }
+}
+
+// Seats that answer later (the player at the window, the peer) are awaited: the loop stops at
+// each decision and goes on from where it stood once the answer comes, to the same hand as
+// seats that answer at once.
+TEST(Match, TheLoopAwaitsSeatsThatAnswerLater)
+{
+    // A decision parked until the test hands it on.
+    using Queue = std::vector<std::coroutine_handle<>>;
+    struct Parked {
+        Queue& queue;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) { queue.push_back(h); }
+        void await_resume() const noexcept {}
+    };
+    struct Later : Player {
+        PolicyPlayer now;
+        Queue& queue;
+        Later(Policy& p, Seat s, Queue& q) : now(p, s), queue(q) {}
+        Task<Bid> word(const Match& m, Seat s) override
+        {
+            co_await Parked{queue};
+            co_return co_await now.word(m, s);
+        }
+        Task<bool> takesKitty(const Match& m, Seat s) override
+        {
+            co_await Parked{queue};
+            co_return co_await now.takesKitty(m, s);
+        }
+        Task<std::vector<int>> discard(const Match& m, Seat s) override
+        {
+            co_await Parked{queue};
+            co_return co_await now.discard(m, s);
+        }
+        Task<Action> play(const Match& m, Seat s) override
+        {
+            co_await Parked{queue};
+            co_return co_await now.play(m, s);
+        }
+    };
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        ExpertPolicy a(seed, ExpertSettings{4, 4, 4, 0});
+        ClassicPolicy b(seed);
+        const Deal deal = dealCards(seed);
+        const HandRecord atOnce = playHand({&a, &b}, MatchRules{}, 0, deal);
+
+        ExpertPolicy a2(seed, ExpertSettings{4, 4, 4, 0});
+        ClassicPolicy b2(seed);
+        Queue queue;
+        Later local(a2, Seat::Local, queue);
+        Later opponent(b2, Seat::Opponent, queue);
+        Match match({1, 500, BiddingOrder::InTurn, Seat::Local});
+        match.setFollowRule(Seat::Local, true);
+        ASSERT_FALSE(match.apply(Action::dealOf(deal)));
+        Umpire umpire;
+        Task<> hand = playOn({&local, &opponent}, match, umpire);
+        int waits = 0;
+        while (!hand.done()) {
+            ASSERT_EQ(queue.size(), 1u) << "the loop waits for one seat at a time";
+            const std::coroutine_handle<> next = queue.back();
+            queue.clear();
+            ++waits;
+            next.resume();
+        }
+        hand.result();
+        EXPECT_EQ(match.hand().tricks.size(), atOnce.tricks.size()) << seed;
+        EXPECT_EQ(match.hand().points, atOnce.points) << seed;
+        EXPECT_EQ(match.hand().contract.level, atOnce.contract.level) << seed;
+        EXPECT_GE(waits, 2 + 1 + 20) << "every word, the kitty and every card were awaited";
     }
 }
 
