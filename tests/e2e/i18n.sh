@@ -90,6 +90,12 @@ help_without_english() {
     fi
 }
 
+# The hand is over: the next hand's bid dialog, or the box at the end of the match, is up.
+hand_over() {
+    [[ -n $(xdotool search --onlyvisible --name "$bid_title" 2>/dev/null || true) ]] \
+        || [[ -n $(xdotool search --onlyvisible --name "^Orvane$" 2>/dev/null || true) ]]
+}
+
 play_hand() {
     export ORVANE_SETTINGS=$shots/settings-$lang.ini
     rm -f "$ORVANE_SETTINGS" "${ORVANE_SETTINGS%.ini}-match.json"
@@ -120,8 +126,7 @@ play_hand() {
     local played=0 over=0 file=$shots/$lang-turn.txt
     for _ in $(seq 1200); do
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the hand"
-        [[ -n $(xdotool search --onlyvisible --name "$bid_title" 2>/dev/null || true) ]] && { over=1; break; }
-        [[ -n $(xdotool search --onlyvisible --name "^Orvane$" 2>/dev/null || true) ]] && { over=1; break; }
+        hand_over && { over=1; break; }
         /usr/bin/python3 "$here/atspi_texts.py" >"$file" 2>/dev/null || true
         if grep -qP "\t$turn_name\t" "$file"; then
             if grep -P "$english" "$file" >"$shots/english.txt"; then
@@ -131,14 +136,18 @@ play_hand() {
             ((played == 0)) && import -window root "$shots/$lang-3-turn.png"
             keys_to "$table" Return
             played=$((played + 1))
-            # The card leaves the hand: the turn passes before the next reading.
+            # The card leaves the hand: the turn passes before the next reading. The marker
+            # stays beside a player who took the last trick: the next hand's bid dialog, or the
+            # end box, tells that the hand is over, and no key may reach them.
             local reading
             for reading in $(seq 300); do
+                hand_over && { over=1; break; }
                 /usr/bin/python3 "$here/atspi_texts.py" >"$file" 2>/dev/null || true
                 grep -qP "\t$turn_name\t" "$file" || break
                 # Still the player's turn after a while: the focus went elsewhere.
-                ((reading % 20 == 0)) && keys_to "$table" Home Return
+                ((reading % 20 == 0)) && ! hand_over && keys_to "$table" Home Return
             done
+            ((over)) && break
         fi
     done
     # A press of Enter that went on to the next turn is not counted: the hand's end is what
