@@ -6,6 +6,8 @@
 #include "rules/cards.h"
 #include "rules/numbers.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 Task<> Table::resumeFlow(Match match, ResumeTerms terms)
@@ -71,7 +73,27 @@ void Table::presentHand()
         Picture& p = m_s.card(m_s.localHand.value(k));
         p.visible = true;
     }
-    layoutHand(m_s.localHand.count() > 10 ? 0 : 3);
+    if (m_s.localHand.count() > kHandSize) {
+        layoutHand(0); // the kitty in hand: all sixteen in a row
+    } else {
+        // Each card stands where it stood when the play began: those played have left gaps.
+        std::vector<int> atStart = m_match.holding(Seat::Local);
+        for (const Trick& t : h.tricks) {
+            if (t.led != 0 && t.leader == Seat::Local)
+                atStart.push_back(t.led);
+            if (t.second != 0 && t.leader != Seat::Local)
+                atStart.push_back(t.second);
+        }
+        std::sort(atStart.begin(), atStart.end());
+        for (std::size_t k = 0; k < atStart.size(); ++k) {
+            if (m_s.localHand.find(atStart[k]) < 0)
+                continue;
+            Picture& p = m_s.card(atStart[k]);
+            p.left = m_s.handSlots[k + 3];
+            p.top = kHandTop;
+            m_s.toFront(p);
+        }
+    }
     for (int k = 1; k <= 10; ++k)
         m_s.back(k).tag = std::to_string(h.deal.hands[at(Seat::Opponent)][static_cast<std::size_t>(k - 1)]);
     for (int k = 11; k <= 16; ++k)

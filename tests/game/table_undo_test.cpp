@@ -252,6 +252,33 @@ const UndoCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Undo, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<UndoCase>& param) { return std::string(param.param.name); });
 
+// After an undo the player's cards stand where they stood before the card taken back: the
+// cards played earlier in the hand have left their gaps in the row, as before.
+TEST(UndoHand, TheCardsStandWhereTheyStoodBeforeTheCard)
+{
+    int reached = 0;
+    for (std::uint32_t seed : {3u, 11u, 29u, 41u}) {
+        SCOPED_TRACE(seed);
+        Rig rig(seed);
+        rig.answer = testing::bidOf(8, kNoTrumps);
+        rig.table.playAgainstComputer();
+        discardSix(rig.table);
+        // Three tricks played, and the player to play: its row has gaps now.
+        if (!playUntil(rig, [](const Match& m) { return completeTricks(m) >= 3 && m.toPlay() == Seat::Local; }))
+            continue;
+        ++reached;
+        const TableState before = rig.table.state();
+        const std::vector<int> held = rig.table.match().holding(Seat::Local);
+        step(rig.table);
+        ASSERT_TRUE(rig.table.canUndo());
+        rig.table.undo();
+        ASSERT_EQ(rig.table.match().holding(Seat::Local), held);
+        for (int c : held)
+            expectSamePicture(rig.table.state().card(c), before.card(c), cardName(c));
+    }
+    EXPECT_GT(reached, 0) << "no deal came to the point the test needs";
+}
+
 // Undo takes back nothing before the player has acted in a hand, nothing across a scored hand,
 // and nothing in a network game; the Classic computer's word after an undone pass is the one
 // it gave before.
