@@ -43,6 +43,11 @@ struct ExpertSettings {
     // A deal solved open-handed flatters the holder, who in play cannot see the defender's
     // cards: a deal that makes the level exactly counts only this much of a sure make.
     double exactMakeCredit = 0.65;
+    // First to speak, the opponent lets my contract stand mostly when its hand beats it: each
+    // deal's count is lowered by this many tricks before it is judged made or not.
+    double openingMargin = 0.0;
+    // The same for the second word, which ends the bidding.
+    double answerMargin = 0.0;
     // A jump over the cheapest contract of its suit must be worth this many points more (near
     // the target counted more, a failure counted against it), or the cheapest is bid.
     double jumpGain = 10.0;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -30,6 +31,19 @@ constexpr int kTricks = 10;
 double makeCredit(int tricks, int level, double exactMakeCredit)
 {
     return tricks > level ? 1.0 : tricks == level ? exactMakeCredit : 0.0;
+}
+
+// The credit of a deal whose solved count is first lowered by `margin` tricks; a part of a
+// trick takes that part of the way from one whole count's credit to the next.
+double makeCredit(int tricks, int level, double exactMakeCredit, double margin)
+{
+    if (margin == 0)
+        return makeCredit(tricks, level, exactMakeCredit);
+    const double lowered = tricks - margin;
+    const double whole = std::floor(lowered);
+    const double part = lowered - whole;
+    const int below = static_cast<int>(whole);
+    return (1 - part) * makeCredit(below, level, exactMakeCredit) + part * makeCredit(below + 1, level, exactMakeCredit);
 }
 
 // Whether a defence that takes `defence` tricks beats a contract of `level`.
@@ -79,6 +93,8 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
     const double eagerness = m_habits.eagerness();
     // An opponent whose first passes have said nothing of its hand is not read by its answers either.
     const double trust = m_habits.openingTrust();
+    // A contract the opponent lets stand is the one its hand beats most often.
+    const double margin = answered ? m_settings.openingMargin : m_settings.answerMargin;
     // Option 0 is the pass when it is allowed; the contracts follow.
     const std::size_t first = mustBid ? 0 : 1;
 
@@ -151,7 +167,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
         for (std::size_t i = 0; i < contracts.size(); ++i) {
             const Bid b = contracts[i];
             const int points = price(view.table, b.level, b.suit);
-            const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level, m_settings.exactMakeCredit);
+            const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level, m_settings.exactMakeCredit, margin);
             double worth = made * pointsWorth(view.scoreMine, points, view.target) -
                            (1 - made) * pointsWorth(view.scoreTheirs, points, view.target);
             // What I get from the shrewd answer: it passes, or bids the cheapest contract of

@@ -47,6 +47,8 @@ constexpr NamedSetting kExpertSettings[] = {
     {"bidIndifference", assign<&ExpertSettings::bidIndifference>},
     {"openHandOptimism", assign<&ExpertSettings::openHandOptimism>},
     {"exactMakeCredit", assign<&ExpertSettings::exactMakeCredit>},
+    {"openingMargin", assign<&ExpertSettings::openingMargin>},
+    {"answerMargin", assign<&ExpertSettings::answerMargin>},
     {"jumpGain", assign<&ExpertSettings::jumpGain>},
     {"answerShrewdness", assign<&ExpertSettings::answerShrewdness>},
     {"planMoves", assign<&ExpertSettings::planMoves>},
