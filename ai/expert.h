@@ -43,6 +43,9 @@ struct ExpertSettings {
     // A deal solved open-handed flatters the holder, who in play cannot see the defender's
     // cards: a deal that makes the level exactly counts only this much of a sure make.
     double exactMakeCredit = 0.65;
+    // The same flattery seen from the defence: the opponent's contract that a deal makes exactly
+    // counts this much of a beaten one (0: made for sure, as the solve says).
+    double exactBeatCredit = 0.0;
     // First to speak, the opponent lets my contract stand mostly when its hand beats it: each
     // deal's count is lowered by this many tricks before it is judged made or not.
     double openingMargin = 0.0;

@@ -47,6 +47,7 @@ constexpr NamedSetting kExpertSettings[] = {
     {"bidIndifference", assign<&ExpertSettings::bidIndifference>},
     {"openHandOptimism", assign<&ExpertSettings::openHandOptimism>},
     {"exactMakeCredit", assign<&ExpertSettings::exactMakeCredit>},
+    {"exactBeatCredit", assign<&ExpertSettings::exactBeatCredit>},
     {"openingMargin", assign<&ExpertSettings::openingMargin>},
     {"answerMargin", assign<&ExpertSettings::answerMargin>},
     {"jumpGain", assign<&ExpertSettings::jumpGain>},
