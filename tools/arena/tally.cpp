@@ -50,6 +50,12 @@ void Tally::add(const MatchRecord& match, int seatOfA, const std::array<const st
         ++held[sideOf(h.holder)];
         if (h.scorer == h.holder)
             ++made[sideOf(h.holder)];
+        const std::optional<Bid> answer = h.words[at(other(h.firstBidder))];
+        if (h.holder == h.firstBidder && answer && answer->level == 0) {
+            ++openedHeld[sideOf(h.holder)];
+            if (h.scorer == h.holder)
+                ++openedMade[sideOf(h.holder)];
+        }
     }
     for (std::size_t s = 0; s < 2; ++s) {
         if (decisions[s] == nullptr)
@@ -107,6 +113,11 @@ std::string summary(const Tally& t, const std::string& a, const std::string& b)
                       t.pairs, t.pairsWonBoth[0], t.pairsWonBoth[1], t.pairs - t.pairsWonBoth[0] - t.pairsWonBoth[1]);
         out += line;
     }
+    // An opening the opponent lets stand is one it chose to defend: its share made says how
+    // that choice goes, not how honest the opener's count is (the calibration says that).
+    std::snprintf(line, sizeof line, "\nopenings let stand, made/held: a %d/%d, b %d/%d", t.openedMade[0], t.openedHeld[0],
+                  t.openedMade[1], t.openedHeld[1]);
+    out += line;
     const std::array<const std::string*, 2> names{&a, &b};
     for (std::size_t s = 0; s < 2; ++s) {
         if (t.times[s].empty())
