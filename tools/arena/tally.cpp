@@ -113,11 +113,6 @@ std::string summary(const Tally& t, const std::string& a, const std::string& b)
                       t.pairs, t.pairsWonBoth[0], t.pairsWonBoth[1], t.pairs - t.pairsWonBoth[0] - t.pairsWonBoth[1]);
         out += line;
     }
-    // An opening the opponent lets stand is one it chose to defend: its share made says how
-    // that choice goes, not how honest the opener's count is (the calibration says that).
-    std::snprintf(line, sizeof line, "\nopenings let stand, made/held: a %d/%d, b %d/%d", t.openedMade[0], t.openedHeld[0],
-                  t.openedMade[1], t.openedHeld[1]);
-    out += line;
     const std::array<const std::string*, 2> names{&a, &b};
     for (std::size_t s = 0; s < 2; ++s) {
         if (t.times[s].empty())
@@ -142,6 +137,11 @@ std::string summary(const Tally& t, const std::string& a, const std::string& b)
                       c.count[0], c.mean(DecisionKind::Discard), c.count[1], c.mean(DecisionKind::Card), c.count[2]);
         out += line;
     }
+    // An opening the opponent lets stand is one it chose to defend: its share made says how
+    // that choice goes, not how honest the opener's count is (the calibration says that).
+    std::snprintf(line, sizeof line, "\nopenings let stand, made/held: a %d/%d, b %d/%d", t.openedMade[0], t.openedHeld[0],
+                  t.openedMade[1], t.openedHeld[1]);
+    out += line;
     return out;
 }
 
