@@ -71,7 +71,11 @@ void Tally::add(const MatchRecord& match, int seatOfA, const std::array<const st
             const HandRecord& h = match.hands[static_cast<std::size_t>(r.hand)];
             if (r.kind == DecisionKind::Bid && !bidEstimateCounts(h, seat, r.bid))
                 continue;
-            calibration[s].add(r.kind, *r.expectedTricks - h.tricksWon[static_cast<std::size_t>(seat)]);
+            const double error = *r.expectedTricks - h.tricksWon[static_cast<std::size_t>(seat)];
+            calibration[s].add(r.kind, error);
+            const std::optional<Bid> answer = h.words[at(other(h.firstBidder))];
+            if (r.kind == DecisionKind::Bid && h.firstBidder == (seat == 0 ? Seat::Local : Seat::Opponent) && answer && answer->level == 0)
+                openedCalibration[s].add(r.kind, error);
         }
     }
 }
@@ -142,6 +146,13 @@ std::string summary(const Tally& t, const std::string& a, const std::string& b)
     std::snprintf(line, sizeof line, "\nopenings let stand, made/held: a %d/%d, b %d/%d", t.openedMade[0], t.openedHeld[0],
                   t.openedMade[1], t.openedHeld[1]);
     out += line;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Calibration& c = t.openedCalibration[s];
+        if (c.total() == 0)
+            continue;
+        std::snprintf(line, sizeof line, "; %c's estimate - taken %+.2f over %d", s == 0 ? 'a' : 'b', c.mean(), c.total());
+        out += line;
+    }
     return out;
 }
 
