@@ -52,9 +52,11 @@ struct ExpertSettings {
     // opponent lets stand fail more often than not, but that is its choice of which to let
     // stand, not an estimate that runs high: a margin of half a trick or more on the opening
     // let the opponent in cheaply and lost matches, and neither margin, raised or lowered,
-    // won more against the Reader.
+    // won more against the Reader. The second word's count raised by half a trick (more
+    // overcalls, fewer passes over the opponent's opening) did a little better on two sets of
+    // deals, within the noise of 400 matches each.
     double openingMargin = 0.0;
-    double answerMargin = 0.0;
+    double answerMargin = -0.5;
     // A jump over the cheapest contract of its suit must be worth this many points more (near
     // the target counted more, a failure counted against it), or the cheapest is bid.
     double jumpGain = 10.0;

@@ -359,6 +359,7 @@ TEST(ExpertBid, AMarginMovesTheWordNotTheEstimates)
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
             SCOPED_TRACE(seed);
             ExpertSettings s = fixedCounts(24);
+            s.openingMargin = s.answerMargin = 0;
             ExpertSettings m = s;
             m.openingMargin = c.opening;
             m.answerMargin = c.answer;
