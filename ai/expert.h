@@ -43,6 +43,20 @@ struct ExpertSettings {
     // A deal solved open-handed flatters the holder, who in play cannot see the defender's
     // cards: a deal that makes the level exactly counts only this much of a sure make.
     double exactMakeCredit = 0.65;
+    // The same flattery seen from the defence: the opponent's contract that a deal makes exactly
+    // counts this much of a beaten one (0: made for sure, as the solve says). At 0.35 it won
+    // no more matches against the Reader.
+    double exactBeatCredit = 0.0;
+    // Each deal's count lowered by this many tricks (a negative margin raises it) before the
+    // contract is judged made, first to speak and for the second word. My openings that the
+    // opponent lets stand fail more often than not, but that is its choice of which to let
+    // stand, not an estimate that runs high: a margin of half a trick or more on the opening
+    // let the opponent in cheaply and lost matches, and neither margin, raised or lowered,
+    // won more against the Reader. The second word's count raised by half a trick (more
+    // overcalls, fewer passes over the opponent's opening) did a little better on two sets of
+    // deals, within the noise of 400 matches each.
+    double openingMargin = 0.0;
+    double answerMargin = -0.5;
     // A jump over the cheapest contract of its suit must be worth this many points more (near
     // the target counted more, a failure counted against it), or the cheapest is bid.
     double jumpGain = 10.0;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -32,17 +33,32 @@ double makeCredit(int tricks, int level, double exactMakeCredit)
     return tricks > level ? 1.0 : tricks == level ? exactMakeCredit : 0.0;
 }
 
-// Whether a defence that takes `defence` tricks beats a contract of `level`.
-double beats(int defence, int level)
+// The credit of a deal whose solved count is first lowered by `margin` tricks; a part of a
+// trick takes that part of the way from one whole count's credit to the next.
+double makeCredit(int tricks, int level, double exactMakeCredit, double margin)
 {
-    return defence >= kTricks + 1 - level ? 1.0 : 0.0;
+    if (margin == 0)
+        return makeCredit(tricks, level, exactMakeCredit);
+    const double lowered = tricks - margin;
+    const double whole = std::floor(lowered);
+    const double part = lowered - whole;
+    const int below = static_cast<int>(whole);
+    return (1 - part) * makeCredit(below, level, exactMakeCredit) + part * makeCredit(below + 1, level, exactMakeCredit);
+}
+
+// Whether a defence that takes `defence` tricks beats a contract of `level`; a deal the
+// holder makes exactly, solved open-handed, is beaten in play this share of the time.
+double beats(int defence, int level, double exactBeatCredit)
+{
+    const int need = kTricks + 1 - level;
+    return defence >= need ? 1.0 : defence == need - 1 ? exactBeatCredit : 0.0;
 }
 
 // What defending the opponent's contract is worth to me, by the points at stake near the target.
-double defendingWorth(const SeatView& view, Bid theirs, int defence)
+double defendingWorth(const SeatView& view, Bid theirs, int defence, double exactBeatCredit)
 {
     const int stake = price(view.table, theirs.level, theirs.suit);
-    const double beaten = beats(defence, theirs.level);
+    const double beaten = beats(defence, theirs.level, exactBeatCredit);
     return beaten * pointsWorth(view.scoreMine, stake, view.target) - (1 - beaten) * pointsWorth(view.scoreTheirs, stake, view.target);
 }
 
@@ -79,6 +95,9 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
     const double eagerness = m_habits.eagerness();
     // An opponent whose first passes have said nothing of its hand is not read by its answers either.
     const double trust = m_habits.openingTrust();
+    // A contract the opponent lets stand is the one its hand beats most often.
+    const double margin = answered ? m_settings.openingMargin : m_settings.answerMargin;
+    const double beatCredit = m_settings.exactBeatCredit;
     // Option 0 is the pass when it is allowed; the contracts follow.
     const std::size_t first = mustBid ? 0 : 1;
 
@@ -137,13 +156,13 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
         if (first == 1) {
             double pass = 0;
             if (theirs)
-                pass = defendingWorth(view, *theirs, defence);
+                pass = defendingWorth(view, *theirs, defence, beatCredit);
             if (shrewd) {
                 // Passing first, the shrewd opponent must bid and takes the contract it does best in.
                 double shrewdPass = std::numeric_limits<double>::max();
                 for (int suit = kNoTrumps; suit <= kSpade; ++suit)
                     for (int level = kFirstLevel; level <= kLastLevel; ++level)
-                        shrewdPass = std::min(shrewdPass, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)]));
+                        shrewdPass = std::min(shrewdPass, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)], beatCredit));
                 pass = m_settings.answerShrewdness * shrewdPass + (1 - m_settings.answerShrewdness) * pass;
             }
             values[0] = pass;
@@ -151,7 +170,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
         for (std::size_t i = 0; i < contracts.size(); ++i) {
             const Bid b = contracts[i];
             const int points = price(view.table, b.level, b.suit);
-            const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level, m_settings.exactMakeCredit);
+            const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level, m_settings.exactMakeCredit, margin);
             double worth = made * pointsWorth(view.scoreMine, points, view.target) -
                            (1 - made) * pointsWorth(view.scoreTheirs, points, view.target);
             // What I get from the shrewd answer: it passes, or bids the cheapest contract of
@@ -163,13 +182,13 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
                     while (level <= kLastLevel && !bidHigher(Bid{level, suit}, b))
                         ++level;
                     if (level <= kLastLevel)
-                        shrewdWorth = std::min(shrewdWorth, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)]));
+                        shrewdWorth = std::min(shrewdWorth, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)], beatCredit));
                 }
             }
             if (answered && answers[i].chance > 0) {
                 // It bids over me: I defend its contract instead.
                 const Bid answer = answers[i].bid;
-                const double defending = defendingWorth(view, answer, answerDefence[static_cast<std::size_t>(answer.suit)]);
+                const double defending = defendingWorth(view, answer, answerDefence[static_cast<std::size_t>(answer.suit)], beatCredit);
                 worth = (1 - answers[i].chance) * worth + answers[i].chance * defending;
             }
             values[first + i] = shrewd ? m_settings.answerShrewdness * shrewdWorth + (1 - m_settings.answerShrewdness) * worth : worth;

@@ -341,6 +341,54 @@ TEST(ExpertBid, FirstToSpeakAShrewdAnswerIsWeighedOnEitherWord)
     }
 }
 
+// A margin on the counts moves the word only: each contract's estimate (what a hint shows) is the
+// same whatever the margin, the first word changes for some hands, and a margin for the first
+// word leaves the second alone, as one for the second leaves the first.
+TEST(ExpertBid, AMarginMovesTheWordNotTheEstimates)
+{
+    struct Case {
+        const char* name;
+        double opening;
+        double answer;
+    };
+    const Case cases[] = {{"opening lowered", 1.0, 0}, {"opening raised", -1.0, 0}, {"answer lowered", 0, 1.0}, {"answer raised", 0, -1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int changedFirst = 0;
+        int changedSecond = 0;
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(seed);
+            ExpertSettings s = fixedCounts(24);
+            s.openingMargin = s.answerMargin = 0;
+            ExpertSettings m = s;
+            m.openingMargin = c.opening;
+            m.answerMargin = c.answer;
+            for (const bool first : {true, false}) {
+                SeatView v;
+                v.hand = dealCards(seed).hands[0];
+                v.bidsFirst = first;
+                if (!first)
+                    v.opponentBid = Bid{7, kDiamond};
+                ExpertPolicy plain(seed, s);
+                ExpertPolicy margined(seed, m);
+                const BidDecision p = plain.chooseBid(v);
+                const BidDecision q = margined.chooseBid(v);
+                ASSERT_EQ(p.contracts.size(), q.contracts.size());
+                for (const ContractEstimate& e : p.contracts) {
+                    const auto same = std::find_if(q.contracts.begin(), q.contracts.end(), [&e](const ContractEstimate& o) { return o.bid == e.bid; });
+                    ASSERT_NE(same, q.contracts.end());
+                    EXPECT_DOUBLE_EQ(same->expectedTricks, e.expectedTricks);
+                    EXPECT_DOUBLE_EQ(same->makeChance, e.makeChance);
+                }
+                if (p.bid != q.bid)
+                    ++(first ? changedFirst : changedSecond);
+            }
+        }
+        EXPECT_EQ(changedFirst > 0, c.opening != 0);
+        EXPECT_EQ(changedSecond > 0, c.answer != 0);
+    }
+}
+
 TEST(ExpertStop, AStoppedDecisionEndsAtOnceWithALegalAnswer)
 {
     const Deal deal = dealCards(42);

@@ -50,6 +50,12 @@ void Tally::add(const MatchRecord& match, int seatOfA, const std::array<const st
         ++held[sideOf(h.holder)];
         if (h.scorer == h.holder)
             ++made[sideOf(h.holder)];
+        const std::optional<Bid> answer = h.words[at(other(h.firstBidder))];
+        if (h.holder == h.firstBidder && answer && answer->level == 0) {
+            ++openedHeld[sideOf(h.holder)];
+            if (h.scorer == h.holder)
+                ++openedMade[sideOf(h.holder)];
+        }
     }
     for (std::size_t s = 0; s < 2; ++s) {
         if (decisions[s] == nullptr)
@@ -65,7 +71,11 @@ void Tally::add(const MatchRecord& match, int seatOfA, const std::array<const st
             const HandRecord& h = match.hands[static_cast<std::size_t>(r.hand)];
             if (r.kind == DecisionKind::Bid && !bidEstimateCounts(h, seat, r.bid))
                 continue;
-            calibration[s].add(r.kind, *r.expectedTricks - h.tricksWon[static_cast<std::size_t>(seat)]);
+            const double error = *r.expectedTricks - h.tricksWon[static_cast<std::size_t>(seat)];
+            calibration[s].add(r.kind, error);
+            const std::optional<Bid> answer = h.words[at(other(h.firstBidder))];
+            if (r.kind == DecisionKind::Bid && h.firstBidder == (seat == 0 ? Seat::Local : Seat::Opponent) && answer && answer->level == 0)
+                openedCalibration[s].add(r.kind, error);
         }
     }
 }
@@ -129,6 +139,18 @@ std::string summary(const Tally& t, const std::string& a, const std::string& b)
                       "(bids %+.2f over %d, discards %+.2f over %d, cards %+.2f over %d)",
                       names[s]->c_str(), s == 0 ? 'a' : 'b', c.mean(), c.total(), c.mean(DecisionKind::Bid),
                       c.count[0], c.mean(DecisionKind::Discard), c.count[1], c.mean(DecisionKind::Card), c.count[2]);
+        out += line;
+    }
+    // An opening the opponent lets stand is one it chose to defend: its share made says how
+    // that choice goes, not how honest the opener's count is (the calibration says that).
+    std::snprintf(line, sizeof line, "\nopenings let stand, made/held: a %d/%d, b %d/%d", t.openedMade[0], t.openedHeld[0],
+                  t.openedMade[1], t.openedHeld[1]);
+    out += line;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Calibration& c = t.openedCalibration[s];
+        if (c.total() == 0)
+            continue;
+        std::snprintf(line, sizeof line, "; %c's estimate - taken %+.2f over %d", s == 0 ? 'a' : 'b', c.mean(), c.total());
         out += line;
     }
     return out;

@@ -29,6 +29,10 @@ struct Tally {
     std::array<long, 2> points{};
     std::array<int, 2> held{};
     std::array<int, 2> made{};
+    // Contracts a side opened and the opponent let stand with its pass, and how many it made.
+    std::array<int, 2> openedHeld{};
+    std::array<int, 2> openedMade{};
+    std::array<Calibration, 2> openedCalibration; // of the opening bids' estimates among them
     std::array<std::vector<double>, 2> times; // ms, every decision of the searching seats
     std::array<Calibration, 2> calibration;
     std::array<bool, 2> estimates{};          // the side's seat gives estimates
