@@ -48,6 +48,8 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
     bool matchOver = false;
     QString offer;
     bool finalTableBehind = false;
+    bool hinted = false;
+    int matches = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -71,6 +73,14 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
             clickChild(modal, pass->isEnabled() ? "passButton" : "bidButton");
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             if (QAbstractButton* no = box->button(QMessageBox::No)) {
+                ++matches;
+                // The Expert may bid high and claim every trick before the player has a turn,
+                // and a short match can end so; then another match, until a hint was asked.
+                if (!hinted && matches < 5) {
+                    matchOver = false;
+                    box->button(QMessageBox::Yes)->click();
+                    return;
+                }
                 offer = box->text();
                 // The final scores still stand on the table behind the question.
                 finalTableBehind = form.view().findChild<QLabel*>("localScore")->isVisible() &&
@@ -92,7 +102,6 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
     }
 
     const TableState& s = form.table().state();
-    bool hinted = false;
     QElapsedTimer clock;
     clock.start();
     while ((!matchOver || offer.isEmpty() || form.busy()) && clock.elapsed() < 240'000) {
