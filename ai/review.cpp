@@ -4,6 +4,7 @@
 
 #include "ai/cardmask.h"
 #include "ai/solver.h"
+#include "rules/numbers.h"
 #include "rules/cards.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kTricks = 10;
 constexpr int kKeep = 10;
 
 std::string trickWord(int n) { return n == 1 ? "trick" : "tricks"; }

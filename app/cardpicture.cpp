@@ -4,6 +4,7 @@
 
 #include "rules/cards.h"
 #include "game/table.h"
+#include "app/tablelayout.h"
 #include "ui/twips.h"
 #include "ui/backs.h"
 #include "ui/cardart.h"

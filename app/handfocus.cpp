@@ -58,7 +58,7 @@ bool playable(int code, const Match& m)
 
 bool onCloth(const Picture& p)
 {
-    return p.visible && p.top > kOffTop && p.top < kOffBottom;
+    return p.visible && p.at.place != Place::TrickTaken && p.at.place != Place::KittyTaken;
 }
 
 // The opponent's card once it lies on the trick, whether it led or answered. An answer ends the
@@ -138,7 +138,7 @@ void HandFocus::sync(const TableState& s, const Match& m, bool idle)
             if (isCard(code) && inHandRow(code, s, m))
                 m_hand.push_back(code);
     std::stable_sort(m_hand.begin(), m_hand.end(),
-                     [&s](int a, int b) { return s.card(a).left < s.card(b).left; });
+                     [&s](int a, int b) { return s.card(a).at.slot < s.card(b).at.slot; });
 
     updateStrips();
     for (int code = kFirstCode; code <= kLastCode; ++code) {

@@ -350,7 +350,7 @@ void TableWindow::sync()
         return;
     const TableState& s = m_table.state();
     if (m_view) {
-        m_view->sync(s, m_table.match(), !busy());
+        m_view->sync(s, m_table.match(), !busy(), m_screen.sliding());
         // The cloth restacks its pictures; the last trick stays on top of them while shown.
         if (m_lastTrick && m_lastTrick->isVisible())
             m_lastTrick->raise();

@@ -5,6 +5,7 @@
 
 #include "app/optionsdialog.h"
 #include "app/settings.h"
+#include "app/tablelayout.h"
 #include "game/table.h"
 #include "net/connection.h"
 #include "net/networkdialog.h"
@@ -82,7 +83,23 @@ void QtScreen::throwIfStopped() const
         throw Quitting();
 }
 
-Task<> QtScreen::moved(Motion motion, int step, int steps)
+Task<> QtScreen::slide(int picture, Spot from, Spot to, Motion motion)
+{
+    const std::vector<QPoint> path = slidePath(from, to, motion);
+    // However the slide ends, the picture is drawn at its place again afterwards.
+    struct Arrives {
+        std::map<int, QPoint>& sliding;
+        int picture;
+        ~Arrives() { sliding.erase(picture); }
+    } arrives{m_sliding, picture};
+    const int steps = static_cast<int>(path.size());
+    for (int step = 1; step <= steps; ++step) {
+        m_sliding[picture] = path[static_cast<std::size_t>(step - 1)];
+        co_await paced(motion, step, steps);
+    }
+}
+
+Task<> QtScreen::paced(Motion motion, int step, int steps)
 {
     throwIfStopped();
     steps = std::max(steps, 1);

@@ -6,11 +6,13 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QPoint>
 #include <QTimer>
 
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -39,7 +41,7 @@ public:
     ~QtScreen() override;
 
     void changed() override;
-    Task<> moved(Motion motion, int step, int steps) override;
+    Task<> slide(int picture, Spot from, Spot to, Motion motion) override;
     void startTimer() override;
     Task<> think(int budgetMs, std::function<void(const ThinkLimits& limits)> work) override;
     void stopThinking() override;
@@ -48,6 +50,9 @@ public:
 
     // The status timer: connect its timeout to the table's timerFired().
     QTimer& timer() { return m_timer; }
+    // Where each picture on its way lies now, in twips: the window draws it there rather than
+    // at its place.
+    const std::map<int, QPoint>& sliding() const { return m_sliding; }
     // Called whenever a flow of the table has ended.
     void onIdle(std::function<void()> f) { m_idle = std::move(f); }
     // The window is closing: a wait under way ends now, and the next slide, pause or think
@@ -77,6 +82,8 @@ private:
     void cutThought();
 
     static int durationOf(Motion motion);
+    // Step `step` of a slide of `steps`: shown when its frame is due, and waited for.
+    Task<> paced(Motion motion, int step, int steps);
     Task<> wait(int ms);
     void throwIfStopped() const;
 
@@ -87,6 +94,7 @@ private:
     QElapsedTimer m_clock;  // since the first step of the slide under way
     qint64 m_lastShown = 0; // the schedule time of the last frame shown
     Motion m_motion = Motion::Card;
+    std::map<int, QPoint> m_sliding;
     std::coroutine_handle<> m_waiter; // the flow waiting on a timer or a thought
     Thinking& m_thinking;
     Thinking::Id m_thought = 0; // the thinking the flow waits for; 0 for none

@@ -9,6 +9,7 @@
 #include "game/scoresheet.h"
 #include "game/table.h"
 #include "ui/messagetext.h"
+#include "app/tablelayout.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -30,8 +31,6 @@
 namespace orvane {
 
 namespace {
-
-constexpr int kTricks = 10;
 
 QLabel* label(QWidget* parent, const char* name, const QString& description)
 {

@@ -420,22 +420,24 @@ void TableView::restack(const TableState& state)
     m_debugCorner->raise();
 }
 
-void TableView::sync(const TableState& state, const Match& match, bool idle)
+void TableView::sync(const TableState& state, const Match& match, bool idle, const std::map<int, QPoint>& sliding)
 {
-    const auto place = [this](QWidget* w, std::size_t index, const Picture& p) {
-        m_cardPlaces[index] = QPoint(p.left, p.top);
+    const auto place = [this, &sliding](QWidget* w, std::size_t index, const Picture& p, QPoint at) {
+        const auto moving = sliding.find(static_cast<int>(index));
+        m_cardPlaces[index] = moving != sliding.end() ? moving->second : at;
         placeCard(w, m_cardPlaces[index]);
         w->setVisible(p.visible);
     };
     for (std::size_t i = 0; i < m_faces.size(); ++i) {
-        Picture p = state.faces[i];
+        const Picture& p = state.faces[i];
+        QPoint at = placeOf(p.at);
         // The card a hint suggests stands a little above the hand row, below a discard mark.
-        if (state.hintCard == kFirstCode + static_cast<int>(i) && p.top == kHandTop)
-            p.top = kHintTop;
-        place(m_faces[i], i, p);
+        if (state.hintCard == kFirstCode + static_cast<int>(i) && p.at.place == Place::Hand)
+            at.setY(kHintTop);
+        place(m_faces[i], i, p, at);
     }
     for (std::size_t i = 0; i < m_backs.size(); ++i)
-        place(m_backs[i], m_faces.size() + i, state.backs[i]);
+        place(m_backs[i], m_faces.size() + i, state.backs[i], placeOf(state.backs[i].at));
     syncBacks(state);
     restack(state);
 

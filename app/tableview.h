@@ -7,10 +7,12 @@
 #include "rules/cards.h"
 
 #include <QPixmap>
+#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,8 @@ public:
 
     // Shows the model as it stands now.
     // `idle`: no flow is under way, so the player's turn (if it is one) awaits the player.
-    void sync(const TableState& state, const Match& match, bool idle);
+    // `sliding`: the pictures on their way, where they lie now (in twips).
+    void sync(const TableState& state, const Match& match, bool idle, const std::map<int, QPoint>& sliding = {});
 
     // A picture the user imported for the backs, already read: the next sync shows it
     // without reading the file again.

@@ -2,6 +2,7 @@
 // so a layout written in twips lands exactly; the device-pixel ratio does the rest.
 #pragma once
 
+#include "app/tablelayout.h"
 #include "game/table.h"
 #include "ui/twips.h"
 

@@ -25,10 +25,10 @@ void layHand(TableWindow& window)
     TableState& s = TableTestAccess::state(window.table());
     for (int k = 0; k < 10; ++k) {
         Picture& p = s.card(101 + 4 * k);
-        p = {s.handSlots[static_cast<std::size_t>(k + 3)], kHandTop, true, 100 + k, "1"};
+        p = {inHand(k + 3), true, 100 + k, "1"};
         s.back(k + 1).visible = true;
     }
-    s.card(146) = {kTrickLeft, kYourTrickTop, true, 200, "1"};
+    s.card(146) = {onTrick(Seat::Opponent), true, 200, "1"};
     s.localName = {"You", true, {}, {}, {}};
     s.opponentName = {"Computer - 7 no trumps", true, {}, {}, {}};
     s.localTricks = {"3", true, {}, {}, {}};

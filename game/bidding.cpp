@@ -34,13 +34,13 @@ Task<> Table::presentContract()
     m_s.opponentName.visible = m_s.localName.visible = true;
     if (m_match.hand().holder == Seat::Local) {
         appendContract(m_s.localName, contract.level, contract.suit);
-        co_await slideKitty(true);
+        co_await slideKitty(Seat::Local);
         co_return;
     }
     // The computer's contract shows as the kitty goes; a peer's once it has gone.
     if (!m_s.network())
         appendContract(m_s.opponentName, contract.level, contract.suit);
-    co_await slideKitty(false);
+    co_await slideKitty(Seat::Opponent);
     if (m_s.network())
         appendContract(m_s.opponentName, contract.level, contract.suit);
 }
@@ -110,16 +110,10 @@ Task<> Table::sendLocalWord(int check)
 }
 
 // The six kitty backs slide off the table, one after the other, towards the holder.
-Task<> Table::slideKitty(bool down)
+Task<> Table::slideKitty(Seat holder)
 {
-    for (int k = 16; k >= 11; --k) {
-        Picture& p = m_s.back(k);
-        const int steps = down ? (kOffBottom - p.top) / kKittyStep + 1 : (p.top - kOffTop) / kKittyStep + 1;
-        for (int step = 1; down ? p.top <= kOffBottom : p.top >= kOffTop; ++step) {
-            p.top += down ? kKittyStep : -kKittyStep;
-            co_await m_screen.moved(Motion::Kitty, step, steps);
-        }
-    }
+    for (int i = kKittySize - 1; i >= 0; --i)
+        co_await slideTo(backOf(kHandSize + 1 + i), kittyTakenBy(holder, i), Motion::Kitty);
     showChanges();
 }
 
@@ -130,10 +124,10 @@ void Table::discardClick(int code)
     Picture& p = m_s.card(code);
     if (m_s.discardMarks.find(code) < 0) {
         m_s.discardMarks.add(std::to_string(code));
-        p.top = kRaisedTop;
+        p.at = markedAt(p.at.slot);
     } else {
         m_s.discardMarks.removeAt(m_s.discardMarks.find(code));
-        p.top = kHandTop;
+        p.at = inHand(p.at.slot);
     }
     setStatus(Message{.what = Say::ChooseMore, .number = cardsToDiscard()});
     if (cardsToDiscard() > 0) {

@@ -25,7 +25,7 @@ public:
     void attach(Table& table, ExpertPolicy& expert);
 
     void changed() override;
-    Task<> moved(Motion, int, int) override { co_return; }
+    Task<> slide(int, Spot, Spot, Motion) override { co_return; }
     void startTimer() override {}
     // The table's flow ended: the seat may have a move to make.
     void idle() override

@@ -66,8 +66,7 @@ Task<> Table::presentClaim(Seat claimant)
             break;
         m_s.back(k).visible = false;
         Picture& p = m_s.card(left[i]);
-        p.left = m_s.handSlots[static_cast<std::size_t>(k + 2)];
-        p.top = 0;
+        p.at = inOpponentRow(k + kFirstOpponentSlot - 1);
         p.visible = true;
         m_s.toFront(p);
     }

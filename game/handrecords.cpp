@@ -2,6 +2,7 @@
 // it accepts only hands the rules allow, and checks every redundant line against the replay.
 #include "game/handrecords.h"
 
+#include "rules/numbers.h"
 #include "rules/cards.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace orvane {
 namespace {
 
 constexpr std::string_view kHead = "orvane hand records 1";
-constexpr int kTricks = 10;
 constexpr std::array<std::string_view, 11> kRanks{"4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 constexpr std::array<std::pair<char, int>, 4> kSuitLetters{{{'D', kDiamonds}, {'S', kSpades}, {'H', kHearts}, {'C', kClubs}}};
 

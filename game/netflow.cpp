@@ -89,14 +89,13 @@ Task<> Table::receiveDeal()
         m_deal.hands[at(Seat::Local)].push_back(code);
         m_s.localHand.add(std::to_string(code));
         m_s.card(code).visible = true;
-        m_s.card(code).top = kHandTop;
     }
     for (int i = 11; i <= 16; ++i) {
         const int code = co_await dealt();
         m_deal.kitty.push_back(code);
         m_s.back(i).tag = std::to_string(code);
     }
-    layoutHand(3);
+    layoutHand(kFirstHandSlot);
     showChanges();
     m_peer->send("oki");
     m_peer->setReceiveLength(100);

@@ -21,7 +21,7 @@ void Table::playClick(int code)
         return;
     const std::vector<int>& held = m_match.holding(Seat::Local);
     const Picture& p = m_s.card(code);
-    if (!p.visible || p.top != kHandTop || std::find(held.begin(), held.end(), code) == held.end())
+    if (!p.visible || p.at.place != Place::Hand || std::find(held.begin(), held.end(), code) == held.end())
         return;
     followRuleNow();
     if (m_match.check(Action::play(Seat::Local, code))) {
@@ -51,20 +51,12 @@ void Table::computeLegalCards()
         m_s.legalCards.add(numberText(c));
 }
 
-// Step a picture 5 units at a time on each axis until it stands on the target: diagonally
-// until one coordinate has arrived, then straight on.
-Task<> Table::slideTo(Picture& p, int left, int top, Motion motion)
+Task<> Table::slideTo(int picture, Spot to, Motion motion)
 {
-    const auto towards = [](int from, int to) {
-        const int d = to - from;
-        return from + (d > 0 ? std::min(d, kCardStep) : std::max(d, -kCardStep));
-    };
-    const int steps = (std::max(std::abs(left - p.left), std::abs(top - p.top)) + kCardStep - 1) / kCardStep;
-    for (int step = 1; p.left != left || p.top != top; ++step) {
-        p.left = towards(p.left, left);
-        p.top = towards(p.top, top);
-        co_await m_screen.moved(motion, step, steps);
-    }
+    Picture& p = picture < kCardCount ? m_s.faces.at(static_cast<std::size_t>(picture))
+                                      : m_s.backs.at(static_cast<std::size_t>(picture - kCardCount));
+    co_await m_screen.slide(picture, p.at, to, motion);
+    p.at = to;
 }
 
 // The opponent's card comes face up out of the next back of its row and slides to the trick.
@@ -74,13 +66,11 @@ Task<> Table::slideOpponentCard(int code)
     Picture& p = m_s.card(code);
     if (k >= 1 && k <= 16)
         m_s.back(k).visible = false;
-    p.top = 0;
-    if (k >= 1 && k <= 10)
-        p.left = m_s.handSlots[static_cast<std::size_t>(k + 2)];
+    p.at = inOpponentRow(std::clamp(k, 1, kHandSize) + kFirstOpponentSlot - 1);
     ++m_s.nextOpponentBack;
     p.visible = true;
     m_s.toFront(p);
-    co_await slideTo(p, kTrickLeft, kYourTrickTop);
+    co_await slideTo(faceOf(code), onTrick(Seat::Opponent));
 }
 
 std::array<Player*, 2> Table::players()
@@ -123,10 +113,8 @@ Task<> Table::heard(const Match&, const Action& action)
         break;
     case ActionKind::TakeKitty:
         if (local) {
-            for (int code : m_match.hand().deal.kitty) {
-                m_s.card(code).top = kHandTop;
+            for (int code : m_match.hand().deal.kitty)
                 m_s.card(code).visible = true;
-            }
             showHands();
             layoutHand(0);
             setStatus(Message{.what = Say::ChooseDiscards, .flag = !m_s.network()});
@@ -146,11 +134,8 @@ Task<> Table::heard(const Match&, const Action& action)
                 m_s.card(c).visible = false;
             m_s.discardMarks.clear();
             showHands();
-            for (int k = 0; k < m_s.localHand.count(); ++k) {
-                Picture& card = m_s.card(m_s.localHand.value(k));
-                card.left = m_s.handSlots[static_cast<std::size_t>(k + 3)];
-                card.top = kHandTop;
-            }
+            for (int k = 0; k < m_s.localHand.count(); ++k)
+                m_s.card(m_s.localHand.value(k)).at = inHand(k + kFirstHandSlot);
             setMenus(true);
             m_s.localToPlay = true;
         } else {
@@ -165,7 +150,7 @@ Task<> Table::heard(const Match&, const Action& action)
             if (m_s.hintCard != 0 && m_statusIsHint)
                 setStatus(Say::Nothing); // the hint was for this turn: it would mislead on the next
             m_s.hintCard = 0;
-            co_await slideTo(m_s.card(action.card), kTrickLeft, kMyTrickTop);
+            co_await slideTo(faceOf(action.card), onTrick(Seat::Local));
             m_s.localToPlay = false;
             m_s.opponentToPlay = true;
         } else {
@@ -193,18 +178,13 @@ Task<> Table::finishTrick()
     const int second = taken.second;
     m_s.trick.clear();
     const bool localTakes = taken.winner == Seat::Local;
-    Picture& first = m_s.card(led);
-    Picture& other = m_s.card(second);
     recordTrick();
-    if (localTakes) {
-        // The trick slides off towards the taker, the led card first.
-        m_s.toFront(first);
-        co_await slideTo(first, first.left, kOffBottom, Motion::Trick);
-        m_s.toFront(other);
-        co_await slideTo(other, other.left, kOffBottom, Motion::Trick);
-    } else {
-        co_await slideTo(first, first.left, kOffTop, Motion::Trick);
-        co_await slideTo(other, other.left, kOffTop, Motion::Trick);
+    // The trick slides off towards the taker, the led card first; towards the player, each
+    // card passes in front of the other.
+    for (int code : {led, second}) {
+        if (localTakes)
+            m_s.toFront(m_s.card(code));
+        co_await slideTo(faceOf(code), trickTakenBy(taken.winner), Motion::Trick);
     }
     showCounts();
     m_s.localToPlay = localTakes;

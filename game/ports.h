@@ -4,6 +4,7 @@
 
 #include "ai/thinking.h"
 #include "game/message.h"
+#include "game/places.h"
 #include "ai/task.h"
 
 #include <cstdint>
@@ -20,16 +21,14 @@ struct MatchSettings;
 struct BidDialogState;
 enum class GameMode;
 
-// What is moving, so the window can give each kind of slide its own pace.
-enum class Motion { Card, Kitty, Trick };
-
 class Screen {
 public:
     virtual ~Screen() = default;
     // The model changed: show it.
     virtual void changed() = 0;
-    // One step of a slide of `steps` steps; the window paces slides by time, tests don't.
-    virtual Task<> moved(Motion motion, int step, int steps) = 0;
+    // Picture `picture` (faceOf, backOf) slides from one place to another: the window draws it
+    // on its way at its pace and resumes when it has arrived; tests don't wait.
+    virtual Task<> slide(int picture, Spot from, Spot to, Motion motion) = 0;
     // The status timer: empty the status line one second from now (a restart counts from now).
     virtual void startTimer() = 0;
     // The computer thinks: `work` may take a while and touches nothing of the table; it keeps

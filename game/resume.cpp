@@ -89,8 +89,7 @@ void Table::presentHand()
             if (m_s.localHand.find(atStart[k]) < 0)
                 continue;
             Picture& p = m_s.card(atStart[k]);
-            p.left = m_s.handSlots[k + 3];
-            p.top = kHandTop;
+            p.at = inHand(static_cast<int>(k) + kFirstHandSlot);
             m_s.toFront(p);
         }
     }
@@ -106,17 +105,16 @@ void Table::presentHand()
         m_s.back(k).visible = false;
     m_s.nextOpponentBack = opponentPlayed + 1;
     if (m_match.phase() != Phase::Bidding) {
-        const bool down = h.holder == Seat::Local;
-        for (int k = 11; k <= 16; ++k)
-            m_s.back(k).top = down ? kOffBottom + kKittyStep : kOffTop - kKittyStep;
+        const Seat holder = h.holder.value_or(Seat::Opponent);
+        for (int i = 0; i < kKittySize; ++i)
+            m_s.back(kHandSize + 1 + i).at = kittyTakenBy(holder, i);
         const Bid contract = h.contract;
-        appendContract(down ? m_s.localName : m_s.opponentName, contract.level, contract.suit);
+        appendContract(holder == Seat::Local ? m_s.localName : m_s.opponentName, contract.level, contract.suit);
         m_s.opponentName.visible = m_s.localName.visible = true;
     }
     if (const Trick* t = h.currentTrick(); t && t->led != 0) {
         Picture& p = m_s.card(t->led);
-        p.left = kTrickLeft;
-        p.top = t->leader == Seat::Local ? kMyTrickTop : kYourTrickTop;
+        p.at = onTrick(t->leader);
         p.visible = true;
         m_s.toFront(p);
         m_s.trick.add(std::to_string(t->led));

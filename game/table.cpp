@@ -14,9 +14,6 @@ namespace orvane {
 
 namespace {
 
-constexpr std::array<std::array<int, 2>, 6> kKittyPlaces{{
-    {2700, 2520}, {2730, 2475}, {2760, 2430}, {2790, 2400}, {2820, 2385}, {2850, 2370}}};
-
 constexpr const char* kDefaultDebugPassword = "pelumor";
 
 HandTerms termsOf(const MatchSettings& settings, const std::string& target)
@@ -65,22 +62,10 @@ void Table::supersede()
     m_windowPlayer.cancel();
 }
 
-// The window's load: hand slots, the kitty's places, an empty status line.
+// The window's load: the backs in their places, an empty status line.
 void Table::load()
 {
-    for (int k = 0; k < 16; ++k)
-        m_s.handSlots[static_cast<std::size_t>(k)] = 1110 + 210 * k;
-    for (int k = 1; k <= 10; ++k) {
-        m_s.back(k).left = m_s.handSlots[static_cast<std::size_t>(k + 2)];
-        m_s.back(k).top = 0;
-    }
-    for (std::size_t i = 0; i < kKittyPlaces.size(); ++i) {
-        Picture& p = m_s.backs[10 + i];
-        p.left = kKittyPlaces[i][0];
-        p.top = kKittyPlaces[i][1];
-        m_s.kittyLefts[i] = p.left;
-        m_s.kittyTops[i] = p.top;
-    }
+    placeBacks();
     for (Picture& p : m_s.backs)
         m_s.toFront(p);
     m_s.localTricks.caption = "0";
@@ -579,17 +564,10 @@ void Table::reset()
     m_s.trick.clear();
     for (Picture& p : m_s.backs)
         p.visible = true;
-    for (int k = 11; k <= 16; ++k) {
-        m_s.back(k).left = m_s.kittyLefts[static_cast<std::size_t>(k - 11)];
-        m_s.back(k).top = m_s.kittyTops[static_cast<std::size_t>(k - 11)];
-    }
+    placeBacks();
     for (Label* l : {&m_s.localTricks, &m_s.opponentTricks, &m_s.localScore, &m_s.opponentScore})
         l->visible = true;
     m_s.opponentTricksBox = m_s.localTricksBox = true;
-    for (int k = 1; k <= 10; ++k) {
-        m_s.back(k).left = m_s.handSlots[static_cast<std::size_t>(k + 2)];
-        m_s.back(k).top = 0;
-    }
     for (Picture& p : m_s.faces) {
         p.tag = "0";
         p.visible = false;
@@ -622,9 +600,7 @@ void Table::deal()
     m_deal = Deal{};
     for (int i = 0; i < kHandSize; ++i) {
         const int code = draw(dealt);
-        Picture& p = m_s.card(code);
-        p.visible = true;
-        p.top = kHandTop;
+        m_s.card(code).visible = true;
         m_deal.hands[at(Seat::Local)].push_back(code);
         m_s.localHand.add(std::to_string(code));
     }
@@ -633,7 +609,7 @@ void Table::deal()
         m_s.back(i).tag = std::to_string(code);
         (i <= 10 ? m_deal.hands[at(Seat::Opponent)] : m_deal.kitty).push_back(code);
     }
-    layoutHand(3);
+    layoutHand(kFirstHandSlot);
     showChanges();
 }
 
@@ -662,10 +638,18 @@ void Table::layoutHand(int firstSlot)
 {
     for (int k = 0; k < m_s.localHand.count(); ++k) {
         Picture& p = m_s.card(m_s.localHand.value(k));
-        p.left = m_s.handSlots[static_cast<std::size_t>(k + firstSlot)];
-        p.top = kHandTop;
+        p.at = inHand(k + firstSlot);
         m_s.toFront(p);
     }
+}
+
+// The opponent's ten backs over its row, the kitty's six in their places.
+void Table::placeBacks()
+{
+    for (int k = 1; k <= kHandSize; ++k)
+        m_s.back(k).at = inOpponentRow(k + kFirstOpponentSlot - 1);
+    for (int i = 0; i < kKittySize; ++i)
+        m_s.back(kHandSize + 1 + i).at = inKitty(i);
 }
 
 void Table::setMenus(bool enabled)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/cardlist.h"
+#include "game/places.h"
 #include "game/ports.h"
 #include "game/seats.h"
 #include "ai/task.h"
@@ -24,22 +25,6 @@
 
 namespace orvane {
 
-// Places and sizes on the table, in the table's own units: 6885 across, 6960 down. The window
-// decides what they are on the screen.
-constexpr int kTableWidth = 6885;
-constexpr int kTableHeight = 6960;
-constexpr int kCardWidth = 1065;
-constexpr int kCardHeight = 1440;
-constexpr int kHandTop = 5235;
-constexpr int kRaisedTop = 5100;
-constexpr int kHintTop = 5160;
-constexpr int kTrickLeft = 2670;
-constexpr int kMyTrickTop = 3450;
-constexpr int kYourTrickTop = 1710;
-constexpr int kOffBottom = 7620;
-constexpr int kOffTop = -1440;
-constexpr int kCardStep = 5;
-constexpr int kKittyStep = 30;
 // How long a hand's result stays on the table before the next deal.
 constexpr int kResultPauseMs = 1500;
 
@@ -49,8 +34,7 @@ enum class GameMode { None, Computer, Host, Remote, Cancelled };
 std::string modeText(GameMode mode);
 
 struct Picture {
-    int left = 0;
-    int top = 0;
+    Spot at;
     bool visible = false;
     int z = 0;       // stacking order: higher is in front
     std::string tag; // card code, or the dealt flag of a face
@@ -175,9 +159,6 @@ struct TableState {
     int backDesign = 1;
     std::string backFile;
 
-    std::array<int, 16> handSlots{}; // the left edge of each of the sixteen places of the hand row
-    std::array<int, 6> kittyLefts{};
-    std::array<int, 6> kittyTops{};
     int nextOpponentBack = 0; // the back the opponent's next card comes out of
     // The flow waits for the peer's next message: the player may leave the match meanwhile.
     bool waitingForOpponent = false;
@@ -387,12 +368,14 @@ private:
     Task<Bid> receiveWord();
     Task<> sendLocalWord(int check);
     void appendContract(Label& name, int level, int suit);
-    Task<> slideKitty(bool down);
+    Task<> slideKitty(Seat holder);
     void discardClick(int code);
     void playClick(int code);
-    Task<> slideTo(Picture& p, int left, int top, Motion motion = Motion::Card);
+    // Slides face `code`, or back -k, to `to`, and leaves it lying there.
+    Task<> slideTo(int picture, Spot to, Motion motion = Motion::Card);
     Task<> slideOpponentCard(int code);
     void layoutHand(int firstSlot);
+    void placeBacks();
     void setMenus(bool enabled);
     void clearTable();
     void abandonDiscard();

@@ -3,6 +3,7 @@
 #include "rules/rules.h"
 
 #include "rules/cards.h"
+#include "rules/numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -16,12 +17,10 @@ constexpr bool isSuitContract(int trump) { return trump >= kHeart && trump <= kS
 // Same-colour partner of a suit index: heart with diamond, club with spade.
 constexpr int partnerSuit(int trump) { return trump % 2 == 1 ? trump + 1 : trump - 1; }
 
-constexpr int kFirstLevel = 6;
-constexpr int kLastLevel = 10;
 constexpr int kSuits = 5;
 
 using PriceRow = std::array<int, kSuits>;
-using PriceTable = std::array<PriceRow, kLastLevel - kFirstLevel + 1>;
+using PriceTable = std::array<PriceRow, kHighestLevel - kLowestLevel + 1>;
 
 // The three scoring tables as the options dialog names them, rows by level 6..10,
 // columns by suit index.
@@ -155,9 +154,9 @@ bool mayPlay(int c, std::span<const int> legal)
 
 int price(int table, int level, int suit)
 {
-    if (table < 1 || table > 3 || level < kFirstLevel || level > kLastLevel || suit < 0 || suit >= kSuits)
+    if (table < 1 || table > 3 || level < kLowestLevel || level > kHighestLevel || suit < 0 || suit >= kSuits)
         return 0;
-    return kPrices[static_cast<std::size_t>(table - 1)][static_cast<std::size_t>(level - kFirstLevel)]
+    return kPrices[static_cast<std::size_t>(table - 1)][static_cast<std::size_t>(level - kLowestLevel)]
                   [static_cast<std::size_t>(suit)];
 }
 
@@ -165,14 +164,14 @@ Bid bidOption(int n)
 {
     if (n < 1 || n > kBidOptions)
         return {};
-    return {kLastLevel - (n - 1) / kSuits, (n - 1) % kSuits};
+    return {kHighestLevel - (n - 1) / kSuits, (n - 1) % kSuits};
 }
 
 int optionOf(Bid b)
 {
-    if (b.level < kFirstLevel || b.level > kLastLevel || b.suit < 0 || b.suit >= kSuits)
+    if (b.level < kLowestLevel || b.level > kHighestLevel || b.suit < 0 || b.suit >= kSuits)
         return 0;
-    return (kLastLevel - b.level) * kSuits + b.suit + 1;
+    return (kHighestLevel - b.level) * kSuits + b.suit + 1;
 }
 
 bool bidHigher(Bid a, Bid b)

@@ -111,7 +111,7 @@ TEST(ExpertWindow, AWholeMatchByClicksWithAHint)
         if (form.table().phase() == HandPhase::Discarding) {
             for (int k = 0; k < s.localHand.count(); ++k) {
                 const int c = s.localHand.value(k);
-                if (s.card(c).top == kHandTop) {
+                if (s.card(c).at.place == Place::Hand) {
                     QTest::mouseClick(form.view().face(c), Qt::LeftButton, {}, QPoint(5, 50));
                     break;
                 }

@@ -35,8 +35,8 @@ std::map<QString, std::pair<QRect, int>> layoutOf(TableView& view)
 void layCards(TableWindow& form)
 {
     TableState& s = TableTestAccess::state(form.table());
-    s.card(133) = {1110, kHandTop, true, 90, "1"};
-    s.card(112) = {kTrickLeft, kYourTrickTop, true, 91, "1"};
+    s.card(133) = {inHand(0), true, 90, "1"};
+    s.card(112) = {onTrick(Seat::Opponent), true, 91, "1"};
     s.back(3).visible = true;
     s.status.caption = "Wait...";
     s.status.visible = true;
@@ -133,8 +133,8 @@ TEST(Scale, TheWholeTableFitsAnyShape)
                 << size.toStdString() << " " << name;
         }
         // The kitty on its way off the bottom passes under the status line.
-        s.back(16) = {4470, 6600, true, 99, ""};
-        form.sync();
+        s.back(16) = {inKitty(5), true, 99, ""};
+        view.sync(s, form.table().match(), false, {{backOf(16), QPoint(4470, 6600)}});
         const QWidget* status = view.findChild<QLabel*>("status");
         const QPoint under(view.back(16)->geometry().center().x(), status->geometry().center().y());
         EXPECT_EQ(view.childAt(under), status) << size.toStdString();

@@ -82,15 +82,15 @@ TEST(Window, ModelPlacesAndStacksThePictures)
     TableState& s = TableTestAccess::state(form.table());
     Picture& low = s.card(101);
     Picture& high = s.card(146);
-    low = {2670, 3450, true, 50, "1"};
-    high = {2880, 3450, true, 60, "1"};
+    low = {inHand(7), true, 50, "1"};
+    high = {inHand(8), true, 60, "1"};
     Picture& off = s.card(120);
-    off = {1110, kOffTop, true, 70, "1"};
+    off = {trickTakenBy(Seat::Opponent), true, 70, "1"};
     form.sync();
-    EXPECT_EQ(form.view().face(101)->pos(), QPoint(178, 230));
-    EXPECT_EQ(form.view().face(146)->pos(), QPoint(192, 230));
-    EXPECT_EQ(form.view().face(120)->pos(), QPoint(74, -96));
-    const QPoint overlap(200, 260);
+    EXPECT_EQ(form.view().face(101)->pos(), QPoint(172, 349));
+    EXPECT_EQ(form.view().face(146)->pos(), QPoint(186, 349));
+    EXPECT_EQ(form.view().face(120)->pos(), QPoint(178, -96));
+    const QPoint overlap(190, 380);
     EXPECT_EQ(form.view().childAt(overlap), form.view().face(146));
     low.z = 80; // brought to the front
     form.sync();

@@ -14,7 +14,7 @@ namespace orvane::testing {
 
 struct ScriptedScreen : Screen {
     int changes = 0;
-    int steps = 0;
+    int slides = 0;
     int timerStarts = 0;
     int pauses = 0;
     int lastPauseMs = 0;
@@ -25,9 +25,9 @@ struct ScriptedScreen : Screen {
         if (onChanged)
             onChanged();
     }
-    Task<> moved(Motion, int, int) override
+    Task<> slide(int, Spot, Spot, Motion) override
     {
-        ++steps;
+        ++slides;
         co_return;
     }
     void startTimer() override { ++timerStarts; }
@@ -116,7 +116,7 @@ inline bool playOneStep(Table& table)
     if (table.phase() == HandPhase::Discarding) {
         for (int i = 0; i < s.localHand.count(); ++i) {
             const int c = s.localHand.value(i);
-            if (s.card(c).top == kHandTop) {
+            if (s.card(c).at.place == Place::Hand) {
                 table.cardClick(c);
                 return true;
             }

@@ -81,7 +81,7 @@ TEST_F(ClaimFixture, TheExpertClaimsWhatIsSurelyItsOwn)
         const std::string& s = table.state().status.caption;
         if (s == "Computer claims the rest." && shownCards.empty())
             for (int c = kFirstCode; c <= kLastCode; ++c)
-                if (table.state().card(c).visible && table.state().card(c).top == 0)
+                if (table.state().card(c).visible && table.state().card(c).at.place == Place::OpponentRow)
                     shownCards.push_back(c);
         if (!s.empty() && (statuses.empty() || statuses.back() != s))
             statuses.push_back(s);

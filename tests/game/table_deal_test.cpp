@@ -23,14 +23,12 @@ struct TableFixture : ::testing::Test {
 
 using TableStart = TableFixture;
 
-TEST_F(TableStart, LoadFillsSlotsAndKittyAndLeavesTheClothBare)
+TEST_F(TableStart, LoadPutsTheBacksInPlaceAndLeavesTheClothBare)
 {
-    EXPECT_EQ(s.handSlots[0], 1110);
-    EXPECT_EQ(s.handSlots[15], 4260);
-    EXPECT_EQ(s.kittyLefts[0], 2700);
-    EXPECT_EQ(s.kittyTops[5], 2370);
-    EXPECT_EQ(s.back(1).left, 1740);
-    EXPECT_EQ(s.back(10).left, 3630);
+    EXPECT_EQ(s.back(1).at, inOpponentRow(3));
+    EXPECT_EQ(s.back(10).at, inOpponentRow(12));
+    EXPECT_EQ(s.back(11).at, inKitty(0));
+    EXPECT_EQ(s.back(16).at, inKitty(5));
     EXPECT_TRUE(s.status.caption.empty());
     EXPECT_TRUE(s.menusEnabled);
     for (const Picture& p : s.faces)
@@ -71,8 +69,7 @@ TEST_P(DealSeeds, DealsTwentySixDistinctCardsLaidOutInOrder)
             }
             const Picture& p = s.card(c);
             EXPECT_TRUE(p.visible);
-            EXPECT_EQ(p.left, s.handSlots[static_cast<std::size_t>(k + 3)]);
-            EXPECT_EQ(p.top, kHandTop);
+            EXPECT_EQ(p.at, inHand(k + 3));
             if (k > 0) {
                 EXPECT_GT(p.z, s.card(s.localHand.value(k - 1)).z);
             }
@@ -82,11 +79,9 @@ TEST_P(DealSeeds, DealsTwentySixDistinctCardsLaidOutInOrder)
             EXPECT_TRUE(s.back(i).visible);
             if (i <= 10) {
                 EXPECT_EQ(s.opponentHand.value(i - 1), numberOf(s.back(i).tag));
-                EXPECT_EQ(s.back(i).left, s.handSlots[static_cast<std::size_t>(i + 2)]);
-                EXPECT_EQ(s.back(i).top, 0);
+                EXPECT_EQ(s.back(i).at, inOpponentRow(i + 2));
             } else {
-                EXPECT_EQ(s.back(i).left, s.kittyLefts[static_cast<std::size_t>(i - 11)]);
-                EXPECT_EQ(s.back(i).top, s.kittyTops[static_cast<std::size_t>(i - 11)]);
+                EXPECT_EQ(s.back(i).at, inKitty(i - 11));
             }
         }
         EXPECT_EQ(dealt.size(), 26u);
@@ -129,7 +124,7 @@ TEST_F(TableFixture, ANewGameInTheMiddleOfAHandResetsEverything)
         EXPECT_EQ(shownFaces, 10);
         for (int i = 1; i <= 16; ++i)
             EXPECT_TRUE(s.back(i).visible);
-        EXPECT_EQ(s.back(16).top, s.kittyTops[5]);
+        EXPECT_EQ(s.back(16).at, inKitty(5));
         EXPECT_EQ(s.localTricks.caption, "0");
         EXPECT_EQ(s.opponentTricks.caption, "0");
         EXPECT_EQ(s.localScore.caption, " 0");

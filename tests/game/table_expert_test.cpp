@@ -107,7 +107,7 @@ TEST_F(ExpertGame, ExpertHoldingTheContractKeepsTenCardsAndLeads)
     EXPECT_EQ(h.tricksNeeded(Seat::Local), 11 - h.contract.level);
     EXPECT_NE(s.opponentName.caption.find("Computer - "), std::string::npos);
     for (int k = 11; k <= 16; ++k)
-        EXPECT_LT(s.back(k).top, kOffTop + kKittyStep);
+        EXPECT_EQ(s.back(k).at, kittyTakenBy(Seat::Opponent, k - 11));
     // It led the first trick: nine cards left and one on the table.
     EXPECT_EQ(s.opponentHand.count(), 9);
     EXPECT_EQ(s.trick.count(), 1);
@@ -176,13 +176,13 @@ TEST_F(ExpertGame, HintsNameACardOrSixDiscardsAndChangeNothingElse)
         testing::playOneStep(table);
     ASSERT_TRUE(s.localToPlay);
     const std::vector<int> before = s.localHand.values();
-    const int tops = s.card(before[0]).top;
+    const Spot place = s.card(before[0]).at;
     table.hint();
     EXPECT_EQ(s.status.caption.rfind("Hint: ", 0), 0u);
     EXPECT_NE(s.status.caption.find("about "), std::string::npos);
     EXPECT_NE(s.localHand.find(s.hintCard), -1);
     EXPECT_EQ(s.localHand.values(), before);
-    EXPECT_EQ(s.card(before[0]).top, tops); // the model's places stay: the window raises it
+    EXPECT_EQ(s.card(before[0]).at, place); // the model's places stay: the window raises it
     // The hinted card can be played at once, and the hint goes with it.
     table.cardClick(s.hintCard);
     EXPECT_EQ(s.hintCard, 0);

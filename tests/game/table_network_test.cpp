@@ -133,7 +133,7 @@ TEST(NetworkDeal, TheRemoteSideGetsTheMirrorImage)
     for (int i = 11; i <= 16; ++i)
         EXPECT_EQ(numberOf(remoteDeal.back(i).tag), numberOf(hostDeal.back(i).tag));
     for (int k = 0; k < 10; ++k)
-        EXPECT_EQ(remoteDeal.card(remoteDeal.localHand.value(k)).left, remoteDeal.handSlots[static_cast<std::size_t>(k + 3)]);
+        EXPECT_EQ(remoteDeal.card(remoteDeal.localHand.value(k)).at, inHand(k + 3));
     EXPECT_EQ(remoteDeal.status.caption, "Wait while Ann bids.");
     // The host's close ends the remote's match cleanly.
     EXPECT_FALSE(remote.error.empty());

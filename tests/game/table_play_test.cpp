@@ -40,10 +40,10 @@ TEST_F(PlayFixture, LocalBidTakesTheKittyAndTheDiscardMarksUnmarksAndCompletes)
     EXPECT_EQ(h.tricksNeeded(Seat::Local), 7);
     EXPECT_EQ(h.contract.suit, kHeart);
     for (int k = 11; k <= 16; ++k)
-        EXPECT_GT(s.back(k).top, kOffBottom);
+        EXPECT_EQ(s.back(k).at, kittyTakenBy(Seat::Local, k - 11));
     ASSERT_EQ(s.localHand.count(), 16);
     for (int k = 0; k < 16; ++k) {
-        EXPECT_EQ(s.card(s.localHand.value(k)).left, s.handSlots[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(s.card(s.localHand.value(k)).at, inHand(k));
         EXPECT_TRUE(s.card(s.localHand.value(k)).visible);
     }
     EXPECT_EQ(table.cardsToDiscard(), 6);
@@ -52,10 +52,10 @@ TEST_F(PlayFixture, LocalBidTakesTheKittyAndTheDiscardMarksUnmarksAndCompletes)
 
     const std::vector<int> hand = s.localHand.values();
     table.cardClick(hand[3]);
-    EXPECT_EQ(s.card(hand[3]).top, kRaisedTop);
+    EXPECT_EQ(s.card(hand[3]).at, markedAt(3));
     EXPECT_EQ(s.status.caption, "Choose 5 cards to discard");
     table.cardClick(hand[3]); // unmark
-    EXPECT_EQ(s.card(hand[3]).top, kHandTop);
+    EXPECT_EQ(s.card(hand[3]).at, inHand(3));
     EXPECT_EQ(s.discardMarks.count(), 0);
     EXPECT_EQ(table.cardsToDiscard(), 6);
     EXPECT_EQ(s.status.caption, "Choose 6 cards to discard");
@@ -72,8 +72,7 @@ TEST_F(PlayFixture, LocalBidTakesTheKittyAndTheDiscardMarksUnmarksAndCompletes)
     for (int k = 0; k < 10; ++k) {
         const Picture& p = s.card(hand[static_cast<std::size_t>(k)]);
         EXPECT_EQ(s.localHand.value(k), hand[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(p.left, s.handSlots[static_cast<std::size_t>(k + 3)]);
-        EXPECT_EQ(p.top, kHandTop);
+        EXPECT_EQ(p.at, inHand(k + 3));
     }
     for (int i = 10; i < 16; ++i)
         EXPECT_FALSE(s.card(hand[static_cast<std::size_t>(i)]).visible);
@@ -96,15 +95,14 @@ TEST_F(PlayFixture, PassGivesTheComputerANoTrumpsContractAndItLeadsAtOnce)
         EXPECT_EQ(h.tricksNeeded(Seat::Local), 11 - level);
         EXPECT_EQ(s.opponentName.caption, "Computer -" + numberText(level) + " no trumps");
         for (int k = 11; k <= 16; ++k)
-            EXPECT_LT(s.back(k).top, kOffTop);
+            EXPECT_EQ(s.back(k).at, kittyTakenBy(Seat::Opponent, k - 11));
         EXPECT_EQ(s.localHand.count(), 10);
         // The computer's lead is on the trick, out of its first back.
         ASSERT_EQ(s.trick.count(), 1);
         EXPECT_FALSE(s.back(1).visible);
         EXPECT_EQ(s.nextOpponentBack, 2);
         EXPECT_EQ(s.opponentHand.count(), 9);
-        EXPECT_EQ(s.card(s.trick.value(0)).left, kTrickLeft);
-        EXPECT_EQ(s.card(s.trick.value(0)).top, kYourTrickTop);
+        EXPECT_EQ(s.card(s.trick.value(0)).at, onTrick(Seat::Opponent));
         EXPECT_TRUE(s.localToPlay);
         EXPECT_FALSE(s.opponentToPlay);
         EXPECT_TRUE(s.menusEnabled);
@@ -165,10 +163,10 @@ TEST_F(PlayFixture, ClicksOutOfTurnOrOffTheHandRowDoNothing)
     table.cardClick(c);
     EXPECT_EQ(s.localHand.count(), 10);
     s.localToPlay = true;
-    s.card(c).top = kRaisedTop;
+    s.card(c).at = markedAt(s.card(c).at.slot);
     table.cardClick(c);
     EXPECT_EQ(s.localHand.count(), 10);
-    s.card(c).top = kHandTop;
+    s.card(c).at = inHand(s.card(c).at.slot);
     table.cardClick(c);
     EXPECT_EQ(s.localHand.count(), 9);
 }

@@ -23,8 +23,7 @@ void expectSamePicture(const Picture& a, const Picture& b, const std::string& wh
     EXPECT_EQ(a.visible, b.visible) << what;
     if (!a.visible || !b.visible)
         return;
-    EXPECT_EQ(a.left, b.left) << what;
-    EXPECT_EQ(a.top, b.top) << what;
+    EXPECT_EQ(a.at, b.at) << what;
 }
 
 void expectSameLabel(const Label& a, const Label& b, const std::string& what)
