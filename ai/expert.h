@@ -69,12 +69,12 @@ struct ExpertSettings {
     // bidding the suit where it does best; 0: its likely answer by its own count alone. Off:
     // its openings stood and made more often, but it won no more matches for it.
     double answerShrewdness = 0.0;
-    // First to speak: the opponent lets my contract stand the more often the more surely it
-    // beats it, as it would see that from its own hand and my word, and bids over it only
-    // otherwise. The share of the deals where it would bid by its count that it passes instead
-    // is the normal chance of (level - my tricks in that deal - half a trick) over this spread,
-    // in tricks: small, it sees each deal's failure as the solve does; 0: it answers by its
-    // count alone.
+    // First to speak: how clearly the opponent sees, from its own hand and my word, that my
+    // contract fails in a deal. Where it sees that, it lets the contract stand and beats it, or
+    // bids its own where that does it more good; elsewhere it answers by its count as before.
+    // It sees the failure with the normal chance of (level - my tricks in that deal - half a
+    // trick) over this spread, in tricks: small, as the solve does; 0: it answers by its count
+    // alone.
     double answerSightSpread = 0.0;
     // Planning past the samples for a card: over the likeliest deals solved, the Expert's next
     // `planMoves` cards (this one first) are chosen as it must choose them, one card for the

@@ -188,16 +188,19 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
                 }
             }
             if (answered && answers[i].chance > 0) {
-                // It bids over me: I defend its contract instead. Where it sees my contract
-                // fail it would rather let it stand and beat it.
-                double chance = answers[i].chance;
-                if (m_settings.answerSightSpread > 0) {
-                    const double shortfall = b.level - tricks[static_cast<std::size_t>(b.suit)] - 0.5;
-                    chance *= 1.0 - normalCdf(shortfall / m_settings.answerSightSpread);
-                }
+                // It bids over me: I defend its contract instead.
                 const Bid answer = answers[i].bid;
                 const double defending = defendingWorth(view, answer, answerDefence[static_cast<std::size_t>(answer.suit)], beatCredit);
-                worth = (1 - chance) * worth + chance * defending;
+                const double byCount = (1 - answers[i].chance) * worth + answers[i].chance * defending;
+                if (m_settings.answerSightSpread > 0) {
+                    // Where it sees my contract fail, it lets it stand and beats it, unless its
+                    // own contract does it more good.
+                    const double shortfall = b.level - tricks[static_cast<std::size_t>(b.suit)] - 0.5;
+                    const double sees = normalCdf(shortfall / m_settings.answerSightSpread);
+                    worth = sees * std::min(worth, defending) + (1 - sees) * byCount;
+                } else {
+                    worth = byCount;
+                }
             }
             values[first + i] = shrewd ? m_settings.answerShrewdness * shrewdWorth + (1 - m_settings.answerShrewdness) * worth : worth;
         }
