@@ -27,7 +27,9 @@ struct ExpertSettings {
     int maxSamples = 2000;   // never more deals than this for one decision
     // The counts above and the stop risk are for a decision given this many milliseconds; one
     // given k times as long solves k times the deals at least and stops on a k times smaller
-    // risk, so that more time is spent on a surer choice. 0: the counts whatever the time.
+    // risk, so that more time is spent on a surer choice. 0: the counts whatever the time. At
+    // 1 s with 120 here the Expert won 49.0% of 200 duplicate matches against itself at 120 ms:
+    // more deals of the same kind buy nothing, so it is off.
     int countsBudgetMs = 0;
     bool reads = true;       // weigh the deals by the opponent's words and cards
     // Weighed deals drawn to choose the solved ones from: enough that the likely ones are all
@@ -74,7 +76,8 @@ struct ExpertSettings {
     // bids its own where that does it more good; elsewhere it answers by its count as before.
     // It sees the failure with the normal chance of (level - my tricks in that deal - half a
     // trick) over this spread, in tricks: small, as the solve does; 0: it answers by its count
-    // alone.
+    // alone. At 1.0 against the Reader it won 52.8% of 800 duplicate matches on two sets of
+    // deals, the count alone 53.5%: off.
     double answerSightSpread = 0.0;
     // Planning past the samples for a card: over the likeliest deals solved, the Expert's next
     // `planMoves` cards (this one first) are chosen as it must choose them, one card for the
