@@ -114,11 +114,18 @@ double lookThreshold(double risk, int look, std::size_t others)
 }
 
 DecisionClock::DecisionClock(const ExpertSettings& s, int least, const ThinkLimits* limits, Solver& solver)
-    : m_settings(s), m_least(std::max(1, least)),
+    : m_settings(s), m_least(std::max(1, least)), m_risk(s.stopRisk),
       m_own(limits ? nullptr : std::make_unique<ThinkLimits>(s.budgetMs)),
       m_limits(limits ? limits : m_own.get()), m_solver(solver)
 {
     m_solver.setLimits(m_limits);
+    if (s.countsBudgetMs > 0 && m_limits->timed()) {
+        // More time than the counts are meant for buys a surer choice over more deals.
+        const double ms = std::chrono::duration<double, std::milli>(m_limits->deadline() - ThinkLimits::Clock::now()).count();
+        const double scale = std::max(1.0, ms / s.countsBudgetMs);
+        m_least = static_cast<int>(std::min<double>(s.maxSamples, std::ceil(m_least * scale)));
+        m_risk = s.stopRisk / scale;
+    }
 }
 
 DecisionClock::~DecisionClock() { m_solver.clearLimits(); }
@@ -139,7 +146,7 @@ bool DecisionClock::more(const OptionSums& sums, double indifference)
         return true;
     ++m_looks;
     m_nextLook = std::max(n + 4, static_cast<int>(std::ceil(n * 1.25)));
-    return !sums.settled(indifference, lookThreshold(m_settings.stopRisk, m_looks, sums.options() - 1));
+    return !sums.settled(indifference, lookThreshold(m_risk, m_looks, sums.options() - 1));
 }
 
 ThinkLimits::Clock::time_point DecisionClock::shareOfTimeLeft(double share) const

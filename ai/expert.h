@@ -25,6 +25,12 @@ struct ExpertSettings {
     int discardSamples = 48; // the same for a discard
     int budgetMs = 120;      // time for one decision; 0: the counts above exactly, however long it takes
     int maxSamples = 2000;   // never more deals than this for one decision
+    // The counts above and the stop risk are for a decision given this many milliseconds; one
+    // given k times as long solves k times the deals at least and stops on a k times smaller
+    // risk, so that more time is spent on a surer choice. 0: the counts whatever the time. At
+    // 1 s with 120 here the Expert won 49.0% of 200 duplicate matches against itself at 120 ms:
+    // more deals of the same kind buy nothing, so it is off.
+    int countsBudgetMs = 0;
     bool reads = true;       // weigh the deals by the opponent's words and cards
     // Weighed deals drawn to choose the solved ones from: enough that the likely ones are all
     // there. Bidding and discarding solve each deal many times over, so they draw fewer.
@@ -65,6 +71,14 @@ struct ExpertSettings {
     // bidding the suit where it does best; 0: its likely answer by its own count alone. Off:
     // its openings stood and made more often, but it won no more matches for it.
     double answerShrewdness = 0.0;
+    // First to speak: how clearly the opponent sees, from its own hand and my word, that my
+    // contract fails in a deal. Where it sees that, it lets the contract stand and beats it, or
+    // bids its own where that does it more good; elsewhere it answers by its count as before.
+    // It sees the failure with the normal chance of (level - my tricks in that deal - half a
+    // trick) over this spread, in tricks: small, as the solve does; 0: it answers by its count
+    // alone. At 1.0 against the Reader it won 52.8% of 800 duplicate matches on two sets of
+    // deals, the count alone 53.5%: off.
+    double answerSightSpread = 0.0;
     // Planning past the samples for a card: over the likeliest deals solved, the Expert's next
     // `planMoves` cards (this one first) are chosen as it must choose them, one card for the
     // deals it cannot tell apart; what a card loses so, beside the open-handed solve of the same

@@ -33,6 +33,8 @@ double makeCredit(int tricks, int level, double exactMakeCredit)
     return tricks > level ? 1.0 : tricks == level ? exactMakeCredit : 0.0;
 }
 
+double normalCdf(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
+
 // The credit of a deal whose solved count is first lowered by `margin` tricks; a part of a
 // trick takes that part of the way from one whole count's credit to the next.
 double makeCredit(int tricks, int level, double exactMakeCredit, double margin)
@@ -189,7 +191,16 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
                 // It bids over me: I defend its contract instead.
                 const Bid answer = answers[i].bid;
                 const double defending = defendingWorth(view, answer, answerDefence[static_cast<std::size_t>(answer.suit)], beatCredit);
-                worth = (1 - answers[i].chance) * worth + answers[i].chance * defending;
+                const double byCount = (1 - answers[i].chance) * worth + answers[i].chance * defending;
+                if (m_settings.answerSightSpread > 0) {
+                    // Where it sees my contract fail, it lets it stand and beats it, unless its
+                    // own contract does it more good.
+                    const double shortfall = b.level - tricks[static_cast<std::size_t>(b.suit)] - 0.5;
+                    const double sees = normalCdf(shortfall / m_settings.answerSightSpread);
+                    worth = sees * std::min(worth, defending) + (1 - sees) * byCount;
+                } else {
+                    worth = byCount;
+                }
             }
             values[first + i] = shrewd ? m_settings.answerShrewdness * shrewdWorth + (1 - m_settings.answerShrewdness) * worth : worth;
         }

@@ -71,6 +71,7 @@ public:
 private:
     const ExpertSettings& m_settings;
     int m_least;
+    double m_risk;
     std::unique_ptr<ThinkLimits> m_own; // when the caller gave none
     const ThinkLimits* m_limits;
     Solver& m_solver;

@@ -95,5 +95,31 @@ TEST(ExpertSearch, LookingAgainAndAgainKeepsTheRisk)
     }
 }
 
+// The counts are meant for one budget: a decision given ten times as long solves ten times the
+// deals before a clear choice may stop it, one given that budget or less the counts alone.
+TEST(ExpertSearch, MoreTimeThanTheCountsAreMeantForBuysMoreDeals)
+{
+    struct Case {
+        int countsBudgetMs;
+        int budgetMs;
+        int least;
+    };
+    const Case cases[] = {{0, 1000, 24}, {100, 100, 24}, {100, 50, 24}, {100, 1000, 240}};
+    Solver solver(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.countsBudgetMs << " ms counts, " << c.budgetMs << " ms budget");
+        ExpertSettings s;
+        s.budgetMs = c.budgetMs;
+        s.countsBudgetMs = c.countsBudgetMs;
+        DecisionClock clock(s, 24, nullptr, solver);
+        OptionSums sums(2);
+        // One option far ahead in every deal: settled as soon as it may be.
+        while (clock.more(sums, 0.05))
+            sums.addDeal(1.0, std::vector<double>{5.0 + (sums.deals() % 2), 0.0});
+        EXPECT_GE(sums.deals(), c.least);
+        EXPECT_LT(sums.deals(), c.least + c.least / 2);
+    }
+}
+
 } // namespace
 } // namespace orvane

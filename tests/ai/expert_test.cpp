@@ -2,6 +2,7 @@
 // make unlikely deals weigh little, and a stopped decision ends at once with a legal answer.
 #include "ai/expert.h"
 #include "ai/expert_reading.h"
+#include "ai/handvalue.h"
 #include "ai/match.h"
 #include "rules/cards.h"
 #include "rules/rules.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace orvane {
@@ -339,6 +341,48 @@ TEST(ExpertBid, FirstToSpeakAShrewdAnswerIsWeighedOnEitherWord)
         ExpertPolicy expert(3, s);
         EXPECT_NE(expert.chooseBid(strong).bid.level, 0);
     }
+}
+
+// First to speak against an eager opponent that sees my contract fail: where it fails it is
+// let stand, or bid over when that does the opponent more good, so a contract that hardly ever
+// makes is worth its failure at best, less than when the opponent answers by its count alone;
+// a contract that nearly always makes is worth what it was.
+TEST(ExpertBid, AnOpponentThatSeesMyContractFailLetsItStand)
+{
+    OpponentHabits eager;
+    for (int hand = 0; hand < 4; ++hand)
+        eager.learn(boughtOnLittle());
+    const auto decide = [&eager](const std::vector<int>& hand, double sightSpread) {
+        SeatView v;
+        v.hand = hand;
+        v.bidsFirst = true;
+        ExpertSettings s = fixedCounts(24);
+        s.answerShrewdness = 0;
+        s.answerSightSpread = sightSpread;
+        ExpertPolicy expert(7, s);
+        expert.setHabits(eager);
+        return expert.chooseBid(v);
+    };
+    const auto byChance = [](const ContractEstimate& a, const ContractEstimate& b) { return a.makeChance < b.makeChance; };
+    const auto of = [](const BidDecision& d, Bid b) {
+        return *std::find_if(d.contracts.begin(), d.contracts.end(), [b](const ContractEstimate& e) { return e.bid == b; });
+    };
+
+    const std::vector<int> weak{heart(0), heart(1), club(0), club(2), spade(1), spade(3), diamond(0), diamond(2), diamond(4), club(4)};
+    const BidDecision p = decide(weak, 0);
+    const BidDecision q = decide(weak, 0.25);
+    const Bid hopeless = std::min_element(p.contracts.begin(), p.contracts.end(), byChance)->bid;
+    ASSERT_LT(of(p, hopeless).makeChance, 0.05);
+    const SeatView fresh;
+    const double failure = -pointsWorth(fresh.scoreTheirs, price(fresh.table, hopeless.level, hopeless.suit), fresh.target);
+    EXPECT_LT(of(q, hopeless).worth, of(p, hopeless).worth - 1.0);
+    EXPECT_LE(of(q, hopeless).worth, failure + 0.05 * std::abs(failure));
+
+    const BidDecision ps = decide(kStrongHand, 0);
+    const BidDecision qs = decide(kStrongHand, 0.25);
+    const Bid sure = std::max_element(ps.contracts.begin(), ps.contracts.end(), byChance)->bid;
+    ASSERT_GT(of(ps, sure).makeChance, 0.95);
+    EXPECT_NEAR(of(qs, sure).worth, of(ps, sure).worth, 0.05 * std::abs(of(ps, sure).worth));
 }
 
 // A margin on the counts moves the word only: each contract's estimate (what a hint shows) is the
