@@ -13,6 +13,7 @@
 #include "ai/expert_reading.h"
 #include "ai/expert_search.h"
 #include "ai/handvalue.h"
+#include "rules/numbers.h"
 #include "rules/cards.h"
 
 #include <algorithm>
@@ -25,9 +26,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kFirstLevel = 6;
-constexpr int kLastLevel = 10;
-constexpr int kTricks = 10;
 double makeCredit(int tricks, int level, double exactMakeCredit)
 {
     return tricks > level ? 1.0 : tricks == level ? exactMakeCredit : 0.0;
@@ -71,12 +69,12 @@ std::vector<Bid> contractsToWeigh(const std::optional<Bid>& over)
     std::vector<Bid> out;
     if (over) {
         for (int suit = kNoTrumps; suit <= kSpade; ++suit)
-            for (int level = kFirstLevel; level <= kLastLevel; ++level)
+            for (int level = kLowestLevel; level <= kHighestLevel; ++level)
                 if (bidHigher(Bid{level, suit}, *over))
                     out.push_back({level, suit});
         return out;
     }
-    for (int level = kFirstLevel; level <= kLastLevel; ++level)
+    for (int level = kLowestLevel; level <= kHighestLevel; ++level)
         for (int suit = kNoTrumps; suit <= kSpade; ++suit)
             out.push_back({level, suit});
     return out;
@@ -163,7 +161,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
                 // Passing first, the shrewd opponent must bid and takes the contract it does best in.
                 double shrewdPass = std::numeric_limits<double>::max();
                 for (int suit = kNoTrumps; suit <= kSpade; ++suit)
-                    for (int level = kFirstLevel; level <= kLastLevel; ++level)
+                    for (int level = kLowestLevel; level <= kHighestLevel; ++level)
                         shrewdPass = std::min(shrewdPass, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)], beatCredit));
                 pass = m_settings.answerShrewdness * shrewdPass + (1 - m_settings.answerShrewdness) * pass;
             }
@@ -180,10 +178,10 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
             double shrewdWorth = worth;
             if (shrewd) {
                 for (int suit = kNoTrumps; suit <= kSpade; ++suit) {
-                    int level = kFirstLevel;
-                    while (level <= kLastLevel && !bidHigher(Bid{level, suit}, b))
+                    int level = kLowestLevel;
+                    while (level <= kHighestLevel && !bidHigher(Bid{level, suit}, b))
                         ++level;
-                    if (level <= kLastLevel)
+                    if (level <= kHighestLevel)
                         shrewdWorth = std::min(shrewdWorth, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)], beatCredit));
                 }
             }
@@ -242,7 +240,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
     if (n == 0) {
         // Stopped before one deal: pass when allowed, else the cheapest contract.
         if (mustBid)
-            decision.bid = {kFirstLevel, kSpade};
+            decision.bid = {kLowestLevel, kSpade};
         return decision;
     }
     // The best of the pass and each suit's cheapest contract, or a jump that earns its risk.

@@ -5,6 +5,7 @@
 #include "ai/expert_reading.h"
 
 #include "ai/handvalue.h"
+#include "rules/numbers.h"
 #include "rules/rules.h"
 
 #include <algorithm>
@@ -35,8 +36,6 @@ constexpr std::array<double, 15> kEagernessGrid{-4.0, -3.5, -3.0, -2.5, -2.0, -1
 constexpr double kDearWinner = 0.5;    // winning with more than the cheapest winner
 constexpr double kDuck = 0.6;          // losing a trick it could have won
 constexpr double kHighLoser = 0.6;     // losing with a card above a lower one of the same block
-constexpr int kFirstLevel = 6;
-constexpr int kLastLevel = 10;
 constexpr std::size_t kPlayedOut = 20;
 // Before any hand comes to light the reading is trusted nineteen to one.
 constexpr double kFirstTrust = 0.95;
@@ -123,7 +122,7 @@ double openingPassChance(const std::array<double, 5>& count)
 
 Bid likelyContract(CardMask dealt)
 {
-    Bid best{kFirstLevel, kNoTrumps};
+    Bid best{kLowestLevel, kNoTrumps};
     double bestCount = -1;
     for (int s = kNoTrumps; s <= kSpade; ++s) {
         const double c = quickTricks(dealt, s, true);
@@ -132,7 +131,7 @@ Bid likelyContract(CardMask dealt)
             best.suit = s;
         }
     }
-    best.level = std::clamp(static_cast<int>(bestCount - kBidMargin), kFirstLevel, kLastLevel);
+    best.level = std::clamp(static_cast<int>(bestCount - kBidMargin), kLowestLevel, kHighestLevel);
     return best;
 }
 
@@ -149,10 +148,10 @@ Overcall likelyOvercall(const std::array<double, 5>& count, Bid mine, double eag
     Overcall answer;
     double margin = -99;
     for (int s = kNoTrumps; s <= kSpade; ++s) {
-        int level = kFirstLevel;
-        while (level <= kLastLevel && !bidHigher(Bid{level, s}, mine))
+        int level = kLowestLevel;
+        while (level <= kHighestLevel && !bidHigher(Bid{level, s}, mine))
             ++level;
-        if (level <= kLastLevel && count[static_cast<std::size_t>(s)] - level > margin) {
+        if (level <= kHighestLevel && count[static_cast<std::size_t>(s)] - level > margin) {
             margin = count[static_cast<std::size_t>(s)] - level;
             answer.bid = {level, s};
         }
