@@ -24,7 +24,7 @@ double upperQuantile(double p)
     double hi = 40;
     for (int i = 0; i < 80; ++i) {
         const double mid = (lo + hi) / 2;
-        if (0.5 * std::erfc(mid / std::sqrt(2.0)) > p)
+        if (normalCdf(-mid) > p)
             lo = mid;
         else
             hi = mid;

@@ -31,8 +31,6 @@ double makeCredit(int tricks, int level, double exactMakeCredit)
     return tricks > level ? 1.0 : tricks == level ? exactMakeCredit : 0.0;
 }
 
-double normalCdf(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
-
 // The credit of a deal whose solved count is first lowered by `margin` tricks; a part of a
 // trick takes that part of the way from one whole count's credit to the next.
 double makeCredit(int tricks, int level, double exactMakeCredit, double margin)

@@ -40,8 +40,6 @@ constexpr std::size_t kPlayedOut = 20;
 // Before any hand comes to light the reading is trusted nineteen to one.
 constexpr double kFirstTrust = 0.95;
 
-double normalCdf(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
-
 } // namespace
 
 const double OpponentHabits::Word::kFirstLogOdds = std::log(kFirstTrust / (1 - kFirstTrust));

@@ -7,11 +7,16 @@
 #include "ai/seat.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <random>
 #include <vector>
 
 namespace orvane {
+
+// P(Z <= x) for the standard normal law: the chances the Expert gives the opponent's habits
+// and its own stopping test.
+inline double normalCdf(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 
 // What the opponent's words have shown over the hands of a match. A first pass is read as a
 // hand too weak to bid; an opponent that passes whatever it holds says nothing by it. An

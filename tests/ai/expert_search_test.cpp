@@ -116,7 +116,8 @@ TEST(ExpertSearch, MoreTimeThanTheCountsAreMeantForBuysMoreDeals)
         // One option far ahead in every deal: settled as soon as it may be.
         while (clock.more(sums, 0.05))
             sums.addDeal(1.0, std::vector<double>{5.0 + (sums.deals() % 2), 0.0});
-        EXPECT_GE(sums.deals(), c.least);
+        // The time left is read as the clock starts: a busy machine may take a hair off it.
+        EXPECT_GE(sums.deals(), c.least - c.least / 100);
         EXPECT_LT(sums.deals(), c.least + c.least / 2);
     }
 }
