@@ -258,8 +258,12 @@ CardDecision ExpertPolicy::chooseCard(const SeatView& view, const ThinkLimits* l
     if (plans)
         clock.endSamplingAt(clock.shareOfTimeLeft(m_settings.planShare));
     DealDraw draw(weighDeals(view, m_settings.poolSize), m_rng);
-    OptionSums sums(candidates.size());
+    const int left = static_cast<int>(view.hand.size());
+    const ContractAim aim(m_settings.contractWeight, view.tricksNeeded - view.tricksMine, left);
+    OptionSums sums(candidates.size());   // what each card is worth, by which it is chosen
+    OptionSums tricks(candidates.size()); // and the tricks it takes, for the estimate
     std::vector<CardMask> solved; // the opponent's hand in each deal solved, in order
+    std::vector<double> worth(candidates.size());
     while (clock.more(sums, m_settings.cardIndifference)) {
         const WeightedDeal* deal = draw.next();
         if (!deal)
@@ -267,8 +271,12 @@ CardDecision ExpertPolicy::chooseCard(const SeatView& view, const ThinkLimits* l
         const std::vector<int> values = m_solver.solveMoves(mine, deal->opponent, leading ? 0 : 1, led, view.trump, candidates);
         if (m_solver.aborted())
             break;
-        sums.addDeal(deal->weight, values);
+        for (std::size_t i = 0; i < values.size() && i < worth.size(); ++i)
+            worth[i] = aim(values[i]);
+        sums.addDeal(deal->weight, worth);
         sums.setFloor(draw.floor());
+        tricks.addDeal(deal->weight, values);
+        tricks.setFloor(draw.floor());
         solved.push_back(deal->opponent);
     }
     if (sums.deals() == 0) {
@@ -279,17 +287,20 @@ CardDecision ExpertPolicy::chooseCard(const SeatView& view, const ThinkLimits* l
     for (std::size_t i = 0; i < score.size(); ++i)
         score[i] = sums.mean(i);
     if (plans && !clock.due())
-        planPenalties(view, candidates, sums, solved, clock, score);
+        planPenalties(view, candidates, sums, solved, clock, aim, score);
     // Ties go to the first candidate, the cheapest card of its kind.
     const std::size_t best = static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
     decision.card = candidates[best];
-    const double left = static_cast<double>(view.hand.size());
-    decision.expectedTricks = view.tricksMine + std::max(0.0, score[best] - m_settings.openHandOptimism * left);
+    // Planned, the score is what the card is worth once it is played as it must be; otherwise
+    // its tricks tell what it takes.
+    const double taken = aim.aims() || !plans ? tricks.mean(best) : score[best];
+    decision.expectedTricks = view.tricksMine + std::max(0.0, taken - m_settings.openHandOptimism * left);
     return decision;
 }
 
 void ExpertPolicy::planPenalties(const SeatView& view, const std::vector<int>& candidates, const OptionSums& sums,
-                                 const std::vector<CardMask>& solved, const DecisionClock& clock, std::vector<double>& score)
+                                 const std::vector<CardMask>& solved, const DecisionClock& clock, const ContractAim& aim,
+                                 std::vector<double>& score)
 {
     // Over the likeliest deals first, then twice as many while time is left: the penalties of
     // the last plan finished stand.
@@ -312,7 +323,7 @@ void ExpertPolicy::planPenalties(const SeatView& view, const std::vector<int>& c
         for (std::size_t i = 0; i < candidates.size(); ++i) {
             double lost = 0;
             for (int k = 0; k < count; ++k)
-                lost += weights[static_cast<std::size_t>(k)] * (sums.value(i, k) - planned[i][static_cast<std::size_t>(k)]);
+                lost += weights[static_cast<std::size_t>(k)] * (sums.value(i, k) - aim(planned[i][static_cast<std::size_t>(k)]));
             score[i] = sums.mean(i) - (total > 0 ? lost / total : 0.0);
         }
         if (count == most || clock.due())

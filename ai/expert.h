@@ -16,6 +16,7 @@
 
 namespace orvane {
 
+class ContractAim;
 class DecisionClock;
 class OptionSums;
 
@@ -83,6 +84,13 @@ struct ExpertSettings {
     // `planMoves` cards (this one first) are chosen as it must choose them, one card for the
     // deals it cannot tell apart; what a card loses so, beside the open-handed solve of the same
     // deals, is taken off its mean. 0 or 1: no planning.
+    // Only the contract scores: a trick past what my side needs is worth nothing. A card or a
+    // discard is scored by its tricks in each deal plus this many when they reach what my side
+    // still needs (the contract, or its defeat); 0: by its tricks alone.
+    double contractWeight = 0.0;
+    // A bid weighs what the points of a hand are worth by the chance of winning the match
+    // they leave (worked back from the target between equals), not by the points themselves.
+    bool matchOdds = false;
     int planMoves = 0;
     int planDeals = 64;       // the most deals planned over (at most 64)
     double planShare = 0.5;   // the share of the budget for solving deals before planning
@@ -126,7 +134,8 @@ private:
     // Takes off each candidate's score what it loses when its next cards are planned as they
     // must be played, over the deals solved; as many deals as time allows.
     void planPenalties(const SeatView& view, const std::vector<int>& candidates, const OptionSums& sums,
-                       const std::vector<CardMask>& solved, const DecisionClock& clock, std::vector<double>& score);
+                       const std::vector<CardMask>& solved, const DecisionClock& clock, const ContractAim& aim,
+                       std::vector<double>& score);
 
     ExpertSettings m_settings;
     std::mt19937_64 m_rng;

@@ -13,6 +13,7 @@
 #include "ai/expert_reading.h"
 #include "ai/expert_search.h"
 #include "ai/handvalue.h"
+#include "ai/matchodds.h"
 #include "rules/numbers.h"
 #include "rules/cards.h"
 
@@ -52,12 +53,25 @@ double beats(int defence, int level, double exactBeatCredit)
     return defence >= need ? 1.0 : defence == need - 1 ? exactBeatCredit : 0.0;
 }
 
+// What a hand's `points` are worth to me, scored by me or by the opponent: by the points near
+// the target, or by the chance of winning the match they add or take, in points of the
+// match's scale.
+double scoredWorth(const SeatView& view, bool mine, int points, bool odds)
+{
+    if (!odds)
+        return mine ? pointsWorth(view.scoreMine, points, view.target) : -pointsWorth(view.scoreTheirs, points, view.target);
+    const MatchOdds& m = matchOdds(view.table, view.target);
+    const double now = m.win(view.scoreMine, view.scoreTheirs);
+    const double after = mine ? m.win(view.scoreMine + points, view.scoreTheirs) : m.win(view.scoreMine, view.scoreTheirs + points);
+    return 2.0 * view.target * (after - now);
+}
+
 // What defending the opponent's contract is worth to me, by the points at stake near the target.
-double defendingWorth(const SeatView& view, Bid theirs, int defence, double exactBeatCredit)
+double defendingWorth(const SeatView& view, Bid theirs, int defence, double exactBeatCredit, bool odds)
 {
     const int stake = price(view.table, theirs.level, theirs.suit);
     const double beaten = beats(defence, theirs.level, exactBeatCredit);
-    return beaten * pointsWorth(view.scoreMine, stake, view.target) - (1 - beaten) * pointsWorth(view.scoreTheirs, stake, view.target);
+    return beaten * scoredWorth(view, true, stake, odds) + (1 - beaten) * scoredWorth(view, false, stake, odds);
 }
 
 // The contracts worth weighing: over a bid every one that outranks it, each suit's cheapest
@@ -96,6 +110,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
     // A contract the opponent lets stand is the one its hand beats most often.
     const double margin = answered ? m_settings.openingMargin : m_settings.answerMargin;
     const double beatCredit = m_settings.exactBeatCredit;
+    const bool odds = m_settings.matchOdds;
     // Option 0 is the pass when it is allowed; the contracts follow.
     const std::size_t first = mustBid ? 0 : 1;
 
@@ -154,13 +169,13 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
         if (first == 1) {
             double pass = 0;
             if (theirs)
-                pass = defendingWorth(view, *theirs, defence, beatCredit);
+                pass = defendingWorth(view, *theirs, defence, beatCredit, odds);
             if (shrewd) {
                 // Passing first, the shrewd opponent must bid and takes the contract it does best in.
                 double shrewdPass = std::numeric_limits<double>::max();
                 for (int suit = kNoTrumps; suit <= kSpade; ++suit)
                     for (int level = kLowestLevel; level <= kHighestLevel; ++level)
-                        shrewdPass = std::min(shrewdPass, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)], beatCredit));
+                        shrewdPass = std::min(shrewdPass, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)], beatCredit, odds));
                 pass = m_settings.answerShrewdness * shrewdPass + (1 - m_settings.answerShrewdness) * pass;
             }
             values[0] = pass;
@@ -169,8 +184,7 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
             const Bid b = contracts[i];
             const int points = price(view.table, b.level, b.suit);
             const double made = makeCredit(tricks[static_cast<std::size_t>(b.suit)], b.level, m_settings.exactMakeCredit, margin);
-            double worth = made * pointsWorth(view.scoreMine, points, view.target) -
-                           (1 - made) * pointsWorth(view.scoreTheirs, points, view.target);
+            double worth = made * scoredWorth(view, true, points, odds) + (1 - made) * scoredWorth(view, false, points, odds);
             // What I get from the shrewd answer: it passes, or bids the cheapest contract of
             // the suit where I then lose the most.
             double shrewdWorth = worth;
@@ -180,13 +194,13 @@ BidDecision ExpertPolicy::chooseBid(const SeatView& view, const ThinkLimits* lim
                     while (level <= kHighestLevel && !bidHigher(Bid{level, suit}, b))
                         ++level;
                     if (level <= kHighestLevel)
-                        shrewdWorth = std::min(shrewdWorth, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)], beatCredit));
+                        shrewdWorth = std::min(shrewdWorth, defendingWorth(view, {level, suit}, answerDefence[static_cast<std::size_t>(suit)], beatCredit, odds));
                 }
             }
             if (answered && answers[i].chance > 0) {
                 // It bids over me: I defend its contract instead.
                 const Bid answer = answers[i].bid;
-                const double defending = defendingWorth(view, answer, answerDefence[static_cast<std::size_t>(answer.suit)], beatCredit);
+                const double defending = defendingWorth(view, answer, answerDefence[static_cast<std::size_t>(answer.suit)], beatCredit, odds);
                 const double byCount = (1 - answers[i].chance) * worth + answers[i].chance * defending;
                 if (m_settings.answerSightSpread > 0) {
                     // Where it sees my contract fail, it lets it stand and beats it, unless its
@@ -296,24 +310,32 @@ DiscardDecision ExpertPolicy::chooseDiscard(const SeatView& view, const ThinkLim
     DecisionClock clock(m_settings, m_settings.discardSamples, limits, m_solver);
     DealDraw draw(weighDeals(view, m_settings.bidPoolSize), m_rng);
     // The same deals for every way of discarding, so the comparison is fair.
+    // Each way is chosen by what it is worth to the contract, and estimated by its tricks.
+    const ContractAim aim(m_settings.contractWeight, view.level, kTricks);
     OptionSums sums(keeps.size());
+    OptionSums tricks(keeps.size());
     while (clock.more(sums, m_settings.discardIndifference)) {
         const WeightedDeal* deal = draw.next();
         if (!deal)
             break; // every distinct deal of the pool is solved
         std::vector<int> values;
-        for (const CardMask keep : keeps)
+        std::vector<double> worth;
+        for (const CardMask keep : keeps) {
             values.push_back(m_solver.solve(keep, deal->opponent, 0, 0, view.trump));
+            worth.push_back(aim(values.back()));
+        }
         if (m_solver.aborted())
             break;
-        sums.addDeal(deal->weight, values);
+        sums.addDeal(deal->weight, worth);
         sums.setFloor(draw.floor());
+        tricks.addDeal(deal->weight, values);
+        tricks.setFloor(draw.floor());
     }
     if (sums.deals() == 0)
         return decision;
     const std::size_t best = sums.best();
     decision.discards = cardsOf(hand & ~keeps[best]);
-    decision.expectedTricks = sums.mean(best);
+    decision.expectedTricks = tricks.mean(best);
     return decision;
 }
 

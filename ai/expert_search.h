@@ -44,6 +44,20 @@ private:
     double m_floor = 0;
 };
 
+// What a deal's tricks from here are worth to the side choosing: the tricks, and the settings'
+// weight on top when they reach the `needed` it still lacks. Once the contract is settled
+// either way (nothing needed, or more than the `left` tricks), the tricks alone.
+class ContractAim {
+public:
+    ContractAim(double weight, int needed, int left) : m_weight(needed > 0 && needed <= left ? weight : 0.0), m_needed(needed) {}
+    double operator()(int tricks) const { return tricks + (tricks >= m_needed ? m_weight : 0.0); }
+    bool aims() const { return m_weight != 0; }
+
+private:
+    double m_weight;
+    int m_needed;
+};
+
 // When to stop drawing deals for one decision. The choice is looked at after `least` deals and
 // then each time a quarter more have come; each look may stop it, so each is held to a
 // stricter test, and the chance that any look stops on a choice that is not the best stays

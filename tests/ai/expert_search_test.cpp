@@ -122,5 +122,31 @@ TEST(ExpertSearch, MoreTimeThanTheCountsAreMeantForBuysMoreDeals)
     }
 }
 
+// Only the contract scores: a card's tricks count, and the weight on top once they reach what
+// the side still needs, unless the contract is already settled either way.
+TEST(ExpertSearch, TricksThatReachTheContractCountTheWeightOnTop)
+{
+    struct Case {
+        double weight;
+        int needed;
+        int left;
+        int tricks;
+        double worth;
+    };
+    const Case cases[] = {
+        {10, 4, 8, 3, 3},   // one short: the tricks alone
+        {10, 4, 8, 4, 14},  // exactly enough
+        {10, 4, 8, 7, 17},  // more than enough: the weight once
+        {10, 0, 8, 5, 5},   // made already: nothing more to win
+        {10, 9, 8, 8, 8},   // beyond reach: nothing more to lose
+        {0, 4, 8, 6, 6},    // no weight: tricks as before
+    };
+    for (const Case& c : cases) {
+        const ContractAim aim(c.weight, c.needed, c.left);
+        EXPECT_EQ(aim(c.tricks), c.worth) << c.weight << " " << c.needed << " " << c.left << " " << c.tricks;
+        EXPECT_EQ(aim.aims(), c.weight != 0 && c.needed > 0 && c.needed <= c.left);
+    }
+}
+
 } // namespace
 } // namespace orvane

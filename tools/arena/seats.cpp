@@ -54,6 +54,8 @@ constexpr NamedSetting kExpertSettings[] = {
     {"jumpGain", assign<&ExpertSettings::jumpGain>},
     {"answerShrewdness", assign<&ExpertSettings::answerShrewdness>},
     {"answerSightSpread", assign<&ExpertSettings::answerSightSpread>},
+    {"matchOdds", assign<&ExpertSettings::matchOdds>},
+    {"contractWeight", assign<&ExpertSettings::contractWeight>},
     {"planMoves", assign<&ExpertSettings::planMoves>},
     {"planDeals", assign<&ExpertSettings::planDeals>},
     {"planShare", assign<&ExpertSettings::planShare>},
