@@ -80,17 +80,19 @@ struct ExpertSettings {
     // alone. At 1.0 against the Reader it won 52.8% of 800 duplicate matches on two sets of
     // deals, the count alone 53.5%: off.
     double answerSightSpread = 0.0;
+    // Only the contract scores: a trick past what my side needs is worth nothing. A card or a
+    // discard is scored by its tricks in each deal plus this many when they reach what my side
+    // still needs (the contract, or its defeat); 0: by its tricks alone.
+    double contractWeight = 10.0;
+    // A bid weighs what the points of a hand are worth by the chance of winning the match
+    // they leave (worked back from the target between equals), not by the points themselves.
+    // With both on, the Expert won 56.0% of 800 duplicate matches against the Reader on two
+    // sets of deals, where by tricks and points it had won 53.5%.
+    bool matchOdds = true;
     // Planning past the samples for a card: over the likeliest deals solved, the Expert's next
     // `planMoves` cards (this one first) are chosen as it must choose them, one card for the
     // deals it cannot tell apart; what a card loses so, beside the open-handed solve of the same
     // deals, is taken off its mean. 0 or 1: no planning.
-    // Only the contract scores: a trick past what my side needs is worth nothing. A card or a
-    // discard is scored by its tricks in each deal plus this many when they reach what my side
-    // still needs (the contract, or its defeat); 0: by its tricks alone.
-    double contractWeight = 0.0;
-    // A bid weighs what the points of a hand are worth by the chance of winning the match
-    // they leave (worked back from the target between equals), not by the points themselves.
-    bool matchOdds = false;
     int planMoves = 0;
     int planDeals = 64;       // the most deals planned over (at most 64)
     double planShare = 0.5;   // the share of the budget for solving deals before planning

@@ -359,6 +359,7 @@ TEST(ExpertBid, AnOpponentThatSeesMyContractFailLetsItStand)
         ExpertSettings s = fixedCounts(24);
         s.answerShrewdness = 0;
         s.answerSightSpread = sightSpread;
+        s.matchOdds = false; // worth in points, so that a failure's is plain
         ExpertPolicy expert(7, s);
         expert.setHabits(eager);
         return expert.chooseBid(v);
