@@ -1,6 +1,7 @@
 // The Expert's card play, and the drawing and weighing of deals its three decisions share:
-// every card it may play is scored by the tricks its side takes when the rest of the hand is
-// played out exactly, averaged over deals drawn by how well they fit the opponent's play.
+// every card it may play is scored by whether its side reaches what it needs (and, below that,
+// by its tricks) when the rest of the hand is played out exactly, averaged over deals drawn by
+// how well they fit the opponent's play.
 #include "ai/expert.h"
 #include "rules/numbers.h"
 

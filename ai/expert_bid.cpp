@@ -5,9 +5,10 @@
 // opponent lets it stand: its likely answer, as eager as it has shown itself, is defended in
 // each deal too. A setting blends in the answer of a shrewd opponent that sees what the deal
 // holds: it lets my contract stand where it beats it, and bids where that does it more good; a
-// first pass leaves it the contract it does best in. Each contract's worth counts the points at
-// stake near the target. Over a bid the second word ends the bidding: a level above the
-// cheapest of its suit is bid only when it is clearly worth more, never as a needless jump.
+// first pass leaves it the contract it does best in. Each contract's worth is what its points,
+// scored by either side, do to my chance of winning the match. Over a bid the second word ends
+// the bidding: a level above the cheapest of its suit is bid only when it is clearly worth
+// more, never as a needless jump.
 #include "ai/expert.h"
 
 #include "ai/expert_reading.h"
