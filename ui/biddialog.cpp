@@ -28,6 +28,9 @@ QRect twips(int left, int top, int width, int height)
     return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
 }
 
+// A pixel or two smaller than the dialog's type reads as well; no smaller than this.
+constexpr int kSmallestType = 9;
+
 QFont dialogFont()
 {
     QFont font;
@@ -101,8 +104,7 @@ BidDialog::BidDialog(QWidget* parent)
             overflows = overflows || needed[static_cast<std::size_t>((n - 1) / 5)] > m_option[static_cast<std::size_t>(n - 1)]->width();
         if (overflows) {
             constexpr int kLeastGap = 6;
-            // A pixel or two smaller reads as well and keeps the dialog its size.
-            constexpr int kSmallestType = 9;
+            // A pixel or two smaller keeps the dialog its size.
             QFont font = dialogFont();
             while (columnsWidth(needed) + 2 * kLeastGap > room && font.pixelSize() > kSmallestType) {
                 font.setPixelSize(font.pixelSize() - 1);
@@ -225,6 +227,13 @@ void BidDialog::applyHint(const BidHint& hint)
         m_pass->setFocus();
     }
     m_hintLabel->setText(hint.message.what == Say::Nothing ? QString::fromStdString(hint.text) : messageText(hint.message));
+    // A long hint keeps to its corner above "I bid", set a pixel or two smaller until it fits.
+    QFont font = dialogFont();
+    m_hintLabel->setFont(font);
+    while (m_hintLabel->heightForWidth(m_hintLabel->width()) > m_hintLabel->height() && font.pixelSize() > kSmallestType) {
+        font.setPixelSize(font.pixelSize() - 1);
+        m_hintLabel->setFont(font);
+    }
     m_hintLabel->show();
 }
 

@@ -175,7 +175,8 @@ TEST(BidDialog, HintSelectsTheSuggestionAndShowsItsEstimate)
         const char* focused;
     };
     const Case cases[] = {
-        {{BidAnswer::Bid, 17, "Hint: 7 heart, about 7.3 tricks", {}}, 17, "bidOption17"},
+        {{BidAnswer::Bid, 17, "Hint: 7 heart, about 7.3 of the 10 tricks", {}}, 17, "bidOption17"},
+        {{BidAnswer::Bid, 16, "Hint: 7 no trumps, about 7.1 of the 10 tricks", {}}, 16, "bidOption16"},
         {{BidAnswer::Pass, 1, "Hint: pass", {}}, 1, "passButton"},
     };
     for (const Case& c : cases) {
@@ -196,6 +197,8 @@ TEST(BidDialog, HintSelectsTheSuggestionAndShowsItsEstimate)
             QTest::keyClick(w, Qt::Key_H);
             EXPECT_TRUE(label->isVisible());
             EXPECT_EQ(label->text().toStdString(), c.hint.text);
+            // Every line of it shows, none cut off under "I bid".
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << c.hint.text;
             EXPECT_TRUE(option(w, c.selected)->isChecked());
             const QWidget* focused = QApplication::focusWidget();
             EXPECT_EQ(focused ? focused->objectName() : QString(), c.focused);
