@@ -1,5 +1,6 @@
 // Worked back from the target: the chance at a score is the mean of the chances after each
-// hand's outcome, weighed by how often it comes. Every price is a multiple of the grid's step.
+// hand's outcome, weighed by how often it comes. The grid steps as the targets do, and every
+// price is a multiple of that step.
 #include "ai/matchodds.h"
 
 #include "rules/cards.h"
@@ -14,8 +15,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kStep = 10;
-
 // How often each contract is the hand's, by level (6 to 10) and suit (no trumps, hearts,
 // diamonds, clubs, spades), over 1121 hands of the Expert against the Expert before it: the
 // bidding settles on a seven or an eight nearly always.
@@ -27,7 +26,7 @@ constexpr std::array<std::array<double, kSpade + 1>, kHighestLevel - kLowestLeve
     {0.0000, 0.0000, 0.0000, 0.0000, 0.0000},
 }};
 
-int cellsOf(int score) { return score <= 0 ? 0 : (score + kStep - 1) / kStep; }
+int cellsOf(int score) { return score <= 0 ? 0 : (score + kTargetStep - 1) / kTargetStep; }
 
 } // namespace
 
@@ -74,8 +73,8 @@ double MatchOdds::win(int mine, int theirs) const
         return 1.0;
     if (theirs >= m_target)
         return 0.0;
-    const auto i = static_cast<std::size_t>(std::max(0, mine) / kStep);
-    const auto j = static_cast<std::size_t>(std::max(0, theirs) / kStep);
+    const auto i = static_cast<std::size_t>(std::max(0, mine) / kTargetStep);
+    const auto j = static_cast<std::size_t>(std::max(0, theirs) / kTargetStep);
     const auto n = static_cast<std::size_t>(m_size);
     return m_win[std::min(i, n - 1) * n + std::min(j, n - 1)];
 }
